@@ -1,0 +1,17 @@
+#include "main.h"
+#include "dialogservice.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pixelkiln"));
+
+    platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
+    editor::Main window(dialogs);
+    QObject::connect(&window, &editor::Main::exitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,186 @@
+#include "main.h"
+
+#include "dialogservice.h"
+#include "dotsquareset.h"
+#include "gridbutton.h"
+#include "numbertext.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace editor {
+
+using platform::setTwipsGeometry;
+
+namespace {
+
+const QString hideExtraText = QStringLiteral("Hide Extra");
+const QString showExtraText = QStringLiteral("Show Extra");
+
+// Codes up to "}" are listed as their character; from "~" on, as numbers.
+constexpr int lastCharacterEntry = '}';
+
+QString symbolEntry(int code)
+{
+    if (code <= lastCharacterEntry)
+        return QString(QChar(code));
+    return QString::fromStdString(font::NumberText(code));
+}
+
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption, int top)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    setTwipsGeometry(button, 2400, top, 1692, 372);
+    return button;
+}
+
+} // namespace
+
+Main::Main(platform::DialogService &dialogs, QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::MSWindowsFixedSizeDialogHint),
+      m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Pixelkiln"));
+    setFixedSize(platform::twipsSize(4212, 4284));
+
+    m_load = commandButton(this, "Command2", QStringLiteral("Load"), 120);
+    m_save = commandButton(this, "Command1", QStringLiteral("Save"), 600);
+    m_download = commandButton(this, "Command3", QStringLiteral("Download"), 1080);
+    m_hideExtra = commandButton(this, "Command6", hideExtraText, 1560);
+    m_viewFont = commandButton(this, "Command7", QStringLiteral("View Font"), 2040);
+    m_clear = commandButton(this, "Command4", QStringLiteral("Clear"), 2520);
+    m_exit = commandButton(this, "Command5", QStringLiteral("Exit"), 3000);
+
+    m_credit = new QLabel(QStringLiteral("Pixelkiln, by the\nPixelkiln developers"), this);
+    m_credit->setObjectName(QStringLiteral("Label2"));
+    setTwipsGeometry(m_credit, 2400, 3600, 1812, 492);
+
+    m_symbols = new QComboBox(this);
+    m_symbols->setObjectName(QStringLiteral("SYMBOLS"));
+    setTwipsGeometry(m_symbols, 1200, 120, 852, 288);
+
+    m_ascii = new QLabel(QStringLiteral("ASCII"), this);
+    m_ascii->setObjectName(QStringLiteral("Label1"));
+    setTwipsGeometry(m_ascii, 1200, 480, 852, 252);
+
+    m_preview = new QFrame(this);
+    m_preview->setObjectName(QStringLiteral("Frame1"));
+    m_preview->setFrameShape(QFrame::NoFrame);
+    m_preview->setAutoFillBackground(true);
+    QPalette white = m_preview->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_preview->setPalette(white);
+    setTwipsGeometry(m_preview, 120, 0, 972, 1212);
+
+    m_pixels = new platform::DotSquareSet(QStringLiteral("Pixel"),
+                                          {QColor(192, 192, 192), Qt::black}, m_preview);
+    for (int i = 0; i < font::PixelsPerGlyph; ++i) {
+        const int row = i / font::GlyphColumns;
+        const int column = i % font::GlyphColumns;
+        m_pixels->addDesignMember(120 + 120 * column, 120 + 120 * row, 132, 132);
+
+        auto *button = new platform::GridButton(
+            QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1), this);
+        setTwipsGeometry(button, 120 + 360 * column, 1320 + 360 * row, 372, 372);
+        m_pixelButtons.addDesignMember(button);
+        connect(button, &QAbstractButton::clicked, this, [this, i] { toggleDot(i); });
+    }
+
+    connect(m_hideExtra, &QAbstractButton::clicked, this, &Main::toggleExtraCells);
+    connect(m_clear, &QAbstractButton::clicked, this, &Main::clearFont);
+    connect(m_exit, &QAbstractButton::clicked, this, &Main::exitProgram);
+
+    // Load: fill the selector, then select code 33, which shows it.
+    for (int code = font::FirstCode; code <= font::LastCode; ++code)
+        m_symbols->addItem(symbolEntry(code));
+    m_symbols->setCurrentIndex(-1);
+    connect(m_symbols, &QComboBox::currentIndexChanged, this,
+            [this](int position) { LoadLetter(position + font::FirstCode); });
+    m_symbols->setCurrentIndex(33 - font::FirstCode);
+}
+
+int Main::selectedCode() const
+{
+    return m_symbols->currentIndex() + font::FirstCode;
+}
+
+bool Main::isExtraCell(int pixel)
+{
+    return pixel % font::GlyphColumns == font::GlyphColumns - 1 ||
+        pixel / font::GlyphColumns == font::GlyphRows - 1;
+}
+
+void Main::LoadLetter(int Letter)
+{
+    // The label's number comes from the selector; callers select first.
+    m_ascii->setText(QStringLiteral("ASCII") +
+                     QString::fromStdString(font::NumberText(selectedCode())));
+    for (int i = 0; i < font::PixelsPerGlyph; ++i) {
+        const bool set = m_glyphs.GetDot(Letter, i) == 1;
+        m_pixels->setMemberFilled(i, set);
+        m_pixelButtons[i]->setFace(set ? platform::GridButton::Face::Black
+                                       : platform::GridButton::Face::White);
+    }
+}
+
+void Main::toggleDot(int pixel)
+{
+    const int code = selectedCode();
+    m_glyphs.ToggleDot(code, pixel);
+    LoadLetter(code);
+}
+
+void Main::toggleExtraCells()
+{
+    const bool hide = m_hideExtra->text() == hideExtraText;
+    m_hideExtra->setText(hide ? showExtraText : hideExtraText);
+    for (int i = 0; i < font::PixelsPerGlyph; ++i) {
+        if (!isExtraCell(i))
+            continue;
+        m_pixels->setMemberVisible(i, !hide);
+        m_pixelButtons[i]->setVisible(!hide);
+    }
+}
+
+void Main::clearFont()
+{
+    if (!m_dialogs.askYesNo(this,
+                            QStringLiteral("Are you sure you want to clear all the symbols?")))
+        return;
+    // Shown before anything is cleared: the old font is still there meanwhile.
+    m_dialogs.showMessage(this, QStringLiteral("Font Cleared!"));
+    m_glyphs.ClearFont();
+    m_symbols->setCurrentIndex(33 - font::FirstCode);
+    LoadLetter(33);
+}
+
+void Main::exitProgram()
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            child->close();
+    }
+    m_exiting = true;
+    close();
+    emit exitRequested();
+}
+
+void Main::closeEvent(QCloseEvent *event)
+{
+    // The window has no close box; Exit is the only way out.
+    if (m_exiting)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace editor

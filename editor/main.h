@@ -1,0 +1,76 @@
+#pragma once
+
+#include "glyphtable.h"
+#include "indexedset.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class DialogService;
+class DotSquareSet;
+class GridButton;
+} // namespace platform
+
+namespace editor {
+
+// pixelkiln's editor window: one glyph at a time on a grid of 48 buttons, a
+// small preview above it, the code selector, and the buttons that reach the
+// rest of the program. It owns the font for the whole run. Only its Exit
+// button ends the program.
+class Main : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Main(platform::DialogService &dialogs, QWidget *parent = nullptr);
+
+    // Shows the dots of Letter, the selected code, and its number in Label1.
+    void LoadLetter(int Letter);
+
+    font::GlyphTable &glyphTable() { return m_glyphs; }
+    const font::GlyphTable &glyphTable() const { return m_glyphs; }
+
+    // The code chosen in SYMBOLS.
+    int selectedCode() const;
+
+    // The 13 cells of column 5 and row 7, which Hide Extra takes away to leave
+    // a 5 x 7 glyph.
+    static bool isExtraCell(int pixel);
+
+signals:
+    // Exit was pressed: every window is closed and the program should end.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void toggleDot(int pixel);
+    void toggleExtraCells();
+    void clearFont();
+    void exitProgram();
+
+    platform::DialogService &m_dialogs;
+    font::GlyphTable m_glyphs;
+    bool m_exiting = false;
+
+    QPushButton *m_load = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_download = nullptr;
+    QPushButton *m_hideExtra = nullptr;
+    QPushButton *m_viewFont = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_exit = nullptr;
+    QLabel *m_credit = nullptr;
+    QComboBox *m_symbols = nullptr;
+    QLabel *m_ascii = nullptr;
+    QFrame *m_preview = nullptr;
+    platform::DotSquareSet *m_pixels = nullptr;
+    platform::IndexedSet<platform::GridButton> m_pixelButtons {QStringLiteral("PixelButton")};
+};
+
+} // namespace editor

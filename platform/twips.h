@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Layouts are given in twips (1/1440 inch). At 96 dpi a logical pixel is 15
+// twips; Qt's high-DPI scaling takes it from there.
+constexpr int TwipsPerPixel = 15;
+
+// Nearest pixel, halves away from zero.
+constexpr int twipsToPixels(int twips)
+{
+    const int twice = 2 * (twips < 0 ? -twips : twips) + TwipsPerPixel;
+    const int pixels = twice / (2 * TwipsPerPixel);
+    return twips < 0 ? -pixels : pixels;
+}
+
+// Rounds the edges, not the size: controls laid out to overlap their
+// neighbours by 12 twips still overlap by a pixel, so grids stay closed.
+QRect twipsRect(int left, int top, int width, int height);
+QSize twipsSize(int width, int height);
+void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height);
+
+} // namespace platform
