@@ -50,7 +50,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Pixelkiln"));
-    setFixedSize(platform::twipsSize(4212, 4284));
+    setFixedSize(innerSize());
 
     m_load = commandButton(this, "Command2", QStringLiteral("Load"), 120);
     m_save = commandButton(this, "Command1", QStringLiteral("Save"), 600);
@@ -106,6 +106,11 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     connect(m_symbols, &QComboBox::currentIndexChanged, this,
             [this](int position) { LoadLetter(position + font::FirstCode); });
     m_symbols->setCurrentIndex(33 - font::FirstCode);
+}
+
+QSize Main::innerSize()
+{
+    return platform::twipsSize(4212, 4284);
 }
 
 int Main::selectedCode() const

@@ -28,6 +28,9 @@ class Main : public QWidget {
 public:
     explicit Main(platform::DialogService &dialogs, QWidget *parent = nullptr);
 
+    // The window's fixed inner area, 4212 x 4284 twips.
+    static QSize innerSize();
+
     // Shows the dots of Letter, the selected code, and its number in Label1.
     void LoadLetter(int Letter);
 

@@ -10,8 +10,9 @@ int main(int argc, char *argv[])
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     editor::Main window(dialogs);
-    QObject::connect(&window, &editor::Main::exitRequested, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &window, &editor::Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,114 @@
+// Start-up time of pixelkiln: from process start to the first painted editor
+// window, next to the same for an empty window of the same size, measured
+// alternately in one run. Each sample is a fresh process of this program,
+// timed by the parent from the moment it starts the child until the child
+// reports its first paint, so program loading and Qt's own start count too.
+
+#include "dialogservice.h"
+#include "main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Reported once the paint has been handled and flushed.
+            QTimer::singleShot(0, [] {
+                std::puts("painted");
+                std::fflush(stdout);
+                // exit(), not quit(): quit() asks the windows first, and the
+                // editor window refuses to close but through its Exit button.
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+int child(int argc, char *argv[], bool editorWindow)
+{
+    QApplication app(argc, argv);
+    platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
+    std::unique_ptr<QWidget> window;
+    if (editorWindow) {
+        window = std::make_unique<editor::Main>(dialogs);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(editor::Main::innerSize());
+    }
+    FirstPaint firstPaint;
+    window->installEventFilter(&firstPaint);
+    window->show();
+    return app.exec();
+}
+
+double sample(const QString &program, const QString &mode)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {mode});
+    process.waitForReadyRead(30000);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const QByteArray line = process.readLine().trimmed();
+    process.waitForFinished(30000);
+    if (line != "painted") {
+        std::fprintf(stderr, "bench_startup: child %s did not report a paint:\n%s\n",
+                     qPrintable(mode), process.readAllStandardError().constData());
+        std::exit(1);
+    }
+    return ms;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && (qstrcmp(argv[1], "--editor") == 0 || qstrcmp(argv[1], "--empty") == 0))
+        return child(argc, argv, qstrcmp(argv[1], "--editor") == 0);
+
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    std::vector<double> editorTimes;
+    std::vector<double> emptyTimes;
+    sample(program, QStringLiteral("--empty")); // warm the file cache
+    for (int round = 0; round < rounds; ++round) {
+        editorTimes.push_back(sample(program, QStringLiteral("--editor")));
+        emptyTimes.push_back(sample(program, QStringLiteral("--empty")));
+    }
+    const double editorMs = median(editorTimes);
+    const double emptyMs = median(emptyTimes);
+    std::printf("start-up to first paint, median of %d runs each (platform %s):\n", rounds,
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default"
+                                                     : qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("  editor window  %8.1f ms\n", editorMs);
+    std::printf("  empty window   %8.1f ms\n", emptyMs);
+    std::printf("  ratio          %8.2f\n", editorMs / emptyMs);
+    return 0;
+}
