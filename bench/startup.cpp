@@ -19,7 +19,8 @@
 
 namespace {
 
-class FirstPaint : public QObject {
+class FirstPaint : public QObject
+{
 public:
     using QObject::QObject;
 

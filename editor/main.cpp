@@ -98,6 +98,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     connect(m_hideExtra, &QAbstractButton::clicked, this, &Main::toggleExtraCells);
     connect(m_clear, &QAbstractButton::clicked, this, &Main::clearFont);
     connect(m_exit, &QAbstractButton::clicked, this, &Main::exitProgram);
+    connect(m_download, &QAbstractButton::clicked, this, &Main::showDownloadWindow);
 
     // Load: fill the selector, then select code 33, which shows it.
     for (int code = font::FirstCode; code <= font::LastCode; ++code)
@@ -166,6 +167,25 @@ void Main::clearFont()
     m_glyphs.ClearFont();
     m_symbols->setCurrentIndex(33 - font::FirstCode);
     LoadLetter(33);
+}
+
+void Main::showDownloadWindow()
+{
+    if (!m_dl)
+        m_dl = new lcdlink::DL(*this, m_dialogs, this);
+    m_dl->show();
+    m_dl->raise();
+    m_dl->activateWindow();
+}
+
+void Main::DownLoad(int Page)
+{
+    m_lcd.DownLoad(m_glyphs, Page, m_dl->portPosition(), m_dl);
+}
+
+void Main::DlTo()
+{
+    m_lcd.DlTo(m_glyphs, m_dl->portPosition(), m_dl->pagePairPosition(), m_dl);
 }
 
 void Main::exitProgram()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "dl.h"
 #include "glyphtable.h"
 #include "indexedset.h"
+#include "lcdoperations.h"
+#include "port.h"
 
 #include <QWidget>
 
@@ -22,7 +25,8 @@ namespace editor {
 // small preview above it, the code selector, and the buttons that reach the
 // rest of the program. It owns the font for the whole run. Only its Exit
 // button ends the program.
-class Main : public QWidget {
+class Main : public QWidget, public lcdlink::DownloadHost
+{
     Q_OBJECT
 
 public:
@@ -33,6 +37,15 @@ public:
 
     // Shows the dots of Letter, the selected code, and its number in Label1.
     void LoadLetter(int Letter);
+
+    // Glyph page 1 or 2 to the display, on the port chosen in the download
+    // window; a preview, not stored.
+    void DownLoad(int Page) override;
+    // Both glyph pages, stored as the page pair chosen in the download window,
+    // then the test text in the new font.
+    void DlTo() override;
+    lcdlink::LcdOperations &lcdOperations() override { return m_lcd; }
+    lcdlink::Port &port() { return m_port; }
 
     font::GlyphTable &glyphTable() { return m_glyphs; }
     const font::GlyphTable &glyphTable() const { return m_glyphs; }
@@ -56,9 +69,13 @@ private:
     void toggleExtraCells();
     void clearFont();
     void exitProgram();
+    void showDownloadWindow();
 
     platform::DialogService &m_dialogs;
     font::GlyphTable m_glyphs;
+    lcdlink::Port m_port;
+    lcdlink::LcdOperations m_lcd {m_port, m_dialogs};
+    lcdlink::DL *m_dl = nullptr;
     bool m_exiting = false;
 
     QPushButton *m_load = nullptr;

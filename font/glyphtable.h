@@ -35,7 +35,8 @@ constexpr bool isPixelIndex(int pixel)
 
 // The in-memory font: one dot, 0 (clear) or 1 (set), per character code and
 // pixel index. All dots start clear.
-class GlyphTable {
+class GlyphTable
+{
 public:
     // code 32 to 192, pixel 0 to 47; returns 0 or 1.
     int GetDot(int code, int pixel) const;

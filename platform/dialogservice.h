@@ -8,7 +8,8 @@ namespace platform {
 
 // The program's message boxes. Each is modal: it blocks its caller until the
 // user answers, and no other window reacts meanwhile.
-class DialogService {
+class DialogService
+{
 public:
     virtual ~DialogService() = default;
 
@@ -19,7 +20,8 @@ public:
 };
 
 // Message boxes on screen, with the program's title as their caption.
-class MessageBoxDialogs : public DialogService {
+class MessageBoxDialogs : public DialogService
+{
 public:
     explicit MessageBoxDialogs(QString caption);
 

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-struct DotSquareLook {
+struct DotSquareLook
+{
     std::optional<QColor> outline; // none: a hollow square draws nothing
     QColor fill = Qt::black;
 };
@@ -18,7 +19,8 @@ struct DotSquareLook {
 // container. A square is a few bytes, not a widget, so a window can carry
 // thousands of them. Geometry is in twips inside the container. The widget
 // takes no mouse input; the container's other children stay usable.
-class DotSquareSet : public QWidget {
+class DotSquareSet : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -46,7 +48,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Member {
+    struct Member
+    {
         int left = 0;
         int top = 0;
         int width = 0;

@@ -7,7 +7,8 @@ namespace platform {
 // A button drawn as a square of one face colour, white or black. Its
 // accessible name is the cell it stands for and its state, so a screen reader
 // says "row 2, column 3, set".
-class GridButton : public QAbstractButton {
+class GridButton : public QAbstractButton
+{
     Q_OBJECT
 
 public:

@@ -14,14 +14,14 @@ namespace platform {
 // Members of the design are added in index order; further members created at
 // run time are copies of member 0 and start invisible. Each member's
 // objectName is the set's name and its index: "PixelButton_7".
-template<class Member> class IndexedSet {
+template<class Member> class IndexedSet
+{
 public:
     using Clone = std::function<Member *(const Member &first)>;
 
     explicit IndexedSet(QString name, Clone clone = {})
         : m_name(std::move(name)), m_clone(std::move(clone))
-    {
-    }
+    { }
 
     void addDesignMember(Member *member)
     {

@@ -12,7 +12,8 @@ namespace platform {
 // The dialog service of the tests: it records every box, answers from a
 // script, and can run a check while a box is "up", that is, at the moment the
 // program waits for the answer.
-class ScriptedDialogs : public DialogService {
+class ScriptedDialogs : public DialogService
+{
 public:
     enum class Answer { Ok, Yes, No };
     using WhileUp = std::function<void(const QString &text)>;
@@ -32,7 +33,8 @@ public:
     bool askYesNo(QWidget *parent, const QString &text) override;
 
 private:
-    struct Reply {
+    struct Reply
+    {
         Answer answer;
         WhileUp whileUp;
     };

@@ -23,7 +23,8 @@ const QString fontCleared = QStringLiteral("Font Cleared!");
 
 } // namespace
 
-class TestEditorMain : public QObject {
+class TestEditorMain : public QObject
+{
     Q_OBJECT
 
 private:

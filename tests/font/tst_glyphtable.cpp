@@ -7,7 +7,8 @@
 
 using font::GlyphTable;
 
-class TestGlyphTable : public QObject {
+class TestGlyphTable : public QObject
+{
     Q_OBJECT
 
 private:

@@ -46,7 +46,8 @@ void whenMessageBoxUp(std::function<void(QMessageBox *)> check, QMessageBox::Sta
 
 } // namespace
 
-class TestPlatform : public QObject {
+class TestPlatform : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "glyphtable.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace lcdlink {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The font goes to the display in two glyph pages of 81 glyphs each. Code 112
+// ends glyph page 1 and begins glyph page 2, and is sent with the same bytes
+// both times; page 2 ends with code 192, which is always blank.
+struct GlyphPage
+{
+    int firstCode;
+    int lastCode;
+};
+constexpr GlyphPage glyphPage(int page)
+{
+    return page == 1 ? GlyphPage {32, 112} : GlyphPage {112, 192};
+}
+constexpr int GlyphsPerPage = 81;
+constexpr int ColumnBytesPerPage = GlyphsPerPage * font::GlyphColumns; // 486
+
+// One column of a glyph as the display takes it: bit 0 is row 0 (the top),
+// bit 7 is row 7 (the bottom).
+//
+//   column:  0 1 2 3 4 5
+//   row 0    # . . . . .     bit 0 (1)
+//   row 1    # . . . . .     bit 1 (2)
+//   ...
+//   row 7    # # # # # #     bit 7 (128)
+//
+// This glyph (all of column 0 and all of row 7) is sent as the column bytes
+// 255, 128, 128, 128, 128, 128.
+std::uint8_t columnByte(const font::GlyphTable &glyphs, int code, int column);
+
+// ESC "D" "G": the display takes the next 486 bytes as a glyph page.
+Bytes uploadHeader();
+// The six column bytes of every glyph of glyph page 1 or 2, codes ascending.
+Bytes glyphPageData(const font::GlyphTable &glyphs, int page);
+// ESC "X", the LCD page number (0 to 17) in decimal, a blank.
+Bytes pageStoreCommand(int lcdPage);
+// Form feed, a blank, ESC "F", the font number in decimal, a blank: clears the
+// screen and selects the font.
+Bytes clearAndFontSelectCommand(int fontNumber);
+// The sentence shown in the new font after a download.
+Bytes testText();
+Bytes backlightOn();
+Bytes backlightOff();
+
+// The page pair at position k (0 to 8) of the download window: glyph page 1 is
+// stored as LCD page 2k, glyph page 2 as 2k + 1, and the test text is shown in
+// font 4k.
+constexpr int firstLcdPage(int pagePair)
+{
+    return 2 * pagePair;
+}
+constexpr int fontNumber(int pagePair)
+{
+    return 4 * pagePair;
+}
+constexpr int PagePairCount = 9;
+
+} // namespace lcdlink

@@ -1,0 +1,94 @@
+#include "portnames.h"
+
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+namespace lcdlink {
+
+bool naturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            // Compare the numbers without their leading zeros, by length first.
+            QStringView numberA = QStringView(a).mid(i, endA - i);
+            QStringView numberB = QStringView(b).mid(j, endB - j);
+            while (numberA.size() > 1 && numberA.front() == u'0')
+                numberA = numberA.mid(1);
+            while (numberB.size() > 1 && numberB.front() == u'0')
+                numberB = numberB.mid(1);
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (const int order = numberA.compare(numberB); order != 0)
+                return order < 0;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+QString usualDeviceName(int commPort)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(commPort);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(commPort - 1);
+#endif
+}
+
+PortDevice deviceFor(int commPort, QList<PortDevice> listed)
+{
+    std::sort(listed.begin(), listed.end(),
+              [](const PortDevice &a, const PortDevice &b) { return naturalLess(a.name, b.name); });
+    if (commPort >= 1 && commPort <= listed.size())
+        return listed[commPort - 1];
+    return {usualDeviceName(commPort), {}, false};
+}
+
+QList<PortDevice> listedDevices()
+{
+    QList<PortDevice> devices;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        const QString name = info.portName();
+#else
+        const QString name = info.systemLocation();
+#endif
+        QString description = info.description();
+        if (description.isEmpty())
+            description = info.manufacturer();
+        devices.append({name, description, true});
+    }
+    return devices;
+}
+
+DeviceResolver systemResolver()
+{
+    return [](int commPort) { return deviceFor(commPort, listedDevices()); };
+}
+
+QString describePort(int commPort, const PortDevice &device)
+{
+    QString text = QStringLiteral("COM%1: %2").arg(commPort).arg(device.name);
+    if (!device.listed)
+        return text + QStringLiteral(" (not listed by the system)");
+    if (!device.description.isEmpty())
+        text += QStringLiteral(" (%1)").arg(device.description);
+    return text;
+}
+
+} // namespace lcdlink

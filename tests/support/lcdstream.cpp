@@ -1,0 +1,85 @@
+#include "lcdstream.h"
+
+#include "lcdbytes.h"
+
+namespace {
+
+// Decimal digits followed by a blank, at pos; -1 when not there.
+int readNumber(const QByteArray &stream, qsizetype &pos)
+{
+    qsizetype end = pos;
+    while (end < stream.size() && stream[end] >= '0' && stream[end] <= '9')
+        ++end;
+    if (end == pos || end >= stream.size() || stream[end] != ' ')
+        return -1;
+    const int number = stream.mid(pos, end - pos).toInt();
+    pos = end + 1;
+    return number;
+}
+
+} // namespace
+
+QStringList decodeLcdStream(const QByteArray &stream)
+{
+    const lcdlink::Bytes text = lcdlink::testText();
+    const QByteArray testText(reinterpret_cast<const char *>(text.data()),
+                              static_cast<qsizetype>(text.size()));
+    QStringList messages;
+    qsizetype pos = 0;
+    while (pos < stream.size()) {
+        const QByteArray rest = stream.mid(pos);
+        if (rest.startsWith("\x1b"
+                            "DG")) {
+            messages << QStringLiteral("header");
+            pos += 3;
+            const qsizetype data =
+                std::min<qsizetype>(lcdlink::ColumnBytesPerPage, stream.size() - pos);
+            if (data > 0)
+                messages << QStringLiteral("glyph page (%1 bytes)").arg(data);
+            pos += data;
+            continue;
+        }
+        if (rest.startsWith("\x1bX")) {
+            qsizetype at = pos + 2;
+            const int page = readNumber(stream, at);
+            if (page >= 0) {
+                messages << QStringLiteral("store page %1").arg(page);
+                pos = at;
+                continue;
+            }
+        }
+        if (rest.startsWith("\x0c \x1b"
+                            "F")) {
+            qsizetype at = pos + 4;
+            const int font = readNumber(stream, at);
+            if (font >= 0) {
+                messages << QStringLiteral("clear, font %1").arg(font);
+                pos = at;
+                continue;
+            }
+        }
+        if (rest.startsWith(testText)) {
+            messages << QStringLiteral("test text");
+            pos += testText.size();
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(stream[pos]);
+        if (byte == 14)
+            messages << QStringLiteral("backlight on");
+        else if (byte == 15)
+            messages << QStringLiteral("backlight off");
+        else
+            messages << QStringLiteral("unknown byte %1").arg(byte);
+        ++pos;
+    }
+    return messages;
+}
+
+QByteArray glyphDataOf(const QByteArray &stream)
+{
+    const qsizetype header = stream.indexOf("\x1b"
+                                            "DG");
+    if (header < 0)
+        return {};
+    return stream.mid(header + 3, lcdlink::ColumnBytesPerPage);
+}
