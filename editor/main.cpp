@@ -51,6 +51,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Pixelkiln"));
     setFixedSize(innerSize());
+    platform::useLayoutFont(this);
 
     m_load = commandButton(this, "Command2", QStringLiteral("Load"), 120);
     m_save = commandButton(this, "Command1", QStringLiteral("Save"), 600);

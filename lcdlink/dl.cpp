@@ -74,6 +74,7 @@ DL::DL(DownloadHost &host, platform::DialogService &dialogs, QWidget *parent)
     setObjectName(QStringLiteral("DL"));
     setWindowTitle(QStringLiteral("Download Font to LCD"));
     resize(platform::twipsSize(2868, 2844));
+    platform::useLayoutFont(this);
 
     label(this, "Label1", QStringLiteral("COM Port:"), 120, 1212);
     m_ports = new PortList(host.lcdOperations().port(), this);

@@ -1,5 +1,6 @@
 #include "twips.h"
 
+#include <QFont>
 #include <QWidget>
 
 namespace platform {
@@ -19,6 +20,13 @@ QSize twipsSize(int width, int height)
 void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+void useLayoutFont(QWidget *window)
+{
+    QFont font = window->font();
+    font.setPointSizeF(8);
+    window->setFont(font);
 }
 
 } // namespace platform

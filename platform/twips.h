@@ -25,4 +25,8 @@ QRect twipsRect(int left, int top, int width, int height);
 QSize twipsSize(int width, int height);
 void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height);
 
+// The layouts are drawn for an 8-point font; a larger default font would
+// clip the captions of the smaller buttons.
+void useLayoutFont(QWidget *window);
+
 } // namespace platform
