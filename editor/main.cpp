@@ -2,6 +2,8 @@
 
 #include "dialogservice.h"
 #include "dotsquareset.h"
+#include "fontfileaccess.h"
+#include "fontfiledialog.h"
 #include "gridbutton.h"
 #include "numbertext.h"
 #include "twips.h"
@@ -100,6 +102,8 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     connect(m_clear, &QAbstractButton::clicked, this, &Main::clearFont);
     connect(m_exit, &QAbstractButton::clicked, this, &Main::exitProgram);
     connect(m_download, &QAbstractButton::clicked, this, &Main::showDownloadWindow);
+    connect(m_save, &QAbstractButton::clicked, this, &Main::showSaveWindow);
+    connect(m_load, &QAbstractButton::clicked, this, &Main::showLoadWindow);
 
     // Load: fill the selector, then select code 33, which shows it.
     for (int code = font::FirstCode; code <= font::LastCode; ++code)
@@ -170,13 +174,71 @@ void Main::clearFont()
     LoadLetter(33);
 }
 
+namespace {
+
+void showModeless(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void Main::showSaveWindow()
+{
+    if (!m_saveWindow)
+        m_saveWindow = new Save([this](const QString &FileName) { SaveFile(FileName); }, this);
+    showModeless(m_saveWindow);
+}
+
+void Main::showLoadWindow()
+{
+    if (!m_loadWindow)
+        m_loadWindow = new LoadFrm([this](const QString &FileName) { LoadFile(FileName); }, this);
+    showModeless(m_loadWindow);
+}
+
+void Main::SaveFile(const QString &FileName)
+{
+    if (const auto reason = writeFontFile(FileName, m_glyphs))
+        m_dialogs.showMessage(this, QStringLiteral("Could not save %1: %2").arg(FileName, *reason));
+}
+
+void Main::LoadFile(const QString &FileName)
+{
+    const FontFileRead read = readFontFile(FileName);
+    switch (read.result) {
+    case FontFileRead::Result::Loaded:
+        m_glyphs = read.glyphs;
+        // Select first: LoadLetter takes its label from the selector.
+        m_symbols->setCurrentIndex(33 - font::FirstCode);
+        LoadLetter(33);
+        return;
+    case FontFileRead::Result::InvalidFormat:
+        m_dialogs.showMessage(this, QStringLiteral("Invalid File Format!"));
+        return;
+    case FontFileRead::Result::CannotRead:
+        m_dialogs.showMessage(this,
+                              QStringLiteral("Could not load %1: %2; the font was not changed.")
+                                  .arg(FileName, read.reason));
+        return;
+    case FontFileRead::Result::Truncated:
+        m_dialogs.showMessage(this,
+                              QStringLiteral("%1 holds %2 of the %3 glyph lines; the font was "
+                                             "not changed.")
+                                  .arg(FileName)
+                                  .arg(read.glyphLines)
+                                  .arg(font::GlyphCount));
+        return;
+    }
+}
+
 void Main::showDownloadWindow()
 {
     if (!m_dl)
         m_dl = new lcdlink::DL(*this, m_dialogs, this);
-    m_dl->show();
-    m_dl->raise();
-    m_dl->activateWindow();
+    showModeless(m_dl);
 }
 
 void Main::DownLoad(int Page)

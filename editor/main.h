@@ -38,6 +38,13 @@ public:
     // Shows the dots of Letter, the selected code, and its number in Label1.
     void LoadLetter(int Letter);
 
+    // Writes the whole font to the file, replacing it only once all is
+    // written; a failure is reported and loses nothing.
+    void SaveFile(const QString &FileName);
+    // Reads a font file; only a file read whole replaces the font, and code 33
+    // is shown then. A bad file is reported and changes nothing.
+    void LoadFile(const QString &FileName);
+
     // Glyph page 1 or 2 to the display, on the port chosen in the download
     // window; a preview, not stored.
     void DownLoad(int Page) override;
@@ -70,12 +77,16 @@ private:
     void clearFont();
     void exitProgram();
     void showDownloadWindow();
+    void showSaveWindow();
+    void showLoadWindow();
 
     platform::DialogService &m_dialogs;
     font::GlyphTable m_glyphs;
     lcdlink::Port m_port;
     lcdlink::LcdOperations m_lcd {m_port, m_dialogs};
     lcdlink::DL *m_dl = nullptr;
+    QWidget *m_saveWindow = nullptr;
+    QWidget *m_loadWindow = nullptr;
     bool m_exiting = false;
 
     QPushButton *m_load = nullptr;

@@ -1,0 +1,414 @@
+#include "filelists.h"
+#include "fontfile.h"
+#include "fontfiledialog.h"
+#include "glyphtable.h"
+#include "gridbutton.h"
+#include "main.h"
+#include "scripteddialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+
+using platform::ScriptedDialogs;
+
+namespace {
+
+QByteArray bytesOf(const std::string &text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+font::GlyphTable randomFont(unsigned seed)
+{
+    font::GlyphTable glyphs;
+    std::mt19937 random(seed);
+    for (int code = 32; code <= 191; ++code)
+        for (int pixel = 0; pixel < 48; ++pixel)
+            glyphs.SetDot(code, pixel, static_cast<int>(random() % 2));
+    return glyphs;
+}
+
+// Files may grow no larger than limit while it lives, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit small = m_saved;
+        small.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved {};
+};
+
+} // namespace
+
+// The font files through the editor and its Save and Load windows, in a
+// scratch folder that is the working directory.
+class TestFontFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_scratch;
+    QString m_previousDirectory;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Main> m_main;
+
+    QString scratch(const QString &name = {}) const
+    {
+        return name.isEmpty() ? QDir::cleanPath(m_scratch->path()) : m_scratch->filePath(name);
+    }
+    template<class T> T *control(QWidget *window, const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QWidget *open(const char *button, const char *window) const
+    {
+        QTest::mouseClick(control<QPushButton>(m_main.get(), button), Qt::LeftButton);
+        auto *shown = m_main->findChild<QWidget *>(QLatin1String(window));
+        if (!shown || !shown->isVisible())
+            qFatal("%s did not open", window);
+        return shown;
+    }
+    QWidget *openSave() const { return open("Command1", "Save"); }
+    QWidget *openLoad() const { return open("Command2", "LoadFrm"); }
+    void click(QWidget *window, const char *name) const
+    {
+        QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+    }
+    void type(QWidget *window, const QString &text) const
+    {
+        auto *name = control<QLineEdit>(window, "Text1");
+        name->clear();
+        QTest::keyClicks(name, text);
+    }
+    QStringList listed(QWidget *window) const
+    {
+        auto *files = control<platform::FileList>(window, "File1");
+        QStringList names;
+        for (int i = 0; i < files->count(); ++i)
+            names << files->item(i)->text();
+        return names;
+    }
+    // Opens the entry of the directory list that shows this name.
+    void openFolder(QWidget *window, const QString &name) const
+    {
+        auto *folders = control<platform::DirectoryList>(window, "Dir1");
+        const auto found = folders->findItems(name, Qt::MatchEndsWith);
+        if (found.isEmpty())
+            qFatal("no folder %s", qPrintable(name));
+        emit folders->itemActivated(found.first());
+    }
+    QString label() const { return control<QLabel>(m_main.get(), "Label1")->text(); }
+    int selected() const { return control<QComboBox>(m_main.get(), "SYMBOLS")->currentIndex(); }
+
+private slots:
+    void init()
+    {
+        m_scratch = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_scratch->isValid());
+        m_previousDirectory = QDir::currentPath();
+        QDir::setCurrent(m_scratch->path());
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_main = std::make_unique<editor::Main>(*m_dialogs);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
+        QCOMPARE(m_dialogs->pending(), 0);
+        m_main.reset();
+        m_dialogs.reset();
+        QDir::setCurrent(m_previousDirectory);
+        m_scratch.reset();
+    }
+
+    void saveThenLoadThroughTheWindows()
+    {
+        const font::GlyphTable font = randomFont(1);
+        m_main->glyphTable() = font;
+        QWidget *save = openSave();
+        QCOMPARE(save->windowTitle(), QStringLiteral("Save Font"));
+        QCOMPARE(control<platform::DirectoryList>(save, "Dir1")->path(),
+                 QDir::toNativeSeparators(scratch()));
+        type(save, QStringLiteral("lcd.fnt"));
+        click(save, "Command1");
+        QVERIFY(!save->isVisible());
+        QVERIFY(m_dialogs->texts().isEmpty());
+        QCOMPARE(readFile(scratch("lcd.fnt")), bytesOf(font::encodeFontFile(font)));
+
+        m_main->glyphTable().ClearFont();
+        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
+        QWidget *load = openLoad();
+        QCOMPARE(load->windowTitle(), QStringLiteral("Load Font File"));
+        QCOMPARE(listed(load), QStringList {QStringLiteral("lcd.fnt")});
+        auto *files = control<platform::FileList>(load, "File1");
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(files->item(0)).center());
+        QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("lcd.fnt"));
+        click(load, "Command1");
+        QVERIFY(!load->isVisible());
+        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_main->glyphTable() == font);
+        QCOMPARE(selected(), 1);
+        QCOMPARE(label(), QStringLiteral("ASCII 33"));
+        QCOMPARE(control<platform::GridButton>(m_main.get(), "PixelButton_0")->face() ==
+                     platform::GridButton::Face::Black,
+                 font.GetDot(33, 0) == 1);
+    }
+
+    void composedPaths_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        const QString sep = QDir::separator();
+        QTest::newRow("plain") << "/home/ann"
+                               << "lcd.fnt"
+                               << "/home/ann" + sep + "lcd.fnt";
+        QTest::newRow("no extension added") << "/home/ann"
+                                            << "font"
+                                            << "/home/ann" + sep + "font";
+        QTest::newRow("empty name names the folder") << "/home/ann"
+                                                     << ""
+                                                     << "/home/ann" + sep;
+        QTest::newRow("blanks kept") << "/tmp"
+                                     << " a b "
+                                     << "/tmp" + sep + " a b ";
+        QTest::newRow("root doubles the separator") << "/"
+                                                    << "lcd.fnt"
+                                                    << "/" + sep + "lcd.fnt";
+    }
+
+    void composedPaths()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(editor::composeFontPath(folder, name), path);
+    }
+
+    void saveWithoutNameIsReported()
+    {
+        QWidget *save = openSave();
+        click(save, "Command1");
+        QCOMPARE(m_dialogs->texts().size(), 1);
+        const QString expected = QStringLiteral("Could not save %1/: ").arg(scratch());
+        QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
+        QVERIFY(!save->isVisible());
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        const QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
+        writeFile(scratch("lcd.fnt"), old);
+        m_main->glyphTable() = randomFont(3);
+        {
+            FileSizeLimit full(4096); // the font is 8,016 bytes
+            m_main->SaveFile(scratch("lcd.fnt"));
+        }
+        QCOMPARE(m_dialogs->texts(),
+                 QStringList {
+                     QStringLiteral("Could not save %1: File too large").arg(scratch("lcd.fnt"))});
+        QCOMPARE(readFile(scratch("lcd.fnt")), old);
+        QCOMPARE(QDir(scratch()).entryList(QDir::Files), QStringList {"lcd.fnt"}); // no leftovers
+
+        m_main->SaveFile(scratch("lcd.fnt")); // replaced without a question
+        QCOMPARE(m_dialogs->texts().size(), 1);
+        QCOMPARE(readFile(scratch("lcd.fnt")), bytesOf(font::encodeFontFile(randomFont(3))));
+    }
+
+    void failedLoadChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = bytesOf(font::encodeFontFile(randomFont(4)));
+        QTest::newRow("missing")
+            << "missing.fnt" << QByteArray()
+            << "Could not load %1: No such file or directory; the font was not changed.";
+        QTest::newRow("folder") << "folder" << QByteArray() << "Could not load %1: ";
+        QTest::newRow("empty") << "empty.fnt" << QByteArray("") << "Invalid File Format!";
+        QTest::newRow("wrong header")
+            << "bad.fnt"
+            << "pixelkiln font\r\n" + good.mid(16) << "Invalid File Format!";
+        QTest::newRow("truncated")
+            << "short.fnt" << good.left(16 + 20 * 50)
+            << "%1 holds 20 of the 160 glyph lines; the font was not changed.";
+        QTest::newRow("cut inside line 160")
+            << "cut.fnt" << QByteArray()
+            << "%1 holds 159 of the 160 glyph lines; the font was not changed.";
+    }
+
+    void failedLoadChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        const QString path = scratch(name);
+        if (name == u"folder")
+            QDir(scratch()).mkdir(name);
+        else if (name == u"cut.fnt") // 159 whole lines and no 160th
+            writeFile(path, bytesOf(font::encodeFontFile(randomFont(4))).left(16 + 159 * 50));
+        else if (name != u"missing.fnt")
+            writeFile(path, contents);
+        const font::GlyphTable before = randomFont(5);
+        m_main->glyphTable() = before;
+        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
+
+        m_main->LoadFile(path);
+        QCOMPARE(m_dialogs->texts().size(), 1);
+        const QString expected = message.contains(u"%1") ? message.arg(path) : message;
+        QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
+        QVERIFY(m_main->glyphTable() == before);
+        QCOMPARE(selected(), 65 - 32);
+        QCOMPARE(label(), QStringLiteral("ASCII 65"));
+    }
+
+    void windowsKeepTheirState()
+    {
+        QDir(scratch()).mkdir(QStringLiteral("fonts"));
+        QWidget *save = openSave();
+        openFolder(save, QStringLiteral("fonts"));
+        type(save, QStringLiteral("draft"));
+        click(save, "Command2"); // Cancel
+        QVERIFY(!save->isVisible());
+        QVERIFY(m_dialogs->texts().isEmpty());
+
+        QCOMPARE(openSave(), save);
+        QCOMPARE(control<platform::DirectoryList>(save, "Dir1")->path(),
+                 QDir::toNativeSeparators(scratch("fonts")));
+        QCOMPARE(control<QLineEdit>(save, "Text1")->text(), QStringLiteral("draft"));
+        QCOMPARE(openSave(), save); // pressing Save again resets nothing
+        QCOMPARE(control<QLineEdit>(save, "Text1")->text(), QStringLiteral("draft"));
+
+        // The load window has a state of its own.
+        QWidget *load = openLoad();
+        QCOMPARE(control<platform::DirectoryList>(load, "Dir1")->path(),
+                 QDir::toNativeSeparators(scratch()));
+        QVERIFY(control<QLineEdit>(load, "Text1")->text().isEmpty());
+        QCOMPARE(QDir::currentPath(), scratch());
+    }
+
+    void fileListsFollowTheFolder()
+    {
+        QDir(scratch()).mkdir(QStringLiteral("fonts"));
+        writeFile(scratch("a.fnt"), "x");
+        writeFile(scratch("fonts/b"), "x");
+        QWidget *save = openSave();
+        QWidget *load = openLoad();
+        QVERIFY(!control<platform::FileList>(save, "File1")->isEnabled());
+        QVERIFY(control<platform::FileList>(load, "File1")->isEnabled());
+        QCOMPARE(listed(save), QStringList {"a.fnt"});
+
+        openFolder(save, QStringLiteral("fonts"));
+        QCOMPARE(listed(save), QStringList {"b"});
+        auto *folders = control<platform::DirectoryList>(save, "Dir1");
+        QCOMPARE(folders->currentItem()->text().trimmed(), QStringLiteral("fonts"));
+        openFolder(save, QFileInfo(scratch()).fileName()); // back up the chain
+        QCOMPARE(listed(save), QStringList {"a.fnt"});
+
+        // A file written since is listed only once the folder changes again.
+        writeFile(scratch("new.fnt"), "x");
+        click(load, "Command2");
+        QCOMPARE(listed(openLoad()), QStringList {"a.fnt"});
+        openFolder(load, QStringLiteral("fonts"));
+        openFolder(load, QFileInfo(scratch()).fileName());
+        QCOMPARE(listed(load), (QStringList {"a.fnt", "new.fnt"}));
+    }
+
+    void loadJoinsTheNewFolderWithTheOldName()
+    {
+        QDir(scratch()).mkdir(QStringLiteral("fonts"));
+        writeFile(scratch("a.fnt"), bytesOf(font::encodeFontFile(randomFont(6))));
+        QWidget *load = openLoad();
+        auto *files = control<platform::FileList>(load, "File1");
+        files->setCurrentRow(0); // chosen with the keyboard
+        QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("a.fnt"));
+        openFolder(load, QStringLiteral("fonts"));
+        QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("a.fnt"));
+        click(load, "Command1");
+        QCOMPARE(m_dialogs->texts(),
+                 QStringList {QStringLiteral("Could not load %1: No such file or directory; the "
+                                             "font was not changed.")
+                                  .arg(scratch("fonts/a.fnt"))});
+        QVERIFY(!load->isVisible());
+    }
+
+    void tabOrderAndFocus_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Save") << "Command1"
+                              << "Save" << QStringList {"Drive1",   "Dir1",  "Command1",
+                                                        "Command2", "Text1", "Drive1"};
+        QTest::newRow("Load") << "Command2"
+                              << "LoadFrm" << QStringList {"Text1", "Command2", "Command1", "File1",
+                                                           "Dir1",  "Drive1",   "Text1"};
+    }
+
+    void tabOrderAndFocus()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        writeFile(scratch("a.fnt"), "x");
+        QWidget *dialog = open(qPrintable(button), qPrintable(window));
+        QCOMPARE(dialog->focusWidget()->objectName(), order[0]);
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(dialog->focusWidget()->objectName(), order[i]);
+        }
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(control<QPushButton>(dialog, "Command1")->geometry(), QRect(376, 8, 89, 25));
+    }
+
+    void drivesStartAtTheWorkingDirectory()
+    {
+        QWidget *load = openLoad();
+        auto *drives = control<platform::DriveList>(load, "Drive1");
+        QVERIFY(drives->count() >= 1);
+        QCOMPARE(drives->currentDirectory(), QDir::toNativeSeparators(scratch()));
+        QCOMPARE(platform::DriveList::currentDirectoryOn(drives->drive(), scratch()),
+                 QDir::toNativeSeparators(scratch()));
+    }
+};
+
+QTEST_MAIN(TestFontFiles)
+#include "tst_fontfiles.moc"
