@@ -32,8 +32,9 @@ int main(int argc, char *argv[])
     }
     platform::ScriptedDialogs dialogs; // answers every prompt at once
     editor::Main editor(dialogs);
-    editor.port().setResolver([&line](int) {
-        return lcdlink::PortDevice { line.slavePath(), QStringLiteral("bench line"), true };
+    editor.port().setResolver([&line](int count) {
+        return QList<lcdlink::PortDevice>(
+            count, lcdlink::PortDevice {line.slavePath(), QStringLiteral("bench line"), true});
     });
     for (int code = 32; code <= 191; ++code)
         editor.glyphTable().SetDot(code, code % 48, 1);
@@ -44,11 +45,11 @@ int main(int argc, char *argv[])
     dl->findChild<QComboBox *>(QStringLiteral("Combo2"))->setCurrentIndex(1);
     auto *download = dl->findChild<QPushButton *>(QStringLiteral("Command3"));
 
-    const qsizetype bytes = 2 * (3 + lcdlink::ColumnBytesPerPage)
-            + static_cast<qsizetype>(lcdlink::pageStoreCommand(2).size()
-                                     + lcdlink::pageStoreCommand(3).size()
-                                     + lcdlink::clearAndFontSelectCommand(4).size()
-                                     + lcdlink::testText().size());
+    const qsizetype bytes = 2 * (3 + lcdlink::ColumnBytesPerPage) +
+        static_cast<qsizetype>(lcdlink::pageStoreCommand(2).size() +
+                               lcdlink::pageStoreCommand(3).size() +
+                               lcdlink::clearAndFontSelectCommand(4).size() +
+                               lcdlink::testText().size());
     std::vector<double> times;
     for (int round = 0; round <= rounds; ++round) {
         dialogs.clear();

@@ -243,11 +243,13 @@ void Main::showDownloadWindow()
 
 void Main::DownLoad(int Page)
 {
+    Q_ASSERT(m_dl); // the download window's buttons are the callers
     m_lcd.DownLoad(m_glyphs, Page, m_dl->portPosition(), m_dl);
 }
 
 void Main::DlTo()
 {
+    Q_ASSERT(m_dl && m_dl->pagePairPosition() >= 0);
     m_lcd.DlTo(m_glyphs, m_dl->portPosition(), m_dl->pagePairPosition(), m_dl);
 }
 

@@ -61,10 +61,9 @@ void PortList::showPopup()
 
 void PortList::updateToolTips()
 {
-    for (int position = 0; position < count(); ++position) {
-        const int commPort = position + 1;
-        setItemData(position, describePort(commPort, m_port.resolver()(commPort)), Qt::ToolTipRole);
-    }
+    const QList<PortDevice> devices = m_port.resolver()(count());
+    for (int position = 0; position < count() && position < devices.size(); ++position)
+        setItemData(position, describePort(position + 1, devices[position]), Qt::ToolTipRole);
 }
 
 DL::DL(DownloadHost &host, platform::DialogService &dialogs, QWidget *parent)

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSerialPort>
 
 namespace lcdlink {
 
@@ -33,13 +34,13 @@ QByteArray asOutput(const Bytes &bytes)
                       static_cast<qsizetype>(bytes.size()));
 }
 
-// The group that may use a device node the user cannot write, as on Linux
-// where serial ports belong to a group such as dialout.
+// The group whose members may write a device node that shuts the user out,
+// as on Linux, where serial ports belong to a group such as dialout.
 QString accessGroupOf(const QString &device)
 {
 #ifdef Q_OS_LINUX
     const QFileInfo node(device);
-    if (node.exists() && !node.isWritable())
+    if (node.exists() && !node.isWritable() && (node.permissions() & QFileDevice::WriteGroup))
         return node.group();
 #else
     Q_UNUSED(device);
@@ -79,10 +80,11 @@ bool LcdOperations::checkPort(int portPosition, QWidget *parent)
 void LcdOperations::reportFailure(bool opening, QWidget *parent)
 {
     const QString device = m_port.device().name;
+    const bool denied = opening && m_port.error() == QSerialPort::PermissionError;
     m_dialogs.showMessage(parent,
                           portFailureMessage(m_port.CommPort(), device, opening,
                                              m_port.errorString(),
-                                             opening ? accessGroupOf(device) : QString()));
+                                             denied ? accessGroupOf(device) : QString()));
 }
 
 bool LcdOperations::open(int portPosition, QWidget *parent)

@@ -1,10 +1,14 @@
 #include "port.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <sys/ioctl.h>
 #include <termios.h>
 #endif
 #ifdef Q_OS_WIN
@@ -14,10 +18,6 @@
 namespace lcdlink {
 
 namespace {
-
-// How long a write may make no progress before the port counts as stuck. At
-// the slowest line speed the system's buffer empties far sooner.
-constexpr int stallMilliseconds = 10000;
 
 std::optional<QSerialPort::Parity> parityOf(const QString &letter)
 {
@@ -98,7 +98,9 @@ bool Port::open()
     m_failure = Failure::None;
     m_error = QSerialPort::NoError;
     m_errorString.clear();
-    m_device = m_resolver(m_commPort);
+    m_device = m_resolver(m_commPort).value(m_commPort - 1);
+    if (m_device.name.isEmpty())
+        m_device = {usualDeviceName(m_commPort), {}, false};
     m_serial.setPortName(m_device.name);
     if (!m_serial.open(QIODevice::WriteOnly))
         return fail(Failure::Open, m_serial.error(), m_serial.errorString());
@@ -149,7 +151,7 @@ std::optional<Port::Problem> Port::waitUntilWritten()
     sinceProgress.start();
     qint64 left = m_serial.bytesToWrite();
     while (left > 0) {
-        if (!m_serial.waitForBytesWritten(1000)) {
+        if (!m_serial.waitForBytesWritten(std::min(1000, m_stallMilliseconds))) {
             const auto error = m_serial.error();
             if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
                 return Problem {error, m_serial.errorString()};
@@ -158,7 +160,7 @@ std::optional<Port::Problem> Port::waitUntilWritten()
         const qint64 now = m_serial.bytesToWrite();
         if (now < left)
             sinceProgress.restart();
-        else if (sinceProgress.hasExpired(stallMilliseconds))
+        else if (sinceProgress.hasExpired(m_stallMilliseconds))
             return Problem {QSerialPort::TimeoutError,
                             QStringLiteral("The device takes no more data")};
         left = now;
@@ -185,9 +187,30 @@ bool Port::close()
 std::optional<Port::Problem> Port::drainSystemBuffer()
 {
 #ifdef Q_OS_UNIX
+    const int fd = static_cast<int>(m_serial.handle());
+#ifdef TIOCOUTQ
+    // tcdrain() waits without limit; a line that stopped moving would hang the
+    // program. So watch the system's queue first, sleeping about as long as
+    // its bytes need at the line speed, and give up when it stops shrinking.
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    int left = -1;
+    for (int pending = 0; ::ioctl(fd, TIOCOUTQ, &pending) == 0 && pending > 0;) {
+        if (left < 0 || pending < left) {
+            left = pending;
+            sinceProgress.restart();
+        } else if (sinceProgress.hasExpired(m_stallMilliseconds)) {
+            ::tcflush(fd, TCOFLUSH);
+            return Problem {QSerialPort::TimeoutError,
+                            QStringLiteral("The device takes no more data")};
+        }
+        const qint64 lineMs = qint64(pending) * 10 * 1000 / std::max(1, m_settings.baudRate);
+        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(lineMs, 1, 100)));
+    }
+#endif
     int result;
     do {
-        result = ::tcdrain(static_cast<int>(m_serial.handle()));
+        result = ::tcdrain(fd);
     } while (result == -1 && errno == EINTR);
     if (result == -1)
         return Problem {QSerialPort::WriteError, QString::fromLocal8Bit(std::strerror(errno))};

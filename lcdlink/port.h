@@ -55,7 +55,10 @@ public:
 
     // Hands the bytes to the system, in order, and returns once it has taken
     // them all; nothing is read back. False when the device refused them.
-    bool setOutput(const QByteArray &bytes);
+    bool setOutput(const QByteArray
+                       &bytes); // How long a write or the closing may see no byte leave before the
+    // device counts as stuck and the operation fails.
+    void setStallTimeout(int milliseconds) { m_stallMilliseconds = milliseconds; }
 
     // The device of the current or last opening.
     const PortDevice &device() const { return m_device; }
@@ -84,6 +87,7 @@ private:
     DeviceResolver m_resolver;
     QSerialPort m_serial;
     int m_commPort = 1;
+    int m_stallMilliseconds = 10000;
     QString m_settingsText = QStringLiteral("9600,n,8,1");
     LineSettings m_settings;
     PortDevice m_device;

@@ -50,13 +50,25 @@ QString usualDeviceName(int commPort)
 #endif
 }
 
+QList<PortDevice> devicesFor(int count, QList<PortDevice> listed)
+{
+    // Names that read alike ("ttyS2", "ttyS02") keep a fixed order too.
+    std::sort(listed.begin(), listed.end(), [](const PortDevice &a, const PortDevice &b) {
+        return naturalLess(a.name, b.name) || (!naturalLess(b.name, a.name) && a.name < b.name);
+    });
+    QList<PortDevice> devices;
+    for (int commPort = 1; commPort <= count; ++commPort) {
+        if (commPort <= listed.size())
+            devices.append(listed[commPort - 1]);
+        else
+            devices.append({usualDeviceName(commPort), {}, false});
+    }
+    return devices;
+}
+
 PortDevice deviceFor(int commPort, QList<PortDevice> listed)
 {
-    std::sort(listed.begin(), listed.end(),
-              [](const PortDevice &a, const PortDevice &b) { return naturalLess(a.name, b.name); });
-    if (commPort >= 1 && commPort <= listed.size())
-        return listed[commPort - 1];
-    return {usualDeviceName(commPort), {}, false};
+    return devicesFor(commPort, std::move(listed)).value(commPort - 1);
 }
 
 QList<PortDevice> listedDevices()
@@ -78,7 +90,7 @@ QList<PortDevice> listedDevices()
 
 DeviceResolver systemResolver()
 {
-    return [](int commPort) { return deviceFor(commPort, listedDevices()); };
+    return [](int count) { return devicesFor(count, listedDevices()); };
 }
 
 QString describePort(int commPort, const PortDevice &device)

@@ -18,8 +18,9 @@ struct PortDevice
     bool listed = false;
 };
 
-// Maps a port number (1 for COM1) to a device. Tests replace it.
-using DeviceResolver = std::function<PortDevice(int commPort)>;
+// The devices that COM1 to COM<count> stand for, from one look at the
+// system. Tests replace it.
+using DeviceResolver = std::function<QList<PortDevice>(int count)>;
 
 // Device names compared as people read them: numbers inside a name compare
 // as numbers, so ttyS2 comes before ttyS10 and COM9 before COM10.
@@ -32,6 +33,7 @@ QString usualDeviceName(int commPort);
 // COMn is the n-th of the listed devices, in natural order of their names;
 // past the end of the list, the usual name.
 PortDevice deviceFor(int commPort, QList<PortDevice> listed);
+QList<PortDevice> devicesFor(int count, QList<PortDevice> listed);
 
 // The serial ports that the system lists now.
 QList<PortDevice> listedDevices();

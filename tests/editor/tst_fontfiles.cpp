@@ -15,10 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
 #include <random>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/resource.h>
+#endif
 
 using platform::ScriptedDialogs;
 
@@ -52,6 +55,7 @@ font::GlyphTable randomFont(unsigned seed)
     return glyphs;
 }
 
+#ifdef Q_OS_UNIX
 // Files may grow no larger than limit while it lives, as on a full disk.
 class FileSizeLimit
 {
@@ -69,7 +73,7 @@ public:
 private:
     rlimit m_saved {};
 };
-
+#endif
 } // namespace
 
 // The font files through the editor and its Save and Load windows, in a
@@ -232,10 +236,11 @@ private slots:
         QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
         QVERIFY(!save->isVisible());
     }
-
     void failedSaveKeepsTheOldFile()
     {
-        const QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
+#ifndef Q_OS_UNIX
+        QSKIP("needs a file size limit to stand in for a full disk");
+#elseconst QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
         writeFile(scratch("lcd.fnt"), old);
         m_main->glyphTable() = randomFont(3);
         {
@@ -251,6 +256,7 @@ private slots:
         m_main->SaveFile(scratch("lcd.fnt")); // replaced without a question
         QCOMPARE(m_dialogs->texts().size(), 1);
         QCOMPARE(readFile(scratch("lcd.fnt")), bytesOf(font::encodeFontFile(randomFont(3))));
+#endif
     }
 
     void failedLoadChangesNothing_data()

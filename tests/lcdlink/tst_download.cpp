@@ -50,7 +50,7 @@ private:
     std::unique_ptr<editor::Main> m_main;
     QList<Connection> m_connections;
     QList<int> m_openSpeeds;
-    int m_openPort = 0;
+    int m_unplugAfter = -1;
 
     PtyPair *line(int commPort) const
     {
@@ -59,6 +59,15 @@ private:
     QString missingDevice(int commPort) const
     {
         return m_scratch->filePath(QStringLiteral("ttyMissing%1").arg(commPort));
+    }
+    // COM1 and COM2 are the pseudo-terminals until m_unplugAfter connections
+    // have been made; from then on every port names a missing device.
+    lcdlink::PortDevice deviceFor(int commPort) const
+    {
+        PtyPair *pty = line(commPort);
+        if (pty && (m_unplugAfter < 0 || m_connections.size() < m_unplugAfter))
+            return {pty->slavePath(), QStringLiteral("test line"), true};
+        return {missingDevice(commPort), {}, false};
     }
 
     lcdlink::DL *openDownloadWindow() const
@@ -115,13 +124,15 @@ private slots:
         QVERIFY(m_com1->isValid() && m_com2->isValid());
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_main = std::make_unique<editor::Main>(*m_dialogs);
-        m_main->port().setResolver([this](int commPort) {
-            if (PtyPair *pty = line(commPort))
-                return lcdlink::PortDevice {pty->slavePath(), QStringLiteral("test line"), true};
-            return lcdlink::PortDevice {missingDevice(commPort), {}, false};
+        m_main->port().setResolver([this](int count) {
+            QList<lcdlink::PortDevice> devices;
+            for (int commPort = 1; commPort <= count; ++commPort)
+                devices.append(deviceFor(commPort));
+            return devices;
         });
         m_connections.clear();
         m_openSpeeds.clear();
+        m_unplugAfter = -1;
         connect(&m_main->port(), &lcdlink::Port::portOpenChanged, this, [this](bool open) {
             const int commPort = m_main->port().CommPort();
             if (open) {
@@ -366,6 +377,51 @@ private slots:
                                   .arg(missingDevice(3))});
         QVERIFY(m_openSpeeds.isEmpty());
         QVERIFY(m_connections.isEmpty());
+    }
+
+    // The opening of each connection of a full download in turn fails: the
+    // failure is reported and the download goes no further.
+    void laterConnectionCannotBeOpened_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<QStringList>("prompts");
+        QTest::newRow("glyph page 1") << 1 << QStringList {};
+        QTest::newRow("store page 2") << 2 << QStringList {pressOk};
+        QTest::newRow("glyph page 2") << 3 << QStringList {pressOk};
+        QTest::newRow("store page 3 and test") << 4 << QStringList {pressOk, pressOk};
+    }
+
+    void laterConnectionCannotBeOpened()
+    {
+        QFETCH(int, failing);
+        QFETCH(QStringList, prompts);
+        m_unplugAfter = failing - 1;
+        lcdlink::DL *dl = openDownloadWindow();
+        choose(dl, "Combo1", 0);
+        choose(dl, "Combo2", 1);
+        click(dl, "Command3");
+        QCOMPARE(
+            m_dialogs->texts(),
+            prompts +
+                QStringList {QStringLiteral("Could not open COM1 (%1): No such file or directory")
+                                 .arg(missingDevice(1))});
+        QCOMPARE(m_connections.size(), failing - 1);
+    }
+
+    void toolTipsFollowTheDevices()
+    {
+        lcdlink::DL *dl = openDownloadWindow();
+        auto *ports = control<lcdlink::PortList>(dl, "Combo1");
+        m_unplugAfter = 0; // every port now names a missing device
+        click(dl, "Command4");
+        openDownloadWindow();
+        QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(),
+                 QStringLiteral("COM1: %1 (not listed by the system)").arg(missingDevice(1)));
+        m_unplugAfter = -1;
+        ports->showPopup();
+        QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(),
+                 QStringLiteral("COM1: %1 (test line)").arg(m_com1->slavePath()));
+        ports->hidePopup();
     }
 
     void unpluggedDuringUpload()

@@ -1,6 +1,4 @@
-#include "lcdoperations.h"
 #include "port.h"
-#include "portnames.h"
 #include "ptypair.h"
 
 #include <QSignalSpy>
@@ -13,59 +11,19 @@ namespace {
 
 DeviceResolver toDevice(const QString &name)
 {
-    return [name](int) { return PortDevice {name, QStringLiteral("test line"), true}; };
+    return [name](int count) {
+        return QList<PortDevice>(count, PortDevice {name, QStringLiteral("test line"), true});
+    };
 }
 
 } // namespace
 
+// The port against a pseudo-terminal.
 class TestPort : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void settings_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<int>("baud");
-        QTest::addColumn<int>("parity");
-        QTest::addColumn<int>("dataBits");
-        QTest::addColumn<int>("stopBits");
-        QTest::newRow("2400") << "2400,n,8,1" << true << 2400 << int(QSerialPort::NoParity) << 8
-                              << int(QSerialPort::OneStop);
-        QTest::newRow("9600") << "9600,n,8,1" << true << 9600 << int(QSerialPort::NoParity) << 8
-                              << int(QSerialPort::OneStop);
-        QTest::newRow("even, 7, 2")
-            << "19200,E,7,2" << true << 19200 << int(QSerialPort::EvenParity) << 7
-            << int(QSerialPort::TwoStop);
-        QTest::newRow("empty") << "" << false << 0 << 0 << 0 << 0;
-        QTest::newRow("no baud") << ",n,8,1" << false << 0 << 0 << 0 << 0;
-        QTest::newRow("bad parity") << "9600,x,8,1" << false << 0 << 0 << 0 << 0;
-        QTest::newRow("nine data bits") << "9600,n,9,1" << false << 0 << 0 << 0 << 0;
-        QTest::newRow("three fields") << "9600,n,8" << false << 0 << 0 << 0 << 0;
-    }
-
-    void settings()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, valid);
-        const auto parsed = parseSettings(text);
-        QCOMPARE(parsed.has_value(), valid);
-        Port port;
-        QCOMPARE(port.setSettings(text), valid);
-        QCOMPARE(port.Settings(), valid ? text : QStringLiteral("9600,n,8,1"));
-        if (!valid)
-            return;
-        QFETCH(int, baud);
-        QFETCH(int, parity);
-        QFETCH(int, dataBits);
-        QFETCH(int, stopBits);
-        QCOMPARE(parsed->baudRate, baud);
-        QCOMPARE(int(parsed->parity), parity);
-        QCOMPARE(int(parsed->dataBits), dataBits);
-        QCOMPARE(int(parsed->stopBits), stopBits);
-    }
-
     void rawLineAtTheChosenSpeed_data()
     {
         QTest::addColumn<QString>("settings");
@@ -97,9 +55,9 @@ private slots:
         QCOMPARE(line.take(), QByteArray("\n"));
         QCOMPARE(changes.count(), 2);
         QCOMPARE(port.failure(), Port::Failure::None);
-    }
-
-    // Closing right after the writes must not lose the last bytes.
+    } // Closing right after the writes loses no byte. (A pseudo-terminal has no
+    // output queue to drain, so this holds the writes to account, not the
+    // final drain of the line.)
     void closeSendsEveryByte()
     {
         PtyPair line;
@@ -149,95 +107,20 @@ private slots:
         QCOMPARE(changes.count(), 1);
     }
 
-    void naturalOrder_data()
+    // A line that takes no more bytes (nobody reads the master here) fails the
+    // write once nothing has moved for the stall time; the port is closed.
+    void stalledLineFailsTheWrite()
     {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::newRow("numbers as numbers") << "/dev/ttyS2"
-                                            << "/dev/ttyS10";
-        QTest::newRow("windows names") << "COM9"
-                                       << "COM10";
-        QTest::newRow("kind before number") << "/dev/ttyACM3"
-                                            << "/dev/ttyUSB0";
-        QTest::newRow("prefix first") << "/dev/ttyS"
-                                      << "/dev/ttyS0";
-    }
-
-    void naturalOrder()
-    {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QVERIFY(naturalLess(a, b));
-        QVERIFY(!naturalLess(b, a));
-        QVERIFY(!naturalLess(a, a));
-    }
-
-    void portNumbersMapToListedDevices_data()
-    {
-        QTest::addColumn<QStringList>("listed");
-        QTest::addColumn<int>("commPort");
-        QTest::addColumn<QString>("device");
-        QTest::addColumn<bool>("isListed");
-        const QStringList some {"/dev/ttyUSB0", "/dev/ttyS10", "/dev/ttyS2"};
-        QTest::newRow("first, sorted") << some << 1 << "/dev/ttyS2" << true;
-        QTest::newRow("second") << some << 2 << "/dev/ttyS10" << true;
-        QTest::newRow("third") << some << 3 << "/dev/ttyUSB0" << true;
-        QTest::newRow("past the list") << some << 4 << usualDeviceName(4) << false;
-        QTest::newRow("none listed") << QStringList {} << 1 << usualDeviceName(1) << false;
-    }
-
-    void portNumbersMapToListedDevices()
-    {
-        QFETCH(QStringList, listed);
-        QFETCH(int, commPort);
-        QFETCH(QString, device);
-        QFETCH(bool, isListed);
-        QList<PortDevice> devices;
-        for (const QString &name : listed)
-            devices.append({name, QStringLiteral("adapter"), true});
-        const PortDevice found = deviceFor(commPort, devices);
-        QCOMPARE(found.name, device);
-        QCOMPARE(found.listed, isListed);
-    }
-
-    void usualNames()
-    {
-#ifdef Q_OS_WIN
-        QCOMPARE(usualDeviceName(3), QStringLiteral("COM3"));
-#else
-        QCOMPARE(usualDeviceName(1), QStringLiteral("/dev/ttyS0"));
-        QCOMPARE(usualDeviceName(4), QStringLiteral("/dev/ttyS3"));
-#endif
-        QCOMPARE(describePort(1, {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R"), true}),
-                 QStringLiteral("COM1: /dev/ttyUSB0 (FT232R)"));
-        QCOMPARE(describePort(2, {QStringLiteral("/dev/ttyS1"), {}, false}),
-                 QStringLiteral("COM2: /dev/ttyS1 (not listed by the system)"));
-    }
-
-    void failureMessages_data()
-    {
-        QTest::addColumn<bool>("opening");
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("open") << true << ""
-                              << "Could not open COM1 (/dev/ttyUSB0): Permission denied";
-        QTest::newRow("open, with the group")
-            << true << "dialout"
-            << "Could not open COM1 (/dev/ttyUSB0): Permission denied\n\n"
-               "The device belongs to the group \"dialout\". Add your user to it "
-               "(sudo usermod -a -G dialout $USER), then log out and in again.";
-        QTest::newRow("write") << false << ""
-                               << "Could not write to COM1 (/dev/ttyUSB0): Permission denied";
-    }
-
-    void failureMessages()
-    {
-        QFETCH(bool, opening);
-        QFETCH(QString, group);
-        QFETCH(QString, message);
-        QCOMPARE(portFailureMessage(1, QStringLiteral("/dev/ttyUSB0"), opening,
-                                    QStringLiteral("Permission denied"), group),
-                 message);
+        PtyPair line;
+        Port port(toDevice(line.slavePath()));
+        port.setStallTimeout(200);
+        QVERIFY(port.setPortOpen(true));
+        QSignalSpy changes(&port, &Port::portOpenChanged);
+        QVERIFY(!port.setOutput(QByteArray(1 << 20, 'x')));
+        QCOMPARE(port.failure(), Port::Failure::Write);
+        QCOMPARE(port.errorString(), QStringLiteral("The device takes no more data"));
+        QVERIFY(!port.PortOpen());
+        QCOMPARE(changes.count(), 1);
     }
 };
 
