@@ -3,11 +3,14 @@
 #   make run            build and start pixelkiln
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
+#   make fuzz           libFuzzer on the font file reader (FUZZ_SECONDS, default 60)
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev fonts-dejavu-core
 BENCH_PACKAGES := xvfb xauth
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps bench-deps dev release run test bench clean
+.PHONY: all deps bench-deps dev release run test bench fuzz clean
 
 all: dev
 
@@ -35,6 +38,15 @@ test: deps
 
 bench: release bench-deps
 	./tools/run-benches build/release
+
+fuzz: deps
+	@./tools/install-packages $(FUZZ_PACKAGES)
+	cmake -S . -B build/fuzz -G Ninja -DPK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/fuzz -j
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/tests/fuzz/fontfile_fuzz -max_total_time=$(FUZZ_SECONDS) \
+		build/fuzz/corpus tests/fuzz/corpus
 
 clean:
 	rm -rf build
