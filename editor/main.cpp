@@ -7,7 +7,7 @@
 #include "gridbutton.h"
 #include "numbertext.h"
 #include "twips.h"
-
+#include "viewfont.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -104,7 +104,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     connect(m_download, &QAbstractButton::clicked, this, &Main::showDownloadWindow);
     connect(m_save, &QAbstractButton::clicked, this, &Main::showSaveWindow);
     connect(m_load, &QAbstractButton::clicked, this, &Main::showLoadWindow);
-
+    connect(m_viewFont, &QAbstractButton::clicked, this, &Main::showOverview);
     // Load: fill the selector, then select code 33, which shows it.
     for (int code = font::FirstCode; code <= font::LastCode; ++code)
         m_symbols->addItem(symbolEntry(code));
@@ -197,6 +197,45 @@ void Main::showLoadWindow()
     if (!m_loadWindow)
         m_loadWindow = new LoadFrm([this](const QString &FileName) { LoadFile(FileName); }, this);
     showModeless(m_loadWindow);
+}
+
+void Main::showOverview()
+{
+    C_Char = 0;
+    CPX = 0;
+    // A closed overview is on its way out; the next one is drawn anew. One
+    // that is open is only shown again, as it is.
+    if (!m_overview || !m_overview->isVisible()) {
+        m_overview = new ViewFont(this);
+        m_overview->load(*this);
+    }
+    showModeless(m_overview);
+}
+
+void Main::MakeChar(int X, int Y)
+{
+    platform::DotSquareSet &dots = m_overview->PXL();
+    const int code = C_Char + font::FirstCode;
+    int p = 0;
+    for (int i = 1; i <= font::GlyphRows; ++i) {
+        for (int j = 1; j <= font::GlyphColumns; ++j) {
+            if (CPX > 0)
+                dots.create(CPX);
+            dots.setMemberPosition(CPX, X + j * 60, Y + i * 60);
+            dots.setMemberVisible(CPX, true);
+            dots.setMemberFilled(CPX, m_glyphs.GetDot(code, p) == 1);
+            ++CPX;
+            ++p;
+        }
+    }
+    platform::IndexedSet<QLabel> &labels = m_overview->LBL();
+    if (C_Char > 0)
+        labels.create(C_Char);
+    QLabel *label = labels[C_Char];
+    label->setText(QString::fromStdString(font::NumberText(code)));
+    platform::setTwipsGeometry(label, X + 60, Y + 500, 300, 204);
+    label->setVisible(true);
+    ++C_Char;
 }
 
 void Main::SaveFile(const QString &FileName)

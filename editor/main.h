@@ -6,8 +6,8 @@
 #include "lcdoperations.h"
 #include "port.h"
 
+#include <QPointer>
 #include <QWidget>
-
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -21,6 +21,7 @@ class GridButton;
 
 namespace editor {
 
+class ViewFont;
 // pixelkiln's editor window: one glyph at a time on a grid of 48 buttons, a
 // small preview above it, the code selector, and the buttons that reach the
 // rest of the program. It owns the font for the whole run. Only its Exit
@@ -43,7 +44,14 @@ public:
     void SaveFile(const QString &FileName);
     // Reads a font file; only a file read whole replaces the font, and code 33
     // is shown then. A bad file is reported and changes nothing.
-    void LoadFile(const QString &FileName);
+    void LoadFile(const QString &FileName); // Draws glyph C_Char on the overview with its origin at
+                                            // X, Y (twips),
+    // using the dot squares from CPX on, then advances CPX by 48 and C_Char
+    // by 1. Called once per glyph, in code order, while the overview loads.
+    void MakeChar(int X, int Y);
+    // The overview's counters: the next dot square and the next glyph.
+    int CPX = 0;
+    int C_Char = 0;
 
     // Glyph page 1 or 2 to the display, on the port chosen in the download
     // window; a preview, not stored.
@@ -79,7 +87,7 @@ private:
     void showDownloadWindow();
     void showSaveWindow();
     void showLoadWindow();
-
+    void showOverview();
     platform::DialogService &m_dialogs;
     font::GlyphTable m_glyphs;
     lcdlink::Port m_port;
@@ -87,6 +95,7 @@ private:
     lcdlink::DL *m_dl = nullptr;
     QWidget *m_saveWindow = nullptr;
     QWidget *m_loadWindow = nullptr;
+    QPointer<ViewFont> m_overview;
     bool m_exiting = false;
 
     QPushButton *m_load = nullptr;

@@ -333,14 +333,39 @@ private slots:
                  QStringLiteral("Show Extra"));
     }
 
-    void buttonsForLaterWindowsDoNothingYet()
+    void buttonsOpenTheirWindows_data()
     {
-        const font::GlyphTable before = m_main->glyphTable();
-        for (const char *name : {"Command1", "Command2", "Command3", "Command7"})
-            click(name);
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Save") << "Command1"
+                              << "Save"
+                              << "Save Font";
+        QTest::newRow("Load") << "Command2"
+                              << "LoadFrm"
+                              << "Load Font File";
+        QTest::newRow("Download") << "Command3"
+                                  << "DL"
+                                  << "Download Font to LCD";
+        QTest::newRow("View Font") << "Command7"
+                                   << "ViewFont"
+                                   << "View Font";
+    }
+
+    // Each is modeless: the editor stays usable beside it.
+    void buttonsOpenTheirWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        clickCell(0);
+        click(qPrintable(button));
+        auto *opened = m_main->findChild<QWidget *>(window);
+        QVERIFY(opened && opened->isVisible() && opened->isWindow());
+        QCOMPARE(opened->windowTitle(), caption);
+        clickCell(1);
+        QCOMPARE(setDots(33), 2);
         QVERIFY(m_dialogs->texts().isEmpty());
-        QVERIFY(m_main->glyphTable() == before);
-        QVERIFY(m_main->isVisible());
     }
 
     void exitClosesEverything()

@@ -1,0 +1,208 @@
+#include "dotsquareset.h"
+#include "glyphtable.h"
+#include "main.h"
+#include "scripteddialogs.h"
+#include "viewfont.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+const QColor lightGreen(192, 255, 192);
+constexpr int squares = 160 * 48;
+
+font::GlyphTable randomFont(unsigned seed)
+{
+    font::GlyphTable glyphs;
+    std::mt19937 random(seed);
+    for (int code = 32; code <= 191; ++code)
+        for (int pixel = 0; pixel < 48; ++pixel)
+            glyphs.SetDot(code, pixel, static_cast<int>(random() % 2));
+    return glyphs;
+}
+
+// Twips to the window's pixels, as the layout rounds them.
+QPoint at(int left, int top)
+{
+    return QPoint(qRound(left / 15.0), qRound(top / 15.0));
+}
+
+} // namespace
+
+class TestViewFont : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Main> m_main;
+
+    editor::ViewFont *viewFont() const
+    {
+        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command7")),
+                          Qt::LeftButton);
+        auto *shown = m_main->findChild<editor::ViewFont *>(QStringLiteral("ViewFont"));
+        if (!shown || !shown->isVisible())
+            qFatal("the overview did not open");
+        return shown;
+    }
+    // Closes the overview the way its close box does, and lets it go.
+    void closeOverview(editor::ViewFont *overview) const
+    {
+        QPointer<editor::ViewFont> gone(overview);
+        overview->close();
+        QTRY_VERIFY(gone.isNull());
+    }
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_unique<platform::ScriptedDialogs>();
+        m_main = std::make_unique<editor::Main>(*m_dialogs);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    }
+
+    void cleanup()
+    {
+        m_main.reset();
+        m_dialogs.reset();
+    }
+
+    void windowAndCounters()
+    {
+        editor::ViewFont *overview = viewFont();
+        QCOMPARE(overview->windowTitle(), QStringLiteral("View Font"));
+        QCOMPARE(overview->size(), QSize(541, 379));
+        const Qt::WindowFlags flags = overview->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(overview->palette().color(QPalette::Window), lightGreen);
+
+        QCOMPARE(m_main->CPX, squares);
+        QCOMPARE(m_main->C_Char, 160);
+        QCOMPARE(overview->PXL().count(), squares);
+        QCOMPARE(overview->LBL().count(), 160);
+        for (int i = 0; i < squares; ++i)
+            QVERIFY(overview->PXL().isMemberVisible(i));
+        for (QLabel *label : overview->LBL())
+            QVERIFY(label->isVisible());
+        QCOMPARE(overview->findChildren<QLabel *>().size(), 160);
+    }
+
+    void placesOfGlyphsAndLabels_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("originX");
+        QTest::addColumn<int>("originY");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("code 32, first") << 32 << 0 << 0 << " 32";
+        QTest::newRow("code 51, end of row 0") << 51 << 19 * 400 << 0 << " 51";
+        QTest::newRow("code 52, start of row 1") << 52 << 0 << 700 << " 52";
+        QTest::newRow("code 191, last") << 191 << 19 * 400 << 7 * 700 << " 191";
+    }
+
+    void placesOfGlyphsAndLabels()
+    {
+        QFETCH(int, code);
+        QFETCH(int, originX);
+        QFETCH(int, originY);
+        QFETCH(QString, caption);
+        editor::ViewFont *overview = viewFont();
+        const int k = code - 32;
+        QLabel *label = overview->LBL()[k];
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->objectName(), QStringLiteral("LBL_%1").arg(k));
+        QCOMPARE(label->pos(), at(originX + 60, originY + 500));
+        QCOMPARE(overview->PXL().memberRect(48 * k).topLeft(), at(originX + 60, originY + 60));
+        QCOMPARE(overview->PXL().memberRect(48 * k + 47).topLeft(),
+                 at(originX + 360, originY + 480));
+        QCOMPARE(overview->PXL().memberRect(48 * k + 47).size(), QSize(4, 4));
+    }
+
+    void drawsTheFontAsItIs()
+    {
+        const font::GlyphTable font = randomFont(9);
+        m_main->glyphTable() = font;
+        editor::ViewFont *overview = viewFont();
+        const QImage shot = overview->grab().toImage();
+        for (int k = 0; k < 160; ++k) {
+            for (int p = 0; p < 48; ++p) {
+                const QRect dot = overview->PXL().memberRect(48 * k + p);
+                if (font.GetDot(32 + k, p)) {
+                    for (int y = dot.top(); y <= dot.bottom(); ++y)
+                        for (int x = dot.left(); x <= dot.right(); ++x)
+                            QCOMPARE(shot.pixelColor(x, y), QColor(Qt::black));
+                } else {
+                    // The label's box reaches into the bottom dot row, below
+                    // its top edge.
+                    const QPoint probe = p / 6 == 7 ? dot.topLeft() : dot.center();
+                    QCOMPARE(shot.pixelColor(probe), lightGreen);
+                }
+            }
+        }
+    }
+
+    void allSetGlyphIsOneSolidRectangle()
+    {
+        for (int p = 0; p < 48; ++p)
+            m_main->glyphTable().SetDot(65, p, 1);
+        editor::ViewFont *overview = viewFont();
+        const QImage shot = overview->grab().toImage();
+        const int k = 65 - 32; // row 1, column 13
+        const QRect solid(at(13 * 400 + 60, 700 + 60), QSize(24, 32)); // 360 x 480 twips
+        for (int y = solid.top() - 1; y <= solid.bottom() + 1; ++y) {
+            for (int x = solid.left() - 1; x <= solid.right() + 1; ++x) {
+                const bool inside = solid.contains(x, y);
+                if (inside)
+                    QCOMPARE(shot.pixelColor(x, y), QColor(Qt::black));
+                else if (y < solid.bottom()) // beside and above: background
+                    QCOMPARE(shot.pixelColor(x, y), lightGreen);
+            }
+        }
+        QCOMPARE(overview->PXL().memberRect(48 * k).topLeft(), solid.topLeft());
+    }
+
+    void snapshotWhileOpen()
+    {
+        m_main->glyphTable() = randomFont(1);
+        editor::ViewFont *overview = viewFont();
+        const QImage before = overview->grab().toImage();
+
+        m_main->glyphTable().ClearFont(); // edits do not reach the open picture
+        QCOMPARE(viewFont(), overview); // pressed again: shown, not drawn
+        QCOMPARE(m_main->CPX, 0);
+        QCOMPARE(m_main->C_Char, 0);
+        QCOMPARE(overview->PXL().count(), squares);
+        QCOMPARE(overview->LBL().count(), 160);
+        QCOMPARE(overview->grab().toImage(), before);
+
+        closeOverview(overview);
+        editor::ViewFont *again = viewFont();
+        QCOMPARE(m_main->CPX, squares);
+        QCOMPARE(m_main->C_Char, 160);
+        QCOMPARE(again->PXL().count(), squares);
+        QCOMPARE(again->LBL().count(), 160);
+        for (int i = 0; i < squares; ++i)
+            QVERIFY(!again->PXL().isMemberFilled(i)); // the cleared font
+        QCOMPARE(again->findChildren<QLabel *>().size(), 160);
+        QCOMPARE(m_main->findChildren<editor::ViewFont *>().size(), 1);
+    }
+
+    void exitClosesTheOverview()
+    {
+        QPointer<editor::ViewFont> overview(viewFont());
+        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command5")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(overview.isNull() || !overview->isVisible());
+    }
+};
+
+QTEST_MAIN(TestViewFont)
+#include "tst_viewfont.moc"
