@@ -5,6 +5,7 @@
 #include "fontfileaccess.h"
 #include "fontfiledialog.h"
 #include "gridbutton.h"
+#include "labelset.h"
 #include "numbertext.h"
 #include "twips.h"
 #include "viewfont.h"
@@ -228,13 +229,12 @@ void Main::MakeChar(int X, int Y)
             ++p;
         }
     }
-    platform::IndexedSet<QLabel> &labels = m_overview->LBL();
+    platform::LabelSet &labels = m_overview->LBL();
     if (C_Char > 0)
         labels.create(C_Char);
-    QLabel *label = labels[C_Char];
-    label->setText(QString::fromStdString(font::NumberText(code)));
-    platform::setTwipsGeometry(label, X + 60, Y + 500, 300, 204);
-    label->setVisible(true);
+    labels.setMemberText(C_Char, QString::fromStdString(font::NumberText(code)));
+    labels.setMemberPosition(C_Char, X + 60, Y + 500);
+    labels.setMemberVisible(C_Char, true);
     ++C_Char;
 }
 

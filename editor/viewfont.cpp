@@ -1,11 +1,11 @@
 #include "viewfont.h"
 
 #include "dotsquareset.h"
+#include "labelset.h"
 #include "main.h"
 #include "twips.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 
 namespace editor {
 
@@ -16,6 +16,21 @@ constexpr int glyphsPerRow = 20;
 constexpr int glyphRows = 8;
 constexpr int glyphPitchX = 400;
 constexpr int glyphPitchY = 700;
+constexpr int labelWidth = 300;
+constexpr int labelHeight = 204;
+
+// The largest size up to the layout font's at which the widest caption,
+// " 191", fits the label's box.
+QFont labelFont(QFont font)
+{
+    const int width = platform::twipsSize(labelWidth, labelHeight).width();
+    for (qreal points = font.pointSizeF(); points > 5; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(QStringLiteral(" 191")) <= width)
+            break;
+    }
+    return font;
+}
 
 } // namespace
 
@@ -34,22 +49,14 @@ ViewFont::ViewFont(QWidget *parent)
     green.setColor(QPalette::Window, lightGreen);
     setPalette(green);
 
-    auto *label = new QLabel(QStringLiteral("000"), this);
-    platform::setTwipsGeometry(label, 360, 0, 300, 204);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    label->setAutoFillBackground(true);
-    // The widest caption, " 191", must fit the label's box: take the largest
-    // size up to the layout font's that fits.
-    QFont small = label->font();
-    for (qreal points = small.pointSizeF(); points > 5; points -= 0.5) {
-        small.setPointSizeF(points);
-        if (QFontMetrics(small).horizontalAdvance(QStringLiteral(" 191")) <= label->width())
-            break;
-    }
-    label->setFont(small);
-    m_labels.addDesignMember(label);
+    m_labels = new platform::LabelSet(
+        QStringLiteral("LBL"),
+        {labelFont(font()), Qt::black, lightGreen, Qt::AlignLeft | Qt::AlignBottom}, this);
+    m_labels->addDesignMember(QStringLiteral("000"), 360, 0, labelWidth, labelHeight);
 
     // Filled dots touch and form solid shapes; a clear dot draws nothing.
+    // Where a label's box reaches into the bottom dot row, the dots are on
+    // top: the glyph shows whole.
     m_dots = new platform::DotSquareSet(QStringLiteral("PXL"), {std::nullopt, Qt::black}, this);
     m_dots->addDesignMember(120, 120, 60, 60);
     m_dots->setMemberFilled(0, true);
@@ -58,13 +65,11 @@ ViewFont::ViewFont(QWidget *parent)
 void ViewFont::load(Main &editor)
 {
     m_dots->reserve(font::GlyphCount * font::PixelsPerGlyph);
+    m_labels->reserve(font::GlyphCount);
     for (int row = 0; row < glyphRows; ++row) {
         for (int column = 0; column < glyphsPerRow; ++column)
             editor.MakeChar(column * glyphPitchX, row * glyphPitchY);
     }
-    // Where a label's box reaches into the bottom dot row, the dots stay on
-    // top: the glyph shows whole.
-    m_dots->raise();
 }
 
 } // namespace editor

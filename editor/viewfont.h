@@ -1,14 +1,11 @@
 #pragma once
 
-#include "indexedset.h"
-
 #include <QWidget>
-
-class QLabel;
 
 namespace platform {
 class DotSquareSet;
-}
+class LabelSet;
+} // namespace platform
 
 namespace editor {
 
@@ -28,14 +25,14 @@ public:
     // The load handler: MakeChar for every glyph, row by row.
     void load(Main &editor);
 
-    // The dot squares (member 0 from the design, the rest made while
-    // drawing) and the code labels.
+    // The dot squares and the code labels: member 0 of each from the
+    // design, the rest made while drawing. Both are painted, not widgets.
     platform::DotSquareSet &PXL() { return *m_dots; }
-    platform::IndexedSet<QLabel> &LBL() { return m_labels; }
+    platform::LabelSet &LBL() { return *m_labels; }
 
 private:
     platform::DotSquareSet *m_dots = nullptr;
-    platform::IndexedSet<QLabel> m_labels {QStringLiteral("LBL"), platform::cloneLabel};
+    platform::LabelSet *m_labels = nullptr;
 };
 
 } // namespace editor

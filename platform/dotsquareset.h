@@ -1,8 +1,8 @@
 #pragma once
 
+#include "paintedset.h"
+
 #include <QColor>
-#include <QRect>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -15,11 +15,8 @@ struct DotSquareLook
     QColor fill = Qt::black;
 };
 
-// An indexed set of small squares painted by one widget that covers its
-// container. A square is a few bytes, not a widget, so a window can carry
-// thousands of them. Geometry is in twips inside the container. The widget
-// takes no mouse input; the container's other children stay usable.
-class DotSquareSet : public QWidget
+// Small squares with an outline (or none) and a fill, solid or hollow.
+class DotSquareSet : public PaintedSet
 {
     Q_OBJECT
 
@@ -29,43 +26,18 @@ public:
     // A member of the design: placed, visible and hollow.
     void addDesignMember(int left, int top, int width, int height);
     // A run-time member: member 0's size and place, hollow, invisible.
-    // Indices are created in order: index must be count().
     void create(int index);
-    void reserve(int count);
 
-    int count() const { return static_cast<int>(m_members.size()); }
-
-    void setMemberPosition(int index, int left, int top);
-    void setMemberVisible(int index, bool visible);
     void setMemberFilled(int index, bool filled);
-    bool isMemberVisible(int index) const { return member(index).visible; }
-    bool isMemberFilled(int index) const { return member(index).filled; }
-    // In pixels inside the container.
-    QRect memberRect(int index) const { return member(index).rect; }
+    bool isMemberFilled(int index) const { return m_filled.at(static_cast<std::size_t>(index)); }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void beginPainting(QPainter &painter) override;
+    void paintMember(QPainter &painter, int index, const QRect &rect) override;
 
 private:
-    struct Member
-    {
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
-        QRect rect;
-        bool visible = false;
-        bool filled = false;
-    };
-
-    const Member &member(int index) const { return m_members.at(static_cast<std::size_t>(index)); }
-    Member &member(int index) { return m_members.at(static_cast<std::size_t>(index)); }
-    void place(Member &square);
-    void repaint(const Member &square);
-
     DotSquareLook m_look;
-    std::vector<Member> m_members;
+    std::vector<bool> m_filled;
 };
 
 } // namespace platform

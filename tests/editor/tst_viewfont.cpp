@@ -1,5 +1,6 @@
 #include "dotsquareset.h"
 #include "glyphtable.h"
+#include "labelset.h"
 #include "main.h"
 #include "scripteddialogs.h"
 #include "viewfont.h"
@@ -91,9 +92,8 @@ private slots:
         QCOMPARE(overview->LBL().count(), 160);
         for (int i = 0; i < squares; ++i)
             QVERIFY(overview->PXL().isMemberVisible(i));
-        for (QLabel *label : overview->LBL())
-            QVERIFY(label->isVisible());
-        QCOMPARE(overview->findChildren<QLabel *>().size(), 160);
+        for (int k = 0; k < 160; ++k)
+            QVERIFY(overview->LBL().isMemberVisible(k));
     }
 
     void placesOfGlyphsAndLabels_data()
@@ -116,10 +116,8 @@ private slots:
         QFETCH(QString, caption);
         editor::ViewFont *overview = viewFont();
         const int k = code - 32;
-        QLabel *label = overview->LBL()[k];
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->objectName(), QStringLiteral("LBL_%1").arg(k));
-        QCOMPARE(label->pos(), at(originX + 60, originY + 500));
+        QCOMPARE(overview->LBL().memberText(k), caption);
+        QCOMPARE(overview->LBL().memberRect(k).topLeft(), at(originX + 60, originY + 500));
         QCOMPARE(overview->PXL().memberRect(48 * k).topLeft(), at(originX + 60, originY + 60));
         QCOMPARE(overview->PXL().memberRect(48 * k + 47).topLeft(),
                  at(originX + 360, originY + 480));
@@ -191,7 +189,6 @@ private slots:
         QCOMPARE(again->LBL().count(), 160);
         for (int i = 0; i < squares; ++i)
             QVERIFY(!again->PXL().isMemberFilled(i)); // the cleared font
-        QCOMPARE(again->findChildren<QLabel *>().size(), 160);
         QCOMPARE(m_main->findChildren<editor::ViewFont *>().size(), 1);
     }
 

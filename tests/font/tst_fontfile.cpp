@@ -96,9 +96,10 @@ private slots:
         QTest::newRow("blank before") << " PIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
         QTest::newRow("blank after") << "PIXELKILN FONT \r\n" + lines << Status::InvalidFormat;
         QTest::newRow("byte-order mark")
-                << "\xEF\xBB\xBFPIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
+            << "\xEF\xBB\xBFPIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
         QTest::newRow("shorter") << "PIXELKILN\r\n" + lines << Status::InvalidFormat;
-        QTest::newRow("blank first line") << "\r\nPIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
+        QTest::newRow("blank first line")
+            << "\r\nPIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
         QTest::newRow("one line end alone") << std::string("\n") << Status::InvalidFormat;
         QTest::newRow("header alone") << headerLine + "\r\n" << Status::Truncated;
         QTest::newRow("header without line end") << headerLine << Status::Truncated;
@@ -122,15 +123,14 @@ private slots:
         QTest::newRow("empty line sets every dot") << std::string() << allSet;
         QTest::newRow("a lone 0") << std::string("0") << "0" + QString(47, u'1');
         QTest::newRow("blanks and letters set dots")
-                << std::string("0 0x0A") + std::string(42, '0') << "010101" + QString(42, u'0');
-        QTest::newRow("any digit but 0 sets") << "29" + std::string(46, '0') << "11" + QString(46, u'0');
-        QTest::newRow("short line")
-                << std::string(40, '0') << QString(40, u'0') + QString(8, u'1');
+            << std::string("0 0x0A") + std::string(42, '0') << "010101" + QString(42, u'0');
+        QTest::newRow("any digit but 0 sets")
+            << "29" + std::string(46, '0') << "11" + QString(46, u'0');
+        QTest::newRow("short line") << std::string(40, '0') << QString(40, u'0') + QString(8, u'1');
         QTest::newRow("past the 48th is ignored")
-                << std::string(48, '0') + "111111" << QString(48, u'0');
-        QTest::newRow("a tab and a NUL")
-                << std::string("\t") + std::string(1, '\0') + std::string(46, '0')
-                << "11" + QString(46, u'0');
+            << std::string(48, '0') + "111111" << QString(48, u'0');
+        QTest::newRow("a tab and a NUL") << std::string("\t") + std::string(1, '\0') +
+                std::string(46, '0') << "11" + QString(46, u'0');
     }
 
     void glyphLine()

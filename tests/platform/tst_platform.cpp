@@ -2,6 +2,7 @@
 #include "dotsquareset.h"
 #include "gridbutton.h"
 #include "indexedset.h"
+#include "labelset.h"
 #include "scripteddialogs.h"
 #include "twips.h"
 
@@ -194,6 +195,41 @@ private slots:
         QCOMPARE(squares->geometry(), QRect(0, 0, 300, 200));
         container->resize(400, 250);
         QCOMPARE(squares->geometry(), QRect(0, 0, 400, 250));
+    }
+
+    void labelSetPaintsCaptions()
+    {
+        std::unique_ptr<QWidget> container(whiteContainer(120, 40));
+        const QColor green(192, 255, 192);
+        auto *labels =
+            new LabelSet(QStringLiteral("LBL"),
+                         {container->font(), Qt::black, green, Qt::AlignLeft}, container.get());
+        labels->addDesignMember(QStringLiteral("000"), 0, 0, 600, 300); // 40 x 20 pixels
+        labels->create(1);
+        QCOMPARE(labels->memberText(1), QStringLiteral("000"));
+        QCOMPARE(labels->memberRect(1), labels->memberRect(0));
+        QVERIFY(!labels->isMemberVisible(1));
+        labels->setMemberText(1, QStringLiteral(" 191"));
+        labels->setMemberPosition(1, 900, 0); // at 60, 0
+        container->show();
+        QVERIFY(QTest::qWaitForWindowExposed(container.get()));
+
+        auto darkPixels = [](const QImage &image, const QRect &box) {
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+            return dark;
+        };
+        QImage image = container->grab().toImage();
+        QVERIFY(darkPixels(image, labels->memberRect(0)) > 0);
+        QCOMPARE(image.pixelColor(labels->memberRect(0).bottomRight()), green);
+        QCOMPARE(image.pixelColor(70, 10), QColor(Qt::white)); // invisible yet
+
+        labels->setMemberVisible(1, true);
+        image = container->grab().toImage();
+        QVERIFY(darkPixels(image, labels->memberRect(1)) > 0);
+        QCOMPARE(image.pixelColor(labels->memberRect(1).topRight()), green);
     }
 
     void gridButtonFaceAndName()
