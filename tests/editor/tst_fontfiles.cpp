@@ -6,6 +6,7 @@
 #include "main.h"
 #include "scripteddialogs.h"
 
+#include "randomfont.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <QTest>
 
 #include <memory>
@@ -43,16 +45,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-font::GlyphTable randomFont(unsigned seed)
-{
-    font::GlyphTable glyphs;
-    std::mt19937 random(seed);
-    for (int code = 32; code <= 191; ++code)
-        for (int pixel = 0; pixel < 48; ++pixel)
-            glyphs.SetDot(code, pixel, static_cast<int>(random() % 2));
-    return glyphs;
 }
 
 #ifdef Q_OS_UNIX

@@ -5,8 +5,10 @@
 #include "scripteddialogs.h"
 #include "viewfont.h"
 
+#include "randomfont.h"
 #include <QLabel>
 #include <QPushButton>
+
 #include <QTest>
 
 #include <memory>
@@ -16,16 +18,6 @@ namespace {
 
 const QColor lightGreen(192, 255, 192);
 constexpr int squares = 160 * 48;
-
-font::GlyphTable randomFont(unsigned seed)
-{
-    font::GlyphTable glyphs;
-    std::mt19937 random(seed);
-    for (int code = 32; code <= 191; ++code)
-        for (int pixel = 0; pixel < 48; ++pixel)
-            glyphs.SetDot(code, pixel, static_cast<int>(random() % 2));
-    return glyphs;
-}
 
 // Twips to the window's pixels, as the layout rounds them.
 QPoint at(int left, int top)

@@ -1,5 +1,7 @@
 #include "fontfile.h"
 
+#include "randomfont.h"
+
 #include <QTest>
 
 #include <random>
@@ -28,16 +30,6 @@ std::string fileOf(const std::vector<std::string> &glyphLines, const std::string
 std::vector<std::string> blankLines(int count = 160)
 {
     return std::vector<std::string>(static_cast<std::size_t>(count), blankLine);
-}
-
-GlyphTable randomFont(unsigned seed)
-{
-    GlyphTable glyphs;
-    std::mt19937 random(seed);
-    for (int code = 32; code <= 191; ++code)
-        for (int pixel = 0; pixel < 48; ++pixel)
-            glyphs.SetDot(code, pixel, static_cast<int>(random() % 2));
-    return glyphs;
 }
 
 QString dotsOf(const GlyphTable &glyphs, int code)
