@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QStaticText>
 #include <QString>
 
@@ -20,8 +22,11 @@ struct LabelLook
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-// Captions in boxes, painted: for a window that carries many of them. A
-// caption is not clipped to its box; the box is made to hold it.
+// Short one-line captions in boxes, painted: for a window that carries many
+// of them. A caption is drawn character by character from laid-out
+// characters kept for the set, which makes a window of a few hundred number
+// labels quick to draw; there is no kerning between characters. A caption is
+// not clipped to its box; the box is made to hold it.
 class LabelSet : public PaintedSet
 {
     Q_OBJECT
@@ -34,10 +39,7 @@ public:
     void create(int index);
 
     void setMemberText(int index, const QString &caption);
-    QString memberText(int index) const
-    {
-        return m_captions.at(static_cast<std::size_t>(index)).text();
-    }
+    QString memberText(int index) const { return m_captions.at(static_cast<std::size_t>(index)); }
     const LabelLook &look() const { return m_look; }
 
 protected:
@@ -45,9 +47,12 @@ protected:
     void paintMember(QPainter &painter, int index, const QRect &rect) override;
 
 private:
+    const QStaticText &character(QChar c);
+
     LabelLook m_look;
-    // Laid out once, when set: a window of many labels paints quickly.
-    std::vector<QStaticText> m_captions;
+    QFontMetricsF m_metrics;
+    std::vector<QString> m_captions;
+    QHash<QChar, QStaticText> m_characters;
 };
 
 } // namespace platform
