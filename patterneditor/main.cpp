@@ -6,6 +6,7 @@
 #include "dotsquareset.h"
 #include "twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,17 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption)
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     return label;
+}
+
+// The layout was drawn for a narrower font than most systems have; a caption
+// that would be clipped is set smaller instead.
+void fitCaption(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
 }
 
 QLineEdit *textBox(QWidget *parent, const char *name)
@@ -107,6 +119,7 @@ Main::Main(QWidget *parent)
     m_label1 = label(m_frame1, "Label1", QStringLiteral("(Cursor Line)"));
     setWhiteBackground(m_label1);
     setTwipsGeometry(m_label1, 120, 2160, 972, 252);
+    fitCaption(m_label1);
 
     m_command1 = new QPushButton(QStringLiteral("Done"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));

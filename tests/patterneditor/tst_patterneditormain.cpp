@@ -156,6 +156,24 @@ private slots:
         QCOMPARE(pixel()->memberRect(39), QRect(40, 72, 9, 9));
     }
 
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Label1") << "Label1";
+        QTest::newRow("Label2") << "Label2";
+        QTest::newRow("Command1") << "Command1";
+    }
+
+    void captionsFit()
+    {
+        QFETCH(QString, name);
+        auto *widget = control<QWidget>(name);
+        const QString caption = widget->property("text").toString();
+        const int needed = widget->fontMetrics().horizontalAdvance(caption);
+        QVERIFY2(needed <= widget->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 pixels").arg(needed)));
+    }
+
     void description()
     {
         auto *label = control<QLabel>(QStringLiteral("Label3"));
