@@ -1,6 +1,7 @@
 # Set-up commands: each installs the Debian packages it needs when they are
 # missing (apt-get as root, else through sudo), configures and builds.
 #   make run            build and start pixelkiln
+#   make run-dotwren    build and start dotwren
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
 #   make fuzz           libFuzzer on the font file reader (FUZZ_SECONDS, default 60)
@@ -10,7 +11,7 @@ BENCH_PACKAGES := xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps bench-deps dev release run test bench fuzz clean
+.PHONY: all deps bench-deps dev release run run-dotwren test bench fuzz clean
 
 all: dev
 
@@ -30,6 +31,9 @@ release: deps
 
 run: dev
 	./build/dev/apps/pixelkiln/pixelkiln
+
+run-dotwren: dev
+	./build/dev/apps/dotwren/dotwren
 
 test: deps
 	cmake --preset asan

@@ -1,3 +1,4 @@
+#include "checkbox.h"
 #include "dialogservice.h"
 #include "dotsquareset.h"
 #include "gridbutton.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 using namespace platform;
 
@@ -251,6 +253,50 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(button->face(), GridButton::Face::Black); // the program decides the face
+    }
+
+    void checkBoxClicksNeverGrey_data()
+    {
+        QTest::addColumn<bool>("tristate");
+        QTest::addColumn<Qt::CheckState>("before");
+        QTest::addColumn<Qt::CheckState>("after");
+        QTest::newRow("unchecked") << false << Qt::Unchecked << Qt::Checked;
+        QTest::newRow("checked") << false << Qt::Checked << Qt::Unchecked;
+        QTest::newRow("tristate, unchecked") << true << Qt::Unchecked << Qt::Checked;
+        QTest::newRow("tristate, checked") << true << Qt::Checked << Qt::Unchecked;
+        QTest::newRow("greyed") << true << Qt::PartiallyChecked << Qt::Checked;
+    }
+
+    void checkBoxClicksNeverGrey()
+    {
+        QFETCH(bool, tristate);
+        QFETCH(Qt::CheckState, before);
+        QFETCH(Qt::CheckState, after);
+        QWidget window;
+        auto *box = new CheckBox(&window);
+        box->setGeometry(10, 10, 17, 17);
+        box->setTristate(tristate);
+        box->setCheckState(before);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The click event comes after the value has changed.
+        std::vector<Qt::CheckState> seen;
+        connect(box, &QAbstractButton::clicked, this, [&] { seen.push_back(box->checkState()); });
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->checkState(), after);
+        QCOMPARE(seen, std::vector<Qt::CheckState> {after});
+
+        // From the keyboard, and then back and forth: never greyed again.
+        box->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(box->checkState() != Qt::PartiallyChecked);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY(box->checkState() != Qt::PartiallyChecked);
+        }
+        QCOMPARE(seen.size(), std::size_t(9));
+        QCOMPARE(box->checkState(), after);
     }
 
     void scriptedDialogsAnswerInOrder()

@@ -1,0 +1,196 @@
+#include "main.h"
+
+#include "cellgrid.h"
+#include "checkbox.h"
+#include "codeline.h"
+#include "dotsquareset.h"
+#include "twips.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace patterneditor {
+
+using platform::setTwipsGeometry;
+
+namespace {
+
+// Row 7, the cursor line, stands an extra 120 twips below row 6 in both grids.
+int rowTop(int row, int step)
+{
+    return 120 + step * row + (row == CursorLine ? 120 : 0);
+}
+
+void setWhiteBackground(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette white = widget->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(white);
+}
+
+QFrame *whiteFrame(QWidget *parent, const char *name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::NoFrame);
+    setWhiteBackground(frame);
+    return frame;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// The layout was drawn for a narrower font than most systems have; a caption
+// that would be clipped is set smaller instead.
+void fitCaption(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    // QLineEdit cuts text at 32767 characters by default; a long name must
+    // still reach Code whole, with all eight values after it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+CellState cellState(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::Unchecked:
+        return CellState::Unchecked;
+    case Qt::PartiallyChecked:
+        return CellState::Greyed;
+    case Qt::Checked:
+        return CellState::Checked;
+    }
+    return CellState::Unchecked;
+}
+
+} // namespace
+
+Main::Main(QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Dotwren"));
+    setFixedSize(innerSize());
+    platform::useLayoutFont(this);
+
+    m_frame1 = whiteFrame(this, "Frame1");
+    setTwipsGeometry(m_frame1, 0, 0, 1332, 2412);
+    m_frame2 = whiteFrame(this, "Frame2");
+    setTwipsGeometry(m_frame2, 1320, 0, 852, 1332);
+
+    m_pixel = new platform::DotSquareSet(QStringLiteral("Pixel"),
+                                         {QColor(192, 192, 192), Qt::black}, m_frame2);
+    for (int i = 0; i < CellCount; ++i) {
+        const int row = i / CellColumns;
+        const int column = i % CellColumns;
+        auto *box = new platform::CheckBox(m_frame1);
+        box->setAccessibleName(QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1));
+        setWhiteBackground(box);
+        setTwipsGeometry(box, 120 + 240 * column, rowTop(row, 240), 252, 252);
+        m_px.addDesignMember(box);
+        connect(box, &QAbstractButton::clicked, this, [this, i] { boxClicked(i); });
+
+        m_pixel->addDesignMember(120 + 120 * column, rowTop(row, 120), 132, 132);
+    }
+
+    m_label1 = label(m_frame1, "Label1", QStringLiteral("(Cursor Line)"));
+    setWhiteBackground(m_label1);
+    setTwipsGeometry(m_label1, 120, 2160, 972, 252);
+    fitCaption(m_label1);
+
+    m_command1 = new QPushButton(QStringLiteral("Done"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setAutoDefault(false);
+    setTwipsGeometry(m_command1, 2280, 120, 1212, 372);
+
+    m_label3 = label(this, "Label3",
+                     QStringLiteral("Dotwren\nby the Dotwren developers\n\nDotwren designs "
+                                    "custom characters for HD44780 and compatible LCDs."));
+    m_label3->setWordWrap(true);
+    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTwipsGeometry(m_label3, 2400, 720, 1812, 1692);
+
+    m_label2 = label(this, "Label2", QStringLiteral("Name:"));
+    setTwipsGeometry(m_label2, 1440, 1440, 732, 252);
+
+    m_charName = textBox(this, "CharName");
+    m_charName->setText(QStringLiteral("Char0"));
+    setTwipsGeometry(m_charName, 1440, 1680, 732, 288);
+
+    m_code = textBox(this, "Code");
+    setTwipsGeometry(m_code, 0, 2640, 4332, 288);
+
+    // Rows 0 to 6, then the code box, then the cursor line, as the boxes were
+    // first laid out.
+    QList<QWidget *> tabOrder;
+    for (int i = 0; i < CursorLine * CellColumns; ++i)
+        tabOrder << m_px[i];
+    tabOrder << m_code;
+    for (int i = CursorLine * CellColumns; i < CellCount; ++i)
+        tabOrder << m_px[i];
+    tabOrder << m_charName << m_command1 << m_px[0];
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    m_px[0]->setFocus();
+
+    connect(m_command1, &QAbstractButton::clicked, this, &Main::done);
+
+    UpdateCode();
+}
+
+QSize Main::innerSize()
+{
+    return platform::twipsSize(4428, 3000);
+}
+
+void Main::UpdateCode()
+{
+    const std::string name = m_charName->text().toStdString();
+    CellGrid grid;
+    for (int i = 0; i < CellCount; ++i)
+        grid.setState(i, cellState(m_px[i]->checkState()));
+    m_code->setText(QString::fromStdString(MakeCodeLine(name, grid)));
+    // Show the line from its beginning, the name first.
+    m_code->setCursorPosition(0);
+}
+
+void Main::boxClicked(int index)
+{
+    // Two separate tests: a greyed box leaves its square as it was.
+    if (m_px[index]->checkState() == Qt::Checked)
+        m_pixel->setMemberFilled(index, true);
+    if (m_px[index]->checkState() == Qt::Unchecked)
+        m_pixel->setMemberFilled(index, false);
+    UpdateCode();
+}
+
+void Main::done()
+{
+    close();
+    emit exitRequested();
+}
+
+} // namespace patterneditor

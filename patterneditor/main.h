@@ -1,0 +1,57 @@
+#pragma once
+
+#include "indexedset.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class CheckBox;
+class DotSquareSet;
+} // namespace platform
+
+namespace patterneditor {
+
+// dotwren's only window: 40 check boxes for the dots of one 5 x 8 character,
+// a preview of dot squares beside them, a name box, and the code line along
+// the bottom for the user to copy. The boxes are the only store of the
+// character; the code line exists only as the text of Code.
+class Main : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Main(QWidget *parent = nullptr);
+
+    // The window's fixed inner area, 4428 x 3000 twips.
+    static QSize innerSize();
+
+    // Rebuilds the code line from the name box and all 40 boxes, replacing
+    // whatever Code holds, hand edits included.
+    void UpdateCode();
+
+signals:
+    // Done was pressed: the window is closed and the program should end.
+    void exitRequested();
+
+private:
+    void boxClicked(int index);
+    void done();
+
+    QFrame *m_frame1 = nullptr;
+    QFrame *m_frame2 = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2 = nullptr;
+    QLabel *m_label3 = nullptr;
+    QLineEdit *m_charName = nullptr;
+    QLineEdit *m_code = nullptr;
+    QPushButton *m_command1 = nullptr;
+    platform::DotSquareSet *m_pixel = nullptr;
+    platform::IndexedSet<platform::CheckBox> m_px {QStringLiteral("Px")};
+};
+
+} // namespace patterneditor

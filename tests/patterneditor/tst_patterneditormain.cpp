@@ -1,0 +1,444 @@
+#include "dotsquareset.h"
+#include "main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString startLine = QStringLiteral("Char0 data $0,$0,$0,$0,$0,$0,$0,$0");
+
+// The worked example: a heart-like shape in rows 1 to 5.
+const QList<int> exampleCells {6, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 27};
+const QString exampleLine = QStringLiteral("Char0 data $0,$A,$1F,$1F,$E,$4,$0,$0");
+
+} // namespace
+
+class TestPatternEditorMain : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<patterneditor::Main> m_main;
+
+    template<class T> T *control(const QString &name) const
+    {
+        T *found = m_main->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QCheckBox *px(int i) const { return control<QCheckBox>(QStringLiteral("Px_%1").arg(i)); }
+    platform::DotSquareSet *pixel() const
+    {
+        return control<platform::DotSquareSet>(QStringLiteral("Pixel"));
+    }
+    QLineEdit *charName() const { return control<QLineEdit>(QStringLiteral("CharName")); }
+    QLineEdit *code() const { return control<QLineEdit>(QStringLiteral("Code")); }
+    void clickBox(int i) const { QTest::mouseClick(px(i), Qt::LeftButton); }
+    // Types over the whole text of a box, as a user would.
+    static void typeInto(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+    QString focusName() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    // The squares mirror the boxes; true when each is filled exactly when
+    // its box is checked.
+    bool squaresMirrorBoxes() const
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (pixel()->isMemberFilled(i) != (px(i)->checkState() == Qt::Checked))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        m_main = std::make_unique<patterneditor::Main>();
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    }
+
+    void cleanup() { m_main.reset(); }
+
+    void startState()
+    {
+        QCOMPARE(m_main->windowTitle(), QStringLiteral("Dotwren"));
+        for (int i = 0; i < 40; ++i) {
+            QCOMPARE(px(i)->checkState(), Qt::Unchecked);
+            QVERIFY(px(i)->text().isEmpty());
+            QVERIFY(px(i)->isVisible());
+            QVERIFY(!pixel()->isMemberFilled(i));
+            QVERIFY(pixel()->isMemberVisible(i));
+        }
+        QCOMPARE(pixel()->count(), 40);
+        QCOMPARE(charName()->text(), QStringLiteral("Char0"));
+        QCOMPARE(code()->text(), startLine);
+        QCOMPARE(focusName(), QStringLiteral("Px_0"));
+    }
+
+    void windowFrame()
+    {
+        // 4428 x 3000 twips, fixed, with a close box only.
+        QCOMPARE(m_main->size(), QSize(295, 200));
+        QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
+        const Qt::WindowFlags flags = m_main->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Frame1") << "Frame1" << QString() << QRect(0, 0, 89, 161);
+        QTest::newRow("Frame2 overlaps Frame1") << "Frame2" << QString() << QRect(88, 0, 57, 89);
+        QTest::newRow("Label1 under the cursor line") << "Label1"
+                                                      << "(Cursor Line)" << QRect(8, 144, 65, 17);
+        QTest::newRow("Command1") << "Command1"
+                                  << "Done" << QRect(152, 8, 81, 25);
+        QTest::newRow("Label2") << "Label2"
+                                << "Name:" << QRect(96, 96, 49, 17);
+        QTest::newRow("CharName") << "CharName"
+                                  << "Char0" << QRect(96, 112, 49, 19);
+        QTest::newRow("Code along the bottom") << "Code" << startLine << QRect(0, 176, 289, 19);
+        QTest::newRow("Label3") << "Label3" << QString() << QRect(160, 48, 121, 113);
+        // Boxes overlap their neighbours by a pixel; the cursor line stands
+        // lower than the step from row to row.
+        QTest::newRow("Px_0") << "Px_0" << QString() << QRect(8, 8, 17, 17);
+        QTest::newRow("Px_1") << "Px_1" << QString() << QRect(24, 8, 17, 17);
+        QTest::newRow("Px_4") << "Px_4" << QString() << QRect(72, 8, 17, 17);
+        QTest::newRow("Px_5") << "Px_5" << QString() << QRect(8, 24, 17, 17);
+        QTest::newRow("Px_34, row 6") << "Px_34" << QString() << QRect(72, 104, 17, 17);
+        QTest::newRow("Px_35, cursor line") << "Px_35" << QString() << QRect(8, 128, 17, 17);
+        QTest::newRow("Px_39") << "Px_39" << QString() << QRect(72, 128, 17, 17);
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, geometry);
+        auto *widget = control<QWidget>(name);
+        QCOMPARE(widget->geometry(), geometry);
+        QVERIFY(widget->isVisible());
+        if (!text.isNull())
+            QCOMPARE(widget->property("text").toString(), text);
+    }
+
+    void previewSquares()
+    {
+        QCOMPARE(pixel()->parentWidget(), control<QWidget>(QStringLiteral("Frame2")));
+        QCOMPARE(pixel()->memberRect(0), QRect(8, 8, 9, 9));
+        QCOMPARE(pixel()->memberRect(1), QRect(16, 8, 9, 9));
+        QCOMPARE(pixel()->memberRect(34), QRect(40, 56, 9, 9));
+        QCOMPARE(pixel()->memberRect(35), QRect(8, 72, 9, 9));
+        QCOMPARE(pixel()->memberRect(39), QRect(40, 72, 9, 9));
+    }
+
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Label1") << "Label1";
+        QTest::newRow("Label2") << "Label2";
+        QTest::newRow("Command1") << "Command1";
+    }
+
+    void captionsFit()
+    {
+        QFETCH(QString, name);
+        auto *widget = control<QWidget>(name);
+        const QString caption = widget->property("text").toString();
+        const int needed = widget->fontMetrics().horizontalAdvance(caption);
+        QVERIFY2(needed <= widget->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 pixels").arg(needed)));
+    }
+
+    void description()
+    {
+        auto *label = control<QLabel>(QStringLiteral("Label3"));
+        const QString text = label->text();
+        QVERIFY(text.contains(QStringLiteral("Dotwren developers")));
+        QVERIFY(text.contains(QStringLiteral("HD44780")));
+        // All of it fits the label's area.
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        QVERIFY2(label->contentsRect().contains(needed),
+                 qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+    }
+
+    void backgrounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("white");
+        QTest::newRow("Frame1") << "Frame1" << true;
+        QTest::newRow("Frame2") << "Frame2" << true;
+        QTest::newRow("Px_0") << "Px_0" << true;
+        QTest::newRow("Px_39") << "Px_39" << true;
+        QTest::newRow("Label1") << "Label1" << true;
+        QTest::newRow("Label2") << "Label2" << false;
+        QTest::newRow("Label3") << "Label3" << false;
+    }
+
+    void backgrounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, white);
+        auto *widget = control<QWidget>(name);
+        QCOMPARE(widget->autoFillBackground(), white);
+        if (white)
+            QCOMPARE(widget->palette().color(QPalette::Window), QColor(Qt::white));
+        else
+            QVERIFY(m_main->palette().color(QPalette::Window) != QColor(Qt::white));
+    }
+
+    void tabOrder()
+    {
+        QStringList expected;
+        for (int i = 1; i <= 34; ++i)
+            expected << QStringLiteral("Px_%1").arg(i);
+        expected << QStringLiteral("Code");
+        for (int i = 35; i <= 39; ++i)
+            expected << QStringLiteral("Px_%1").arg(i);
+        expected << QStringLiteral("CharName") << QStringLiteral("Command1")
+                 << QStringLiteral("Px_0");
+
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusName();
+        }
+        QCOMPARE(visited, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("Command1"));
+        // Tabbing changes nothing.
+        QCOMPARE(code()->text(), startLine);
+        QVERIFY(squaresMirrorBoxes());
+    }
+
+    void clickTopLeftTwice()
+    {
+        clickBox(0);
+        QCOMPARE(px(0)->checkState(), Qt::Checked);
+        QVERIFY(pixel()->isMemberFilled(0));
+        QCOMPARE(code()->text(), QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
+
+        clickBox(0);
+        QCOMPARE(px(0)->checkState(), Qt::Unchecked);
+        QVERIFY(!pixel()->isMemberFilled(0));
+        QCOMPARE(code()->text(), startLine);
+    }
+
+    void clickCursorLineMiddle()
+    {
+        clickBox(37);
+        QCOMPARE(px(37)->checkState(), Qt::Checked);
+        QVERIFY(pixel()->isMemberFilled(37));
+        QVERIFY(squaresMirrorBoxes());
+        QCOMPARE(code()->text(), QStringLiteral("Char0 data $0,$0,$0,$0,$0,$0,$0,$4"));
+    }
+
+    void spaceBarClicksFocusedBox()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(px(0)->checkState(), Qt::Checked);
+        QVERIFY(pixel()->isMemberFilled(0));
+        QCOMPARE(code()->text(), QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
+    }
+
+    void tenClicksOnOneBox()
+    {
+        const QString lit = QStringLiteral("Char0 data $0,$0,$0,$0,$4,$0,$0,$0");
+        for (int click = 1; click <= 10; ++click) {
+            clickBox(22);
+            const bool odd = click % 2 == 1;
+            QCOMPARE(px(22)->checkState(), odd ? Qt::Checked : Qt::Unchecked);
+            QCOMPARE(pixel()->isMemberFilled(22), odd);
+            QCOMPARE(code()->text(), odd ? lit : startLine);
+        }
+    }
+
+    void workedExampleByClicks()
+    {
+        for (int cell : exampleCells)
+            clickBox(cell);
+        QCOMPARE(code()->text(), exampleLine);
+        QVERIFY(squaresMirrorBoxes());
+        for (int i = 0; i < 40; ++i)
+            clickBox(i);
+        QCOMPARE(code()->text(), QStringLiteral("Char0 data $1F,$15,$0,$0,$11,$1B,$1F,$1F"));
+        QVERIFY(squaresMirrorBoxes());
+    }
+
+    void nameTakesEffectAtNextClick_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("setting a dot")
+            << QList<int> {} << "Smiley" << 12 << "Smiley data $0,$0,$4,$0,$0,$0,$0,$0";
+        QTest::newRow("clearing a dot")
+            << QList<int> {12, 13} << "Smiley" << 12 << "Smiley data $0,$0,$2,$0,$0,$0,$0,$0";
+        QTest::newRow("another box than before")
+            << QList<int> {0} << "Arrow" << 39 << "Arrow data $10,$0,$0,$0,$0,$0,$0,$1";
+        QTest::newRow("empty name") << QList<int> {} << "" << 0 << " data $10,$0,$0,$0,$0,$0,$0,$0";
+        QTest::newRow("blanks kept")
+            << QList<int> {} << "  big  A " << 4 << "  big  A  data $1,$0,$0,$0,$0,$0,$0,$0";
+        QTest::newRow("any character") << QList<int> {} << "x$1,\"data\";" << 4
+                                       << "x$1,\"data\"; data $1,$0,$0,$0,$0,$0,$0,$0";
+    }
+
+    void nameTakesEffectAtNextClick()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QString, name);
+        QFETCH(int, box);
+        QFETCH(QString, line);
+        for (int cell : before)
+            clickBox(cell);
+        const QString old = code()->text();
+
+        typeInto(charName(), name);
+        QCOMPARE(charName()->text(), name);
+        QCOMPARE(code()->text(), old);
+        QVERIFY(squaresMirrorBoxes());
+
+        clickBox(box);
+        QCOMPARE(code()->text(), line);
+        QCOMPARE(charName()->text(), name);
+    }
+
+    void longNameReachesCodeWhole()
+    {
+        const QString name(40000, QLatin1Char('n'));
+        charName()->setText(name);
+        QCOMPARE(charName()->text(), name);
+        clickBox(39);
+        QCOMPARE(code()->text(), name + QStringLiteral(" data $0,$0,$0,$0,$0,$0,$0,$1"));
+    }
+
+    void handEditOfCodeLastsUntilNextClick()
+    {
+        clickBox(3);
+        QVERIFY(!code()->isReadOnly());
+        typeInto(code(), QStringLiteral("my own text"));
+        QCOMPARE(code()->text(), QStringLiteral("my own text"));
+        QCOMPARE(px(3)->checkState(), Qt::Checked);
+        QVERIFY(squaresMirrorBoxes());
+
+        clickBox(5);
+        QCOMPARE(code()->text(), QStringLiteral("Char0 data $2,$10,$0,$0,$0,$0,$0,$0"));
+    }
+
+    void codeLineCanBeCopied()
+    {
+        clickBox(0);
+        code()->setFocus();
+        code()->selectAll();
+        QCOMPARE(code()->selectedText(), QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
+        QTest::keySequence(code(), QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
+    }
+
+    void greyedBoxLeavesItsSquare_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("filled square stays filled") << true;
+        QTest::newRow("hollow square stays hollow") << false;
+    }
+
+    void greyedBoxLeavesItsSquare()
+    {
+        // dotwren never greys a box itself; a box greyed from outside still
+        // reaches the click handler.
+        QFETCH(bool, filled);
+        clickBox(0);
+        if (filled)
+            clickBox(7);
+        charName()->setText(QStringLiteral("Grey"));
+        QCheckBox *box = px(7);
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+        emit box->clicked(false);
+        QCOMPARE(pixel()->isMemberFilled(7), filled);
+        QCOMPARE(code()->text(), QStringLiteral("Grey data $10,$0,$0,$0,$0,$0,$0,$0"));
+
+        // A user click on it checks it; clicking never greys.
+        clickBox(7);
+        QCOMPARE(box->checkState(), Qt::Checked);
+        QVERIFY(pixel()->isMemberFilled(7));
+        QCOMPARE(code()->text(), QStringLiteral("Grey data $10,$4,$0,$0,$0,$0,$0,$0"));
+        for (int click = 0; click < 3; ++click) {
+            clickBox(7);
+            QVERIFY(box->checkState() != Qt::PartiallyChecked);
+        }
+        QCOMPARE(box->checkState(), Qt::Unchecked);
+        QVERIFY(squaresMirrorBoxes());
+    }
+
+    void doneEndsAtOnce()
+    {
+        clickBox(0);
+        QSignalSpy exits(m_main.get(), &patterneditor::Main::exitRequested);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(exits.count(), 1);
+        QVERIFY(!m_main->isVisible());
+    }
+
+    void closeBoxClosesWindow()
+    {
+        QSignalSpy exits(m_main.get(), &patterneditor::Main::exitRequested);
+        QVERIFY(m_main->close());
+        QVERIFY(!m_main->isVisible());
+        // Closing runs none of dotwren's code; the application ends when its
+        // last window closes.
+        QCOMPARE(exits.count(), 0);
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+    }
+
+    void drawnPreviewMirrorsBoxes()
+    {
+        for (int cell : exampleCells)
+            clickBox(cell);
+        auto *frame = control<QFrame>(QStringLiteral("Frame2"));
+        const QImage shot = m_main->grab().toImage();
+        for (int i = 0; i < 40; ++i) {
+            const QRect square = pixel()->memberRect(i);
+            const QColor centre = shot.pixelColor(frame->mapTo(m_main.get(), square.center()));
+            const bool lit = px(i)->checkState() == Qt::Checked;
+            QCOMPARE(centre, lit ? QColor(Qt::black) : QColor(Qt::white));
+            if (!lit) {
+                const QPoint corner = frame->mapTo(m_main.get(), square.topLeft());
+                QCOMPARE(shot.pixelColor(corner), QColor(192, 192, 192));
+            }
+        }
+        // The gap above the cursor line is the frame's white.
+        const QPoint gap(pixel()->memberRect(35).center().x(), pixel()->memberRect(35).top() - 3);
+        QCOMPARE(shot.pixelColor(frame->mapTo(m_main.get(), gap)), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestPatternEditorMain)
+#include "tst_patterneditormain.moc"
