@@ -29,19 +29,31 @@ void DotSquareSet::setMemberFilled(int index, bool filled)
     repaintMember(index);
 }
 
-void DotSquareSet::beginPainting(QPainter &painter)
+void DotSquareSet::beginPainting(QPainter &)
 {
-    if (m_look.outline)
-        painter.setPen(*m_look.outline);
-    painter.setBrush(Qt::NoBrush);
+    m_fills.clear();
+    m_outlines.clear();
 }
 
-void DotSquareSet::paintMember(QPainter &painter, int index, const QRect &rect)
+void DotSquareSet::paintMember(QPainter &, int index, const QRect &rect)
 {
     if (m_filled[static_cast<std::size_t>(index)])
-        painter.fillRect(rect, m_look.fill);
+        m_fills.push_back(rect);
     if (m_look.outline)
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        m_outlines.push_back(rect.adjusted(0, 0, -1, -1));
+}
+
+void DotSquareSet::endPainting(QPainter &painter)
+{
+    // Fills first, outlines over them, as each square is drawn on its own.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_look.fill);
+    painter.drawRects(m_fills.data(), static_cast<int>(m_fills.size()));
+    if (m_look.outline) {
+        painter.setPen(*m_look.outline);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRects(m_outlines.data(), static_cast<int>(m_outlines.size()));
+    }
 }
 
 } // namespace platform

@@ -34,10 +34,15 @@ public:
 protected:
     void beginPainting(QPainter &painter) override;
     void paintMember(QPainter &painter, int index, const QRect &rect) override;
+    void endPainting(QPainter &painter) override;
 
 private:
     DotSquareLook m_look;
     std::vector<bool> m_filled;
+    // Gathered while painting and drawn in two calls: thousands of squares
+    // paint far quicker so than one by one.
+    std::vector<QRect> m_fills;
+    std::vector<QRect> m_outlines;
 };
 
 } // namespace platform

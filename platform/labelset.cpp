@@ -1,11 +1,12 @@
 #include "labelset.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 
 namespace platform {
 
 LabelSet::LabelSet(const QString &name, const LabelLook &look, QWidget *container)
-    : PaintedSet(name, container), m_look(look), m_metrics(look.font)
+    : PaintedSet(name, container), m_look(look), m_rawFont(QRawFont::fromFont(look.font))
 { }
 
 void LabelSet::addDesignMember(const QString &caption, int left, int top, int width, int height)
@@ -26,49 +27,70 @@ void LabelSet::setMemberText(int index, const QString &caption)
     repaintMember(index);
 }
 
-const QStaticText &LabelSet::character(QChar c)
+const LabelSet::Glyph &LabelSet::glyph(QChar c)
 {
-    auto found = m_characters.find(c);
-    if (found == m_characters.end()) {
-        QStaticText text {QString(c)};
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), m_look.font);
-        found = m_characters.insert(c, text);
+    auto found = m_glyphs.find(c);
+    if (found == m_glyphs.end()) {
+        const QList<quint32> indexes = m_rawFont.glyphIndexesForString(QString(c));
+        const quint32 index = indexes.value(0);
+        const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes({index});
+        found = m_glyphs.insert(c, {index, advances.value(0).x()});
     }
     return *found;
 }
 
-void LabelSet::beginPainting(QPainter &painter)
+void LabelSet::beginPainting(QPainter &)
 {
-    painter.setFont(m_look.font);
-    painter.setPen(m_look.text);
+    m_boxes.clear();
+    m_runGlyphs.clear();
+    m_runPositions.clear();
 }
 
-void LabelSet::paintMember(QPainter &painter, int index, const QRect &rect)
+void LabelSet::paintMember(QPainter &, int index, const QRect &rect)
 {
-    if (m_look.background)
-        painter.fillRect(rect, *m_look.background);
+    m_boxes.push_back(rect);
     const QString &caption = m_captions[static_cast<std::size_t>(index)];
     qreal width = 0;
     for (QChar c : caption)
-        width += m_metrics.horizontalAdvance(c);
-    const qreal height = m_metrics.height();
+        width += glyph(c).advance;
+    const qreal height = m_rawFont.ascent() + m_rawFont.descent();
     const Qt::Alignment align = m_look.alignment;
     qreal x = rect.left();
     if (align & Qt::AlignRight)
         x = rect.right() + 1 - width;
     else if (align & Qt::AlignHCenter)
         x = rect.left() + (rect.width() - width) / 2;
-    qreal y = rect.top();
+    qreal top = rect.top();
     if (align & Qt::AlignBottom)
-        y = rect.bottom() + 1 - height;
+        top = rect.bottom() + 1 - height;
     else if (align & Qt::AlignVCenter)
-        y = rect.top() + (rect.height() - height) / 2;
+        top = rect.top() + (rect.height() - height) / 2;
+    const qreal baseline = top + m_rawFont.ascent();
     for (QChar c : caption) {
-        if (!c.isSpace())
-            painter.drawStaticText(QPointF(x, y), character(c));
-        x += m_metrics.horizontalAdvance(c);
+        const Glyph &drawn = glyph(c);
+        if (!c.isSpace()) {
+            m_runGlyphs.append(drawn.index);
+            m_runPositions.append(QPointF(x, baseline));
+        }
+        x += drawn.advance;
     }
+}
+
+void LabelSet::endPainting(QPainter &painter)
+{
+    if (m_look.background) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(*m_look.background);
+        painter.drawRects(m_boxes.data(), static_cast<int>(m_boxes.size()));
+    }
+    if (m_runGlyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(m_rawFont);
+    run.setGlyphIndexes(m_runGlyphs);
+    run.setPositions(m_runPositions);
+    painter.setPen(m_look.text);
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 } // namespace platform

@@ -4,9 +4,9 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QStaticText>
+#include <QPointF>
+#include <QRawFont>
 #include <QString>
 
 #include <optional>
@@ -23,10 +23,11 @@ struct LabelLook
 };
 
 // Short one-line captions in boxes, painted: for a window that carries many
-// of them. A caption is drawn character by character from laid-out
-// characters kept for the set, which makes a window of a few hundred number
-// labels quick to draw; there is no kerning between characters. A caption is
-// not clipped to its box; the box is made to hold it.
+// of them. All captions in view are drawn as one run of glyphs, which makes a
+// window of a few hundred number labels quick to draw; characters are set
+// side by side by their advances, without kerning or shaping, which suits
+// digits and plain Latin text. A caption is not clipped to its box; the box
+// is made to hold it.
 class LabelSet : public PaintedSet
 {
     Q_OBJECT
@@ -45,14 +46,24 @@ public:
 protected:
     void beginPainting(QPainter &painter) override;
     void paintMember(QPainter &painter, int index, const QRect &rect) override;
+    void endPainting(QPainter &painter) override;
 
 private:
-    const QStaticText &character(QChar c);
+    struct Glyph
+    {
+        quint32 index;
+        qreal advance;
+    };
+    const Glyph &glyph(QChar c);
 
     LabelLook m_look;
-    QFontMetricsF m_metrics;
+    QRawFont m_rawFont;
     std::vector<QString> m_captions;
-    QHash<QChar, QStaticText> m_characters;
+    QHash<QChar, Glyph> m_glyphs;
+    // Gathered while painting, drawn at the end in one call each.
+    std::vector<QRect> m_boxes;
+    QList<quint32> m_runGlyphs;
+    QList<QPointF> m_runPositions;
 };
 
 } // namespace platform

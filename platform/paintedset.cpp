@@ -77,6 +77,7 @@ void PaintedSet::paintEvent(QPaintEvent *event)
         if (item.visible && item.rect.intersects(dirty))
             paintMember(painter, static_cast<int>(i), item.rect);
     }
+    endPainting(painter);
 }
 
 bool PaintedSet::eventFilter(QObject *watched, QEvent *event)

@@ -40,6 +40,7 @@ protected:
     // Paints one visible member; paintEvent calls it in index order.
     virtual void paintMember(QPainter &painter, int index, const QRect &rect) = 0;
     virtual void beginPainting(QPainter &) { }
+    virtual void endPainting(QPainter &) { }
 
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
