@@ -9,6 +9,7 @@
 #include "numbertext.h"
 #include "twips.h"
 #include "viewfont.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -23,6 +24,9 @@ namespace {
 
 const QString hideExtraText = QStringLiteral("Hide Extra");
 const QString showExtraText = QStringLiteral("Show Extra");
+
+// The code shown at start, after a Clear and after a load: "!".
+constexpr int startCode = 33;
 
 // Codes up to "}" are listed as their character; from "~" on, as numbers.
 constexpr int lastCharacterEntry = '}';
@@ -112,7 +116,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     m_symbols->setCurrentIndex(-1);
     connect(m_symbols, &QComboBox::currentIndexChanged, this,
             [this](int position) { LoadLetter(position + font::FirstCode); });
-    m_symbols->setCurrentIndex(33 - font::FirstCode);
+    m_symbols->setCurrentIndex(startCode - font::FirstCode);
 }
 
 QSize Main::innerSize()
@@ -171,8 +175,15 @@ void Main::clearFont()
     // Shown before anything is cleared: the old font is still there meanwhile.
     m_dialogs.showMessage(this, QStringLiteral("Font Cleared!"));
     m_glyphs.ClearFont();
-    m_symbols->setCurrentIndex(33 - font::FirstCode);
-    LoadLetter(33);
+    showStartCode();
+}
+
+void Main::showStartCode()
+{
+    // Select first: LoadLetter takes the number in its label from the
+    // selector.
+    m_symbols->setCurrentIndex(startCode - font::FirstCode);
+    LoadLetter(startCode);
 }
 
 namespace {
@@ -250,9 +261,7 @@ void Main::LoadFile(const QString &FileName)
     switch (read.result) {
     case FontFileRead::Result::Loaded:
         m_glyphs = read.glyphs;
-        // Select first: LoadLetter takes its label from the selector.
-        m_symbols->setCurrentIndex(33 - font::FirstCode);
-        LoadLetter(33);
+        showStartCode();
         return;
     case FontFileRead::Result::InvalidFormat:
         m_dialogs.showMessage(this, QStringLiteral("Invalid File Format!"));

@@ -88,6 +88,7 @@ private:
     void showSaveWindow();
     void showLoadWindow();
     void showOverview();
+    void showStartCode();
     platform::DialogService &m_dialogs;
     font::GlyphTable m_glyphs;
     lcdlink::Port m_port;
