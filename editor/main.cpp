@@ -83,10 +83,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     m_preview = new QFrame(this);
     m_preview->setObjectName(QStringLiteral("Frame1"));
     m_preview->setFrameShape(QFrame::NoFrame);
-    m_preview->setAutoFillBackground(true);
-    QPalette white = m_preview->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_preview->setPalette(white);
+    platform::setBackground(m_preview, Qt::white);
     setTwipsGeometry(m_preview, 120, 0, 972, 1212);
 
     m_pixels = new platform::DotSquareSet(QStringLiteral("Pixel"),

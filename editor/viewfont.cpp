@@ -5,8 +5,6 @@
 #include "main.h"
 #include "twips.h"
 
-#include <QFontMetrics>
-
 namespace editor {
 
 namespace {
@@ -18,19 +16,6 @@ constexpr int glyphPitchX = 400;
 constexpr int glyphPitchY = 700;
 constexpr int labelWidth = 300;
 constexpr int labelHeight = 204;
-
-// The largest size up to the layout font's at which the widest caption,
-// " 191", fits the label's box.
-QFont labelFont(QFont font)
-{
-    const int width = platform::twipsSize(labelWidth, labelHeight).width();
-    for (qreal points = font.pointSizeF(); points > 5; points -= 0.5) {
-        font.setPointSizeF(points);
-        if (QFontMetrics(font).horizontalAdvance(QStringLiteral(" 191")) <= width)
-            break;
-    }
-    return font;
-}
 
 } // namespace
 
@@ -44,14 +29,15 @@ ViewFont::ViewFont(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     platform::useLayoutFont(this);
     resize(platform::twipsSize(8112, 5688));
-    setAutoFillBackground(true);
-    QPalette green = palette();
-    green.setColor(QPalette::Window, lightGreen);
-    setPalette(green);
+    platform::setBackground(this, lightGreen);
 
+    // The widest caption, " 191", fits its box: a smaller size where needed.
     m_labels = new platform::LabelSet(
         QStringLiteral("LBL"),
-        {labelFont(font()), Qt::black, lightGreen, Qt::AlignLeft | Qt::AlignBottom}, this);
+        {platform::fontToFit(font(), QStringLiteral(" 191"),
+                             platform::twipsSize(labelWidth, labelHeight).width()),
+         Qt::black, lightGreen, Qt::AlignLeft | Qt::AlignBottom},
+        this);
     m_labels->addDesignMember(QStringLiteral("000"), 360, 0, labelWidth, labelHeight);
 
     // Filled dots touch and form solid shapes; a clear dot draws nothing.

@@ -6,7 +6,6 @@
 #include "dotsquareset.h"
 #include "twips.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,20 +25,12 @@ int rowTop(int row, int step)
     return 120 + step * row + (row == CursorLine ? 120 : 0);
 }
 
-void setWhiteBackground(QWidget *widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette white = widget->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(white);
-}
-
 QFrame *whiteFrame(QWidget *parent, const char *name)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFrameShape(QFrame::NoFrame);
-    setWhiteBackground(frame);
+    platform::setBackground(frame, Qt::white);
     return frame;
 }
 
@@ -48,17 +39,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption)
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     return label;
-}
-
-// The layout was drawn for a narrower font than most systems have; a caption
-// that would be clipped is set smaller instead.
-void fitCaption(QLabel *label)
-{
-    QFont font = label->font();
-    const int room = label->contentsRect().width();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
 }
 
 QLineEdit *textBox(QWidget *parent, const char *name)
@@ -108,7 +88,7 @@ Main::Main(QWidget *parent)
         const int column = i % CellColumns;
         auto *box = new platform::CheckBox(m_frame1);
         box->setAccessibleName(QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1));
-        setWhiteBackground(box);
+        platform::setBackground(box, Qt::white);
         setTwipsGeometry(box, 120 + 240 * column, rowTop(row, 240), 252, 252);
         m_px.addDesignMember(box);
         connect(box, &QAbstractButton::clicked, this, [this, i] { boxClicked(i); });
@@ -117,9 +97,12 @@ Main::Main(QWidget *parent)
     }
 
     m_label1 = label(m_frame1, "Label1", QStringLiteral("(Cursor Line)"));
-    setWhiteBackground(m_label1);
+    platform::setBackground(m_label1, Qt::white);
     setTwipsGeometry(m_label1, 120, 2160, 972, 252);
-    fitCaption(m_label1);
+    // The layout was drawn for a narrower font than most systems have: the
+    // caption is set smaller rather than clipped.
+    m_label1->setFont(
+        platform::fontToFit(m_label1->font(), m_label1->text(), m_label1->contentsRect().width()));
 
     m_command1 = new QPushButton(QStringLiteral("Done"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));

@@ -1,6 +1,8 @@
 #include "twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QPalette>
 #include <QWidget>
 
 namespace platform {
@@ -27,6 +29,21 @@ void useLayoutFont(QWidget *window)
     QFont font = window->font();
     font.setPointSizeF(8);
     window->setFont(font);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+QFont fontToFit(QFont font, const QString &text, int width)
+{
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 
+class QColor;
 class QWidget;
 
 namespace platform {
@@ -28,5 +30,12 @@ void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
 // The layouts are drawn for an 8-point font; a larger default font would
 // clip the captions of the smaller buttons.
 void useLayoutFont(QWidget *window);
+
+// Fills the widget's background with colour.
+void setBackground(QWidget *widget, const QColor &colour);
+
+// The font at the largest size, in half points and no larger than it is, at
+// which text fits width pixels; never below 6 points.
+QFont fontToFit(QFont font, const QString &text, int width);
 
 } // namespace platform
