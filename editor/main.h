@@ -44,8 +44,9 @@ public:
     void SaveFile(const QString &FileName);
     // Reads a font file; only a file read whole replaces the font, and code 33
     // is shown then. A bad file is reported and changes nothing.
-    void LoadFile(const QString &FileName); // Draws glyph C_Char on the overview with its origin at
-                                            // X, Y (twips),
+    void LoadFile(const QString &FileName);
+
+    // Draws glyph C_Char on the overview with its origin at X, Y (twips),
     // using the dot squares from CPX on, then advances CPX by 48 and C_Char
     // by 1. Called once per glyph, in code order, while the overview loads.
     void MakeChar(int X, int Y);

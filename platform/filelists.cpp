@@ -123,7 +123,7 @@ void DirectoryList::open(QListWidgetItem *item)
 FileList::FileList(QWidget *parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && !m_filling)
+        if (row >= 0 && !m_quiet)
             emit fileClicked();
     });
     connect(this, &QListWidget::itemClicked, this, [this] { emit fileClicked(); });
@@ -132,10 +132,19 @@ FileList::FileList(QWidget *parent) : QListWidget(parent)
 void FileList::setPath(const QString &path)
 {
     m_path = nativeFolderPath(QDir(path).absolutePath());
-    m_filling = true;
+    m_quiet = true;
     clear();
     addItems(QDir(path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
-    m_filling = false;
+    m_quiet = false;
+}
+
+void FileList::focusInEvent(QFocusEvent *event)
+{
+    // Qt makes the first file current when the list takes the focus: no
+    // choice of the user's, and it must not replace a name typed already.
+    m_quiet = true;
+    QListWidget::focusInEvent(event);
+    m_quiet = false;
 }
 
 QString FileList::fileName() const

@@ -71,9 +71,13 @@ signals:
     // The user chose a file, by mouse or keyboard.
     void fileClicked();
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     QString m_path;
-    bool m_filling = false;
+    // While set, a change of the current row is not the user's choice.
+    bool m_quiet = false;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "scripteddialogs.h"
 
 #include "randomfont.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,18 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What the system says when the file cannot be opened for reading.
+QString openingError(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 }
 
 QByteArray readFile(const QString &path)
@@ -224,15 +237,18 @@ private slots:
         QWidget *save = openSave();
         click(save, "Command1");
         QCOMPARE(m_dialogs->texts().size(), 1);
-        const QString expected = QStringLiteral("Could not save %1/: ").arg(scratch());
+        const QString expected = QStringLiteral("Could not save %1: ")
+                                     .arg(editor::composeFontPath(native(scratch()), QString()));
         QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
         QVERIFY(!save->isVisible());
     }
+
     void failedSaveKeepsTheOldFile()
     {
 #ifndef Q_OS_UNIX
         QSKIP("needs a file size limit to stand in for a full disk");
-#elseconst QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
+#else
+        const QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
         writeFile(scratch("lcd.fnt"), old);
         m_main->glyphTable() = randomFont(3);
         {
@@ -257,9 +273,8 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
         const QByteArray good = bytesOf(font::encodeFontFile(randomFont(4)));
-        QTest::newRow("missing")
-            << "missing.fnt" << QByteArray()
-            << "Could not load %1: No such file or directory; the font was not changed.";
+        QTest::newRow("missing") << "missing.fnt" << QByteArray()
+                                 << "Could not load %1: %2; the font was not changed.";
         QTest::newRow("folder") << "folder" << QByteArray() << "Could not load %1: ";
         QTest::newRow("empty") << "empty.fnt" << QByteArray("") << "Invalid File Format!";
         QTest::newRow("wrong header")
@@ -268,9 +283,13 @@ private slots:
         QTest::newRow("truncated")
             << "short.fnt" << good.left(16 + 20 * 50)
             << "%1 holds 20 of the 160 glyph lines; the font was not changed.";
-        QTest::newRow("cut inside line 160")
-            << "cut.fnt" << QByteArray()
+        QTest::newRow("159 lines")
+            << "short159.fnt" << good.left(16 + 159 * 50)
             << "%1 holds 159 of the 160 glyph lines; the font was not changed.";
+        // A last line without its line end counts as a line.
+        QTest::newRow("cut inside line 21")
+            << "cut.fnt" << good.left(16 + 20 * 50 + 10)
+            << "%1 holds 21 of the 160 glyph lines; the font was not changed.";
     }
 
     void failedLoadChangesNothing()
@@ -281,8 +300,6 @@ private slots:
         const QString path = scratch(name);
         if (name == u"folder")
             QDir(scratch()).mkdir(name);
-        else if (name == u"cut.fnt") // 159 whole lines and no 160th
-            writeFile(path, bytesOf(font::encodeFontFile(randomFont(4))).left(16 + 159 * 50));
         else if (name != u"missing.fnt")
             writeFile(path, contents);
         const font::GlyphTable before = randomFont(5);
@@ -291,7 +308,11 @@ private slots:
 
         m_main->LoadFile(path);
         QCOMPARE(m_dialogs->texts().size(), 1);
-        const QString expected = message.contains(u"%1") ? message.arg(path) : message;
+        QString expected = message;
+        if (message.contains(u"%2"))
+            expected = message.arg(path, openingError(path));
+        else if (message.contains(u"%1"))
+            expected = message.arg(path);
         QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
         QVERIFY(m_main->glyphTable() == before);
         QCOMPARE(selected(), 65 - 32);
@@ -362,9 +383,10 @@ private slots:
         QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("a.fnt"));
         click(load, "Command1");
         QCOMPARE(m_dialogs->texts(),
-                 QStringList {QStringLiteral("Could not load %1: No such file or directory; the "
-                                             "font was not changed.")
-                                  .arg(scratch("fonts/a.fnt"))});
+                 QStringList {QStringLiteral("Could not load %1: %2; the font was not changed.")
+                                  .arg(editor::composeFontPath(native(scratch("fonts")),
+                                                               QStringLiteral("a.fnt")),
+                                       openingError(scratch("fonts/a.fnt")))});
         QVERIFY(!load->isVisible());
     }
 
@@ -395,6 +417,24 @@ private slots:
         }
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(control<QPushButton>(dialog, "Command1")->geometry(), QRect(376, 8, 89, 25));
+    }
+
+    // Tabbing into the file list picks no file; moving in it does.
+    void keyboardInTheFileList()
+    {
+        writeFile(scratch("a.fnt"), "x");
+        writeFile(scratch("b.fnt"), "x");
+        QWidget *load = openLoad();
+        QApplication::setActiveWindow(load);
+        QVERIFY(QTest::qWaitForWindowActive(load));
+        type(load, QStringLiteral("mine.fnt"));
+        for (int i = 0; i < 3; ++i) // Text1, Cancel, Load, the file list
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("File1"));
+        QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("mine.fnt"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("b.fnt"));
     }
 
     void drivesStartAtTheWorkingDirectory()

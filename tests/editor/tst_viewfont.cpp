@@ -8,6 +8,7 @@
 #include "randomfont.h"
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 
 #include <QTest>
 
@@ -137,6 +138,28 @@ private slots:
                 }
             }
         }
+    }
+
+    // A blank font shows only the 160 codes: text in every label's box, and
+    // the background everywhere else.
+    void blankFontShowsOnlyTheCodes()
+    {
+        editor::ViewFont *overview = viewFont();
+        const QImage shot = overview->grab().toImage();
+        QRegion labels;
+        for (int k = 0; k < 160; ++k) {
+            const QRect box = overview->LBL().memberRect(k);
+            labels += box;
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    dark += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+            QVERIFY2(dark > 10, qPrintable(overview->LBL().memberText(k)));
+        }
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (!labels.contains(QPoint(x, y)))
+                    QCOMPARE(shot.pixelColor(x, y), lightGreen);
     }
 
     void allSetGlyphIsOneSolidRectangle()

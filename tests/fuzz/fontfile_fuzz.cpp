@@ -1,12 +1,16 @@
 // Fuzz target for the font file reader: whatever the bytes, the reader must
-// not crash, must read the same in pieces as whole, and a font it accepts
-// must come back unchanged through the writer.
+// not crash, must agree with a plain reading of the same rules, must read
+// the same in pieces as whole, and a font it accepts must come back
+// unchanged through the writer.
 
 #include "fontfile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -14,6 +18,48 @@ void require(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// The rules read the plain way: split the whole file into lines at CR LF, a
+// lone CR or a lone LF (a last line needs no line end), check the first
+// line, and set every dot whose character is not "0" or is missing.
+font::FontFileContents plainReading(std::string_view bytes)
+{
+    using Status = font::FontFileReader::Status;
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            lines.push_back(line);
+            line.clear();
+            open = false;
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open)
+        lines.push_back(line);
+
+    font::FontFileContents read {Status::InvalidFormat, 0, {}};
+    if (lines.empty() || lines[0] != font::FontFileHeader)
+        return read;
+    const int glyphLines = std::min<int>(font::GlyphCount, static_cast<int>(lines.size()) - 1);
+    for (int n = 0; n < glyphLines; ++n) {
+        const std::string &glyph = lines[static_cast<std::size_t>(n) + 1];
+        for (int p = 0; p < font::PixelsPerGlyph; ++p) {
+            const bool clear = static_cast<std::size_t>(p) < glyph.size() &&
+                glyph[static_cast<std::size_t>(p)] == '0';
+            read.glyphs.SetDot(font::FirstCode + n, p, clear ? 0 : 1);
+        }
+    }
+    read.glyphLines = glyphLines;
+    read.status = glyphLines == font::GlyphCount ? Status::Complete : Status::Truncated;
+    return read;
 }
 
 } // namespace
@@ -25,6 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(whole.glyphLines >= 0 && whole.glyphLines <= font::GlyphCount);
     require((whole.status == font::FontFileReader::Status::Complete) ==
             (whole.glyphLines == font::GlyphCount));
+    const font::FontFileContents plain = plainReading(bytes);
+    require(plain.status == whole.status);
+    if (whole.status != font::FontFileReader::Status::InvalidFormat) {
+        require(plain.glyphLines == whole.glyphLines);
+        // A table is handed on only when whole; compare what was read.
+        for (int n = 0; n < whole.glyphLines; ++n)
+            for (int p = 0; p < font::PixelsPerGlyph; ++p)
+                require(plain.glyphs.GetDot(font::FirstCode + n, p) ==
+                        whole.glyphs.GetDot(font::FirstCode + n, p));
+    }
 
     // The same bytes in two pieces, split where the first byte says.
     font::FontFileReader pieces;
