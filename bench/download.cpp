@@ -3,11 +3,11 @@
 // the program itself takes, next to the time the same bytes need on a real
 // line at 9600 baud. The line is what the user should be waiting for.
 
-#include "dl.h"
-#include "lcdbytes.h"
-#include "main.h"
-#include "ptypair.h"
-#include "scripteddialogs.h"
+#include "lcdlink/dl.h"
+#include "lcdlink/lcdbytes.h"
+#include "editor/main.h"
+#include "tests/support/ptypair.h"
+#include "platform/scripteddialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

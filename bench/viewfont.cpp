@@ -3,10 +3,10 @@
 // and paint, measured alternately in one run; and the process's peak memory
 // with the overview open against without it, each in a fresh process.
 
-#include "dialogservice.h"
-#include "main.h"
-#include "twips.h"
-#include "viewfont.h"
+#include "platform/dialogservice.h"
+#include "editor/main.h"
+#include "platform/twips.h"
+#include "editor/viewfont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

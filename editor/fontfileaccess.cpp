@@ -1,6 +1,6 @@
 #include "fontfileaccess.h"
 
-#include "fontfile.h"
+#include "font/fontfile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "fontfiledialog.h"
 
-#include "filelists.h"
-#include "twips.h"
+#include "platform/filelists.h"
+#include "platform/twips.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 #include "main.h"
 
-#include "dialogservice.h"
-#include "dotsquareset.h"
+#include "platform/dialogservice.h"
+#include "platform/dotsquareset.h"
 #include "fontfileaccess.h"
 #include "fontfiledialog.h"
-#include "gridbutton.h"
-#include "labelset.h"
-#include "numbertext.h"
-#include "twips.h"
+#include "platform/gridbutton.h"
+#include "platform/labelset.h"
+#include "font/numbertext.h"
+#include "platform/twips.h"
 #include "viewfont.h"
 
 #include <QCloseEvent>

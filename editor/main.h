@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dl.h"
-#include "glyphtable.h"
-#include "indexedset.h"
-#include "lcdoperations.h"
-#include "port.h"
+#include "lcdlink/dl.h"
+#include "font/glyphtable.h"
+#include "platform/indexedset.h"
+#include "lcdlink/lcdoperations.h"
+#include "lcdlink/port.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "viewfont.h"
 
-#include "dotsquareset.h"
-#include "labelset.h"
+#include "platform/dotsquareset.h"
+#include "platform/labelset.h"
 #include "main.h"
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace editor {
 

@@ -1,9 +1,9 @@
 #include "dl.h"
 
-#include "dialogservice.h"
+#include "platform/dialogservice.h"
 #include "lcdoperations.h"
 #include "port.h"
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

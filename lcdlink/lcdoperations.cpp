@@ -1,6 +1,6 @@
 #include "lcdoperations.h"
 
-#include "dialogservice.h"
+#include "platform/dialogservice.h"
 #include "port.h"
 
 #include <QCoreApplication>

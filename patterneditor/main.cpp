@@ -1,10 +1,10 @@
 #include "main.h"
 
 #include "cellgrid.h"
-#include "checkbox.h"
+#include "platform/checkbox.h"
 #include "codeline.h"
-#include "dotsquareset.h"
-#include "twips.h"
+#include "platform/dotsquareset.h"
+#include "platform/twips.h"
 
 #include <QFrame>
 #include <QLabel>

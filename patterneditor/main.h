@@ -1,6 +1,6 @@
 #pragma once
 
-#include "indexedset.h"
+#include "platform/indexedset.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "patterneditor/main.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "main.h"
-#include "dialogservice.h"
+#include "editor/main.h"
+#include "platform/dialogservice.h"
 
 #include <QApplication>
 

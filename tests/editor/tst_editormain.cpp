@@ -1,8 +1,8 @@
-#include "dotsquareset.h"
-#include "glyphtable.h"
-#include "gridbutton.h"
-#include "main.h"
-#include "scripteddialogs.h"
+#include "platform/dotsquareset.h"
+#include "font/glyphtable.h"
+#include "platform/gridbutton.h"
+#include "editor/main.h"
+#include "platform/scripteddialogs.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,12 +1,12 @@
-#include "filelists.h"
-#include "fontfile.h"
-#include "fontfiledialog.h"
-#include "glyphtable.h"
-#include "gridbutton.h"
-#include "main.h"
-#include "scripteddialogs.h"
+#include "platform/filelists.h"
+#include "font/fontfile.h"
+#include "editor/fontfiledialog.h"
+#include "font/glyphtable.h"
+#include "platform/gridbutton.h"
+#include "editor/main.h"
+#include "platform/scripteddialogs.h"
 
-#include "randomfont.h"
+#include "tests/support/randomfont.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>

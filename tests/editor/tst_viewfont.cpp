@@ -1,11 +1,11 @@
-#include "dotsquareset.h"
-#include "glyphtable.h"
-#include "labelset.h"
-#include "main.h"
-#include "scripteddialogs.h"
-#include "viewfont.h"
+#include "platform/dotsquareset.h"
+#include "font/glyphtable.h"
+#include "platform/labelset.h"
+#include "editor/main.h"
+#include "platform/scripteddialogs.h"
+#include "editor/viewfont.h"
 
-#include "randomfont.h"
+#include "tests/support/randomfont.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>

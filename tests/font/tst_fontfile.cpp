@@ -1,6 +1,6 @@
-#include "fontfile.h"
+#include "font/fontfile.h"
 
-#include "randomfont.h"
+#include "tests/support/randomfont.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "glyphtable.h"
-#include "numbertext.h"
+#include "font/glyphtable.h"
+#include "font/numbertext.h"
 
 #include <QTest>
 

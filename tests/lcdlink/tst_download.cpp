@@ -1,9 +1,9 @@
-#include "dl.h"
-#include "lcdbytes.h"
-#include "lcdstream.h"
-#include "main.h"
-#include "ptypair.h"
-#include "scripteddialogs.h"
+#include "lcdlink/dl.h"
+#include "lcdlink/lcdbytes.h"
+#include "tests/support/lcdstream.h"
+#include "editor/main.h"
+#include "tests/support/ptypair.h"
+#include "platform/scripteddialogs.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "lcdbytes.h"
+#include "lcdlink/lcdbytes.h"
 
 #include <QTest>
 

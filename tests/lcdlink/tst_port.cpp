@@ -1,5 +1,5 @@
-#include "port.h"
-#include "ptypair.h"
+#include "lcdlink/port.h"
+#include "tests/support/ptypair.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

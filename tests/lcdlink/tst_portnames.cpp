@@ -1,6 +1,6 @@
-#include "lcdoperations.h"
-#include "port.h"
-#include "portnames.h"
+#include "lcdlink/lcdoperations.h"
+#include "lcdlink/port.h"
+#include "lcdlink/portnames.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "cellgrid.h"
-#include "codeline.h"
+#include "patterneditor/cellgrid.h"
+#include "patterneditor/codeline.h"
 
 #include <QList>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "dotsquareset.h"
-#include "main.h"
+#include "platform/dotsquareset.h"
+#include "patterneditor/main.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "checkbox.h"
-#include "dialogservice.h"
-#include "dotsquareset.h"
-#include "gridbutton.h"
-#include "indexedset.h"
-#include "labelset.h"
-#include "scripteddialogs.h"
-#include "twips.h"
+#include "platform/checkbox.h"
+#include "platform/dialogservice.h"
+#include "platform/dotsquareset.h"
+#include "platform/gridbutton.h"
+#include "platform/indexedset.h"
+#include "platform/labelset.h"
+#include "platform/scripteddialogs.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

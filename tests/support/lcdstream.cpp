@@ -1,6 +1,6 @@
 #include "lcdstream.h"
 
-#include "lcdbytes.h"
+#include "lcdlink/lcdbytes.h"
 
 namespace {
 
