@@ -5,6 +5,8 @@
 
 #include "lcdlink/dl.h"
 #include "lcdlink/lcdbytes.h"
+#include "lcdlink/lcdoperations.h"
+#include "lcdlink/port.h"
 #include "editor/main.h"
 #include "tests/support/ptypair.h"
 #include "platform/scripteddialogs.h"
@@ -32,12 +34,14 @@ int main(int argc, char *argv[])
     }
     platform::ScriptedDialogs dialogs; // answers every prompt at once
     editor::Main editor(dialogs);
-    editor.port().setResolver([&line](int count) {
+    editor.displayOperations().setResolver([&line](int count) {
         return QList<lcdlink::PortDevice>(
             count, lcdlink::PortDevice {line.slavePath(), QStringLiteral("bench line"), true});
     });
+    font::GlyphTable glyphs;
     for (int code = 32; code <= 191; ++code)
-        editor.glyphTable().SetDot(code, code % 48, 1);
+        glyphs.SetDot(code, code % 48, 1);
+    editor.document().replaceFont(glyphs);
     editor.show();
     editor.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
     auto *dl = editor.findChild<lcdlink::DL *>(QStringLiteral("DL"));
@@ -70,7 +74,9 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     // 8 data bits, a start and a stop bit: 10 bits on the line per byte.
-    const double wireMs = static_cast<double>(bytes) * 10.0 / 9600.0 * 1000.0;
+    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(QStringLiteral("9600,n,8,1"));
+    const double wireMs = static_cast<double>(bytes) * lcdlink::bitsPerCharacter(line9600) /
+        line9600.baudRate * 1000.0;
     std::printf("full download of %lld bytes, median of %d runs:\n", static_cast<long long>(bytes),
                 rounds);
     std::printf("  program's own time   %8.2f ms (fastest %.2f, slowest %.2f)\n", median,

@@ -96,7 +96,7 @@ int memoryChild(bool withOverview)
 {
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     editor::Main editor(dialogs);
-    editor.glyphTable() = busyFont();
+    editor.document().replaceFont(busyFont());
     FirstPaint paint;
     editor.show();
     paint.waitFor(&editor);
@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     editor::Main editor(dialogs);
-    editor.glyphTable() = busyFont();
+    editor.document().replaceFont(busyFont());
     FirstPaint paint;
     editor.show();
     paint.waitFor(&editor);

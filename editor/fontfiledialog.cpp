@@ -1,5 +1,6 @@
 #include "fontfiledialog.h"
 
+#include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/twips.h"
 
@@ -9,7 +10,7 @@
 
 namespace editor {
 
-using platform::setTwipsGeometry;
+using platform::makeControl;
 
 QString composeFontPath(const QString &folder, const QString &name)
 {
@@ -18,39 +19,20 @@ QString composeFontPath(const QString &folder, const QString &name)
 
 FontFileDialog::FontFileDialog(const QString &name, const QString &caption, QSize twips,
                                const QString &actionCaption, Action action, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_act(std::move(action))
+    : QWidget(parent), m_act(std::move(action))
 {
     setObjectName(name);
+    platform::setWindowWithoutControlBox(this);
     setWindowTitle(caption);
     resize(platform::twipsSize(twips.width(), twips.height()));
     platform::useLayoutFont(this);
 
-    m_folders = new platform::DirectoryList(this);
-    m_folders->setObjectName(QStringLiteral("Dir1"));
-    setTwipsGeometry(m_folders, 0, 0, 2172, 3528);
-
-    m_drives = new platform::DriveList(this);
-    m_drives->setObjectName(QStringLiteral("Drive1"));
-    setTwipsGeometry(m_drives, 0, 3600, 2172, 288);
-
-    m_files = new platform::FileList(this);
-    m_files->setObjectName(QStringLiteral("File1"));
-    setTwipsGeometry(m_files, 2280, 0, 3252, 3528);
-
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("Text1"));
-    setTwipsGeometry(m_name, 2280, 3600, 3132, 288);
-
-    m_action = new QPushButton(actionCaption, this);
-    m_action->setObjectName(QStringLiteral("Command1"));
-    m_action->setAutoDefault(false);
-    setTwipsGeometry(m_action, 5640, 120, 1332, 372);
-
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("Command2"));
-    m_cancel->setAutoDefault(false);
-    setTwipsGeometry(m_cancel, 5640, 600, 1332, 372);
+    m_folders = makeControl<platform::DirectoryList>(this, "Dir1", {0, 0, 2172, 3528});
+    m_drives = makeControl<platform::DriveList>(this, "Drive1", {0, 3600, 2172, 288});
+    m_files = makeControl<platform::FileList>(this, "File1", {2280, 0, 3252, 3528});
+    m_name = makeControl<QLineEdit>(this, "Text1", {2280, 3600, 3132, 288});
+    m_action = makeControl<QPushButton>(this, "Command1", {5640, 120, 1332, 372}, actionCaption);
+    m_cancel = makeControl<QPushButton>(this, "Command2", {5640, 600, 1332, 372}, tr("Cancel"));
 
     // All three lists start at the working directory.
     m_folders->setPath(QDir::currentPath());
@@ -68,27 +50,19 @@ FontFileDialog::FontFileDialog(const QString &name, const QString &caption, QSiz
 }
 
 Save::Save(Action saveFile, QWidget *parent)
-    : FontFileDialog(QStringLiteral("Save"), QStringLiteral("Save Font"), QSize(7020, 3996),
-                     QStringLiteral("Save"), std::move(saveFile), parent)
+    : FontFileDialog(QStringLiteral("Save"), tr("Save Font"), QSize(7020, 3996), tr("Save"),
+                     std::move(saveFile), parent)
 {
     m_files->setEnabled(false);
-    setTabOrder(m_drives, m_folders);
-    setTabOrder(m_folders, m_files);
-    setTabOrder(m_files, m_action);
-    setTabOrder(m_action, m_cancel);
-    setTabOrder(m_cancel, m_name);
+    platform::setTabChain({m_drives, m_folders, m_files, m_action, m_cancel, m_name});
     m_drives->setFocus();
 }
 
 LoadFrm::LoadFrm(Action loadFile, QWidget *parent)
-    : FontFileDialog(QStringLiteral("LoadFrm"), QStringLiteral("Load Font File"), QSize(7116, 3948),
-                     QStringLiteral("Load"), std::move(loadFile), parent)
+    : FontFileDialog(QStringLiteral("LoadFrm"), tr("Load Font File"), QSize(7116, 3948), tr("Load"),
+                     std::move(loadFile), parent)
 {
-    setTabOrder(m_name, m_cancel);
-    setTabOrder(m_cancel, m_action);
-    setTabOrder(m_action, m_files);
-    setTabOrder(m_files, m_folders);
-    setTabOrder(m_folders, m_drives);
+    platform::setTabChain({m_name, m_cancel, m_action, m_files, m_folders, m_drives});
     m_name->setFocus();
     connect(m_files, &platform::FileList::fileClicked, this,
             [this] { m_name->setText(m_files->fileName()); });

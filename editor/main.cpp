@@ -1,14 +1,16 @@
 #include "main.h"
 
+#include "fontfiledialog.h"
+#include "viewfont.h"
+
+#include "font/numbertext.h"
+#include "lcdlink/dl.h"
+#include "lcdlink/lcdoperations.h"
+#include "platform/controls.h"
 #include "platform/dialogservice.h"
 #include "platform/dotsquareset.h"
-#include "fontfileaccess.h"
-#include "fontfiledialog.h"
 #include "platform/gridbutton.h"
-#include "platform/labelset.h"
-#include "font/numbertext.h"
 #include "platform/twips.h"
-#include "viewfont.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,12 +20,10 @@
 
 namespace editor {
 
+using platform::makeControl;
 using platform::setTwipsGeometry;
 
 namespace {
-
-const QString hideExtraText = QStringLiteral("Hide Extra");
-const QString showExtraText = QStringLiteral("Show Extra");
 
 // The code shown at start, after a Clear and after a load: "!".
 constexpr int startCode = 33;
@@ -38,53 +38,39 @@ QString symbolEntry(int code)
     return QString::fromStdString(font::NumberText(code));
 }
 
+// The column of buttons on the right.
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption, int top)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    setTwipsGeometry(button, 2400, top, 1692, 372);
-    return button;
+    return makeControl<QPushButton>(parent, name, {2400, top, 1692, 372}, caption);
 }
 
 } // namespace
 
 Main::Main(platform::DialogService &dialogs, QWidget *parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::MSWindowsFixedSizeDialogHint),
-      m_dialogs(dialogs)
+    : QWidget(parent), m_dialogs(dialogs),
+      m_operations(std::make_unique<lcdlink::LcdOperations>())
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Pixelkiln"));
-    setFixedSize(innerSize());
+    platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
+    setWindowTitle(tr("Pixelkiln"));
     platform::useLayoutFont(this);
 
-    m_load = commandButton(this, "Command2", QStringLiteral("Load"), 120);
-    m_save = commandButton(this, "Command1", QStringLiteral("Save"), 600);
-    m_download = commandButton(this, "Command3", QStringLiteral("Download"), 1080);
-    m_hideExtra = commandButton(this, "Command6", hideExtraText, 1560);
-    m_viewFont = commandButton(this, "Command7", QStringLiteral("View Font"), 2040);
-    m_clear = commandButton(this, "Command4", QStringLiteral("Clear"), 2520);
-    m_exit = commandButton(this, "Command5", QStringLiteral("Exit"), 3000);
+    m_load = commandButton(this, "Command2", tr("Load"), 120);
+    m_save = commandButton(this, "Command1", tr("Save"), 600);
+    m_download = commandButton(this, "Command3", tr("Download"), 1080);
+    m_hideExtra = commandButton(this, "Command6", tr("Hide Extra"), 1560);
+    m_viewFont = commandButton(this, "Command7", tr("View Font"), 2040);
+    m_clear = commandButton(this, "Command4", tr("Clear"), 2520);
+    m_exit = commandButton(this, "Command5", tr("Exit"), 3000);
 
-    m_credit = new QLabel(QStringLiteral("Pixelkiln, by the\nPixelkiln developers"), this);
-    m_credit->setObjectName(QStringLiteral("Label2"));
-    setTwipsGeometry(m_credit, 2400, 3600, 1812, 492);
+    m_credit = makeControl<QLabel>(this, "Label2", {2400, 3600, 1812, 492},
+                                   tr("Pixelkiln, by the\nPixelkiln developers"));
+    m_symbols = makeControl<QComboBox>(this, "SYMBOLS", {1200, 120, 852, 288});
+    m_ascii = makeControl<QLabel>(this, "Label1", {1200, 480, 852, 252}, tr("ASCII"));
 
-    m_symbols = new QComboBox(this);
-    m_symbols->setObjectName(QStringLiteral("SYMBOLS"));
-    setTwipsGeometry(m_symbols, 1200, 120, 852, 288);
-
-    m_ascii = new QLabel(QStringLiteral("ASCII"), this);
-    m_ascii->setObjectName(QStringLiteral("Label1"));
-    setTwipsGeometry(m_ascii, 1200, 480, 852, 252);
-
-    m_preview = new QFrame(this);
-    m_preview->setObjectName(QStringLiteral("Frame1"));
+    m_preview = makeControl<QFrame>(this, "Frame1", {120, 0, 972, 1212});
     m_preview->setFrameShape(QFrame::NoFrame);
     platform::setBackground(m_preview, Qt::white);
-    setTwipsGeometry(m_preview, 120, 0, 972, 1212);
 
     m_pixels = new platform::DotSquareSet(QStringLiteral("Pixel"),
                                           {QColor(192, 192, 192), Qt::black}, m_preview);
@@ -93,12 +79,17 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
         const int column = i % font::GlyphColumns;
         m_pixels->addDesignMember(120 + 120 * column, 120 + 120 * row, 132, 132);
 
-        auto *button = new platform::GridButton(
-            QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1), this);
+        auto *button =
+            new platform::GridButton(tr("row %1, column %2").arg(row + 1).arg(column + 1), this);
         setTwipsGeometry(button, 120 + 360 * column, 1320 + 360 * row, 372, 372);
         m_pixelButtons.addDesignMember(button);
-        connect(button, &QAbstractButton::clicked, this, [this, i] { toggleDot(i); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, i] { m_document.toggleDot(selectedCode(), i); });
     }
+
+    connect(&m_document, &FontDocument::glyphChanged, this, &Main::showGlyphIfShown);
+    connect(&m_document, &FontDocument::fontReplaced, this,
+            [this] { LoadLetter(selectedCode()); });
 
     connect(m_hideExtra, &QAbstractButton::clicked, this, &Main::toggleExtraCells);
     connect(m_clear, &QAbstractButton::clicked, this, &Main::clearFont);
@@ -115,6 +106,8 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
             [this](int position) { LoadLetter(position + font::FirstCode); });
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
 }
+
+Main::~Main() = default;
 
 QSize Main::innerSize()
 {
@@ -134,44 +127,40 @@ bool Main::isExtraCell(int pixel)
 
 void Main::LoadLetter(int Letter)
 {
-    // The label's number comes from the selector; callers select first.
-    m_ascii->setText(QStringLiteral("ASCII") +
-                     QString::fromStdString(font::NumberText(selectedCode())));
+    m_ascii->setText(tr("ASCII") + QString::fromStdString(font::NumberText(Letter)));
     for (int i = 0; i < font::PixelsPerGlyph; ++i) {
-        const bool set = m_glyphs.GetDot(Letter, i) == 1;
+        const bool set = m_document.glyphs().GetDot(Letter, i) == 1;
         m_pixels->setMemberFilled(i, set);
         m_pixelButtons[i]->setFace(set ? platform::GridButton::Face::Black
                                        : platform::GridButton::Face::White);
     }
 }
 
-void Main::toggleDot(int pixel)
+void Main::showGlyphIfShown(int code)
 {
-    const int code = selectedCode();
-    m_glyphs.ToggleDot(code, pixel);
-    LoadLetter(code);
+    if (code == selectedCode())
+        LoadLetter(code);
 }
 
 void Main::toggleExtraCells()
 {
-    const bool hide = m_hideExtra->text() == hideExtraText;
-    m_hideExtra->setText(hide ? showExtraText : hideExtraText);
+    m_extraHidden = !m_extraHidden;
+    m_hideExtra->setText(m_extraHidden ? tr("Show Extra") : tr("Hide Extra"));
     for (int i = 0; i < font::PixelsPerGlyph; ++i) {
         if (!isExtraCell(i))
             continue;
-        m_pixels->setMemberVisible(i, !hide);
-        m_pixelButtons[i]->setVisible(!hide);
+        m_pixels->setMemberVisible(i, !m_extraHidden);
+        m_pixelButtons[i]->setVisible(!m_extraHidden);
     }
 }
 
 void Main::clearFont()
 {
-    if (!m_dialogs.askYesNo(this,
-                            QStringLiteral("Are you sure you want to clear all the symbols?")))
+    if (!m_dialogs.askYesNo(this, tr("Are you sure you want to clear all the symbols?")))
         return;
     // Shown before anything is cleared: the old font is still there meanwhile.
-    m_dialogs.showMessage(this, QStringLiteral("Font Cleared!"));
-    m_glyphs.ClearFont();
+    m_dialogs.showMessage(this, tr("Font Cleared!"));
+    m_document.clearFont();
     showStartCode();
 }
 
@@ -210,92 +199,35 @@ void Main::showLoadWindow()
 
 void Main::showOverview()
 {
-    C_Char = 0;
-    CPX = 0;
-    // A closed overview is on its way out; the next one is drawn anew. One
-    // that is open is only shown again, as it is.
+    // A closed overview is on its way out; the next one draws the font as it
+    // is now. One that is open is only shown again, as it is.
     if (!m_overview || !m_overview->isVisible()) {
-        m_overview = new ViewFont(this);
-        m_overview->load(*this);
+        m_overview = new ViewFont(m_document.glyphs(), this);
+        m_overview->load();
     }
     showModeless(m_overview);
 }
 
-void Main::MakeChar(int X, int Y)
-{
-    platform::DotSquareSet &dots = m_overview->PXL();
-    const int code = C_Char + font::FirstCode;
-    int p = 0;
-    for (int i = 1; i <= font::GlyphRows; ++i) {
-        for (int j = 1; j <= font::GlyphColumns; ++j) {
-            if (CPX > 0)
-                dots.create(CPX);
-            dots.setMemberPosition(CPX, X + j * 60, Y + i * 60);
-            dots.setMemberVisible(CPX, true);
-            dots.setMemberFilled(CPX, m_glyphs.GetDot(code, p) == 1);
-            ++CPX;
-            ++p;
-        }
-    }
-    platform::LabelSet &labels = m_overview->LBL();
-    if (C_Char > 0)
-        labels.create(C_Char);
-    labels.setMemberText(C_Char, QString::fromStdString(font::NumberText(code)));
-    labels.setMemberPosition(C_Char, X + 60, Y + 500);
-    labels.setMemberVisible(C_Char, true);
-    ++C_Char;
-}
-
 void Main::SaveFile(const QString &FileName)
 {
-    if (const auto reason = writeFontFile(FileName, m_glyphs))
-        m_dialogs.showMessage(this, QStringLiteral("Could not save %1: %2").arg(FileName, *reason));
+    if (const FileOutcome saved = m_document.save(FileName); !saved)
+        m_dialogs.showMessage(this, saved.message);
 }
 
 void Main::LoadFile(const QString &FileName)
 {
-    const FontFileRead read = readFontFile(FileName);
-    switch (read.result) {
-    case FontFileRead::Result::Loaded:
-        m_glyphs = read.glyphs;
-        showStartCode();
-        return;
-    case FontFileRead::Result::InvalidFormat:
-        m_dialogs.showMessage(this, QStringLiteral("Invalid File Format!"));
-        return;
-    case FontFileRead::Result::CannotRead:
-        m_dialogs.showMessage(this,
-                              QStringLiteral("Could not load %1: %2; the font was not changed.")
-                                  .arg(FileName, read.reason));
-        return;
-    case FontFileRead::Result::Truncated:
-        m_dialogs.showMessage(this,
-                              QStringLiteral("%1 holds %2 of the %3 glyph lines; the font was "
-                                             "not changed.")
-                                  .arg(FileName)
-                                  .arg(read.glyphLines)
-                                  .arg(font::GlyphCount));
+    if (const FileOutcome loaded = m_document.load(FileName); !loaded) {
+        m_dialogs.showMessage(this, loaded.message);
         return;
     }
+    showStartCode();
 }
 
 void Main::showDownloadWindow()
 {
     if (!m_dl)
-        m_dl = new lcdlink::DL(*this, m_dialogs, this);
+        m_dl = new lcdlink::DL(m_document.glyphs(), *m_operations, m_dialogs, this);
     showModeless(m_dl);
-}
-
-void Main::DownLoad(int Page)
-{
-    Q_ASSERT(m_dl); // the download window's buttons are the callers
-    m_lcd.DownLoad(m_glyphs, Page, m_dl->portPosition(), m_dl);
-}
-
-void Main::DlTo()
-{
-    Q_ASSERT(m_dl && m_dl->pagePairPosition() >= 0);
-    m_lcd.DlTo(m_glyphs, m_dl->portPosition(), m_dl->pagePairPosition(), m_dl);
 }
 
 void Main::exitProgram()

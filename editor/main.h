@@ -1,17 +1,22 @@
 #pragma once
 
-#include "lcdlink/dl.h"
-#include "font/glyphtable.h"
+#include "editor/fontdocument.h"
 #include "platform/indexedset.h"
-#include "lcdlink/lcdoperations.h"
-#include "lcdlink/port.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
+
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace lcdlink {
+class DL;
+class LcdOperations;
+} // namespace lcdlink
 
 namespace platform {
 class DialogService;
@@ -22,21 +27,25 @@ class GridButton;
 namespace editor {
 
 class ViewFont;
+
 // pixelkiln's editor window: one glyph at a time on a grid of 48 buttons, a
 // small preview above it, the code selector, and the buttons that reach the
-// rest of the program. It owns the font for the whole run. Only its Exit
-// button ends the program.
-class Main : public QWidget, public lcdlink::DownloadHost
+// rest of the program. It shows the font document and hands the user's edits
+// to it; the display operations run on the port it holds for the run. Only
+// its Exit button ends the program.
+class Main : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Main(platform::DialogService &dialogs, QWidget *parent = nullptr);
+    ~Main() override;
 
     // The window's fixed inner area, 4212 x 4284 twips.
     static QSize innerSize();
 
-    // Shows the dots of Letter, the selected code, and its number in Label1.
+    // Shows the dots of Letter in the grid and the preview, and its number
+    // in Label1. Callers select Letter first.
     void LoadLetter(int Letter);
 
     // Writes the whole font to the file, replacing it only once all is
@@ -46,25 +55,8 @@ public:
     // is shown then. A bad file is reported and changes nothing.
     void LoadFile(const QString &FileName);
 
-    // Draws glyph C_Char on the overview with its origin at X, Y (twips),
-    // using the dot squares from CPX on, then advances CPX by 48 and C_Char
-    // by 1. Called once per glyph, in code order, while the overview loads.
-    void MakeChar(int X, int Y);
-    // The overview's counters: the next dot square and the next glyph.
-    int CPX = 0;
-    int C_Char = 0;
-
-    // Glyph page 1 or 2 to the display, on the port chosen in the download
-    // window; a preview, not stored.
-    void DownLoad(int Page) override;
-    // Both glyph pages, stored as the page pair chosen in the download window,
-    // then the test text in the new font.
-    void DlTo() override;
-    lcdlink::LcdOperations &lcdOperations() override { return m_lcd; }
-    lcdlink::Port &port() { return m_port; }
-
-    font::GlyphTable &glyphTable() { return m_glyphs; }
-    const font::GlyphTable &glyphTable() const { return m_glyphs; }
+    FontDocument &document() { return m_document; }
+    lcdlink::LcdOperations &displayOperations() { return *m_operations; }
 
     // The code chosen in SYMBOLS.
     int selectedCode() const;
@@ -81,7 +73,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void toggleDot(int pixel);
+    void showGlyphIfShown(int code);
     void toggleExtraCells();
     void clearFont();
     void exitProgram();
@@ -90,14 +82,15 @@ private:
     void showLoadWindow();
     void showOverview();
     void showStartCode();
+
     platform::DialogService &m_dialogs;
-    font::GlyphTable m_glyphs;
-    lcdlink::Port m_port;
-    lcdlink::LcdOperations m_lcd {m_port, m_dialogs};
+    FontDocument m_document;
+    std::unique_ptr<lcdlink::LcdOperations> m_operations;
     lcdlink::DL *m_dl = nullptr;
     QWidget *m_saveWindow = nullptr;
     QWidget *m_loadWindow = nullptr;
     QPointer<ViewFont> m_overview;
+    bool m_extraHidden = false;
     bool m_exiting = false;
 
     QPushButton *m_load = nullptr;

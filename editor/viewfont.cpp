@@ -2,7 +2,7 @@
 
 #include "platform/dotsquareset.h"
 #include "platform/labelset.h"
-#include "main.h"
+#include "font/numbertext.h"
 #include "platform/twips.h"
 
 namespace editor {
@@ -19,13 +19,14 @@ constexpr int labelHeight = 204;
 
 } // namespace
 
-ViewFont::ViewFont(QWidget *parent)
+ViewFont::ViewFont(const font::GlyphTable &glyphs, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_glyphs(glyphs)
 {
     setObjectName(QStringLiteral("ViewFont"));
-    setWindowTitle(QStringLiteral("View Font"));
+    setWindowTitle(tr("View Font"));
     setAttribute(Qt::WA_DeleteOnClose);
     platform::useLayoutFont(this);
     resize(platform::twipsSize(8112, 5688));
@@ -48,14 +49,40 @@ ViewFont::ViewFont(QWidget *parent)
     m_dots->setMemberFilled(0, true);
 }
 
-void ViewFont::load(Main &editor)
+void ViewFont::load()
 {
+    // Each drawing begins at member 0 of both sets and at code 32.
+    C_Char = 0;
+    CPX = 0;
     m_dots->reserve(font::GlyphCount * font::PixelsPerGlyph);
     m_labels->reserve(font::GlyphCount);
     for (int row = 0; row < glyphRows; ++row) {
         for (int column = 0; column < glyphsPerRow; ++column)
-            editor.MakeChar(column * glyphPitchX, row * glyphPitchY);
+            MakeChar(column * glyphPitchX, row * glyphPitchY);
     }
+}
+
+void ViewFont::MakeChar(int X, int Y)
+{
+    const int code = C_Char + font::FirstCode;
+    int p = 0;
+    for (int i = 1; i <= font::GlyphRows; ++i) {
+        for (int j = 1; j <= font::GlyphColumns; ++j) {
+            if (CPX > 0)
+                m_dots->create(CPX);
+            m_dots->setMemberPosition(CPX, X + j * 60, Y + i * 60);
+            m_dots->setMemberVisible(CPX, true);
+            m_dots->setMemberFilled(CPX, m_glyphs.GetDot(code, p) == 1);
+            ++CPX;
+            ++p;
+        }
+    }
+    if (C_Char > 0)
+        m_labels->create(C_Char);
+    m_labels->setMemberText(C_Char, QString::fromStdString(font::NumberText(code)));
+    m_labels->setMemberPosition(C_Char, X + 60, Y + 500);
+    m_labels->setMemberVisible(C_Char, true);
+    ++C_Char;
 }
 
 } // namespace editor

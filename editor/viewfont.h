@@ -1,5 +1,7 @@
 #pragma once
 
+#include "font/glyphtable.h"
+
 #include <QWidget>
 
 namespace platform {
@@ -9,30 +11,37 @@ class LabelSet;
 
 namespace editor {
 
-class Main;
-
 // "View Font": all 160 glyphs at once, 20 to a row, each with its code
-// beneath it. The picture is drawn once, while the window loads, by the
-// editor's MakeChar; it is not redrawn while the window stays open. Closing
-// the window destroys it with everything drawn.
+// beneath it. It draws a copy of the font taken when it opens, and is not
+// redrawn while it stays open. Closing the window destroys it with
+// everything drawn.
 class ViewFont : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ViewFont(QWidget *parent);
+    ViewFont(const font::GlyphTable &glyphs, QWidget *parent);
 
     // The load handler: MakeChar for every glyph, row by row.
-    void load(Main &editor);
+    void load();
 
     // The dot squares and the code labels: member 0 of each from the
     // design, the rest made while drawing. Both are painted, not widgets.
-    platform::DotSquareSet &PXL() { return *m_dots; }
-    platform::LabelSet &LBL() { return *m_labels; }
+    const platform::DotSquareSet &PXL() const { return *m_dots; }
+    const platform::LabelSet &LBL() const { return *m_labels; }
 
 private:
+    // Draws glyph C_Char with its origin at X, Y (twips), using the dot
+    // squares from CPX on, then advances CPX by 48 and C_Char by 1: the
+    // calls must come in code order.
+    void MakeChar(int X, int Y);
+
+    const font::GlyphTable m_glyphs;
     platform::DotSquareSet *m_dots = nullptr;
     platform::LabelSet *m_labels = nullptr;
+    // The next dot square and the next glyph.
+    int CPX = 0;
+    int C_Char = 0;
 };
 
 } // namespace editor

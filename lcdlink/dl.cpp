@@ -1,8 +1,10 @@
 #include "dl.h"
 
-#include "platform/dialogservice.h"
+#include "dialogprompt.h"
 #include "lcdoperations.h"
-#include "port.h"
+
+#include "platform/controls.h"
+#include "platform/dialogservice.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -10,42 +12,25 @@
 
 namespace lcdlink {
 
-using platform::setTwipsGeometry;
+using platform::makeControl;
 
 namespace {
 
 constexpr int portCount = 4;
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, int top, int width)
-{
-    auto *text = new QLabel(caption, parent);
-    text->setObjectName(QLatin1String(name));
-    setTwipsGeometry(text, 120, top, width, 252);
-    return text;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                    int width, int height)
-{
-    auto *push = new QPushButton(caption, parent);
-    push->setObjectName(QLatin1String(name));
-    push->setAutoDefault(false);
-    setTwipsGeometry(push, left, top, width, height);
-    return push;
-}
 
 // Each entry names the LCD pages that its position stores the glyph pages as.
 QStringList pagePairEntries()
 {
     QStringList entries;
     for (int k = 0; k < PagePairCount; ++k)
-        entries << QStringLiteral("%1 and %2").arg(firstLcdPage(k)).arg(firstLcdPage(k) + 1);
+        entries << DL::tr("%1 and %2").arg(firstLcdPage(k)).arg(firstLcdPage(k) + 1);
     return entries;
 }
 
 } // namespace
 
-PortList::PortList(Port &port, QWidget *parent) : QComboBox(parent), m_port(port)
+PortList::PortList(const LcdOperations &operations, QWidget *parent)
+    : QComboBox(parent), m_operations(operations)
 {
     for (int commPort = 1; commPort <= portCount; ++commPort)
         addItem(QStringLiteral("COM%1").arg(commPort));
@@ -61,73 +46,76 @@ void PortList::showPopup()
 
 void PortList::updateToolTips()
 {
-    const QList<PortDevice> devices = m_port.resolver()(count());
+    const QList<PortDevice> devices = m_operations.resolver()(count());
     for (int position = 0; position < count() && position < devices.size(); ++position)
         setItemData(position, describePort(position + 1, devices[position]), Qt::ToolTipRole);
 }
 
-DL::DL(DownloadHost &host, platform::DialogService &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host),
-      m_dialogs(dialogs)
+DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::DialogService &dialogs,
+       QWidget *parent)
+    : QWidget(parent), m_glyphs(glyphs), m_operations(operations), m_dialogs(dialogs),
+      m_prompt(std::make_unique<DialogPrompt>(dialogs, this))
 {
     setObjectName(QStringLiteral("DL"));
-    setWindowTitle(QStringLiteral("Download Font to LCD"));
+    platform::setWindowWithoutControlBox(this);
+    setWindowTitle(tr("Download Font to LCD"));
     resize(platform::twipsSize(2868, 2844));
     platform::useLayoutFont(this);
 
-    label(this, "Label1", QStringLiteral("COM Port:"), 120, 1212);
-    m_ports = new PortList(host.lcdOperations().port(), this);
+    makeControl<QLabel>(this, "Label1", {120, 120, 1212, 252}, tr("COM Port:"));
+    m_ports = new PortList(m_operations, this);
     m_ports->setObjectName(QStringLiteral("Combo1"));
-    setTwipsGeometry(m_ports, 120, 360, 1212, 288);
+    platform::setTwipsGeometry(m_ports, {120, 360, 1212, 288});
 
-    label(this, "Label2", QStringLiteral("To pages"), 720, 1092);
-    m_pagePairs = new QComboBox(this);
-    m_pagePairs->setObjectName(QStringLiteral("Combo2"));
+    makeControl<QLabel>(this, "Label2", {120, 720, 1092, 252}, tr("To pages"));
+    m_pagePairs = makeControl<QComboBox>(this, "Combo2", {120, 960, 1212, 288});
     m_pagePairs->addItems(pagePairEntries());
     m_pagePairs->setCurrentIndex(-1);
-    setTwipsGeometry(m_pagePairs, 120, 960, 1212, 288);
 
-    label(this, "Label3", QStringLiteral("Baud Rate"), 1320, 972);
-    m_baud = new QComboBox(this);
-    m_baud->setObjectName(QStringLiteral("Combo3"));
+    makeControl<QLabel>(this, "Label3", {120, 1320, 972, 252}, tr("Baud Rate"));
+    m_baud = makeControl<QComboBox>(this, "Combo3", {120, 1560, 1212, 288});
     m_baud->addItems({QStringLiteral("2400"), QStringLiteral("9600")});
     m_baud->setCurrentIndex(-1);
-    setTwipsGeometry(m_baud, 120, 1560, 1212, 288);
 
     auto *backlightOn =
-        button(this, "Command5", QStringLiteral("Backlight On"), 120, 1920, 1212, 372);
+        makeControl<QPushButton>(this, "Command5", {120, 1920, 1212, 372}, tr("Backlight On"));
     auto *backlightOff =
-        button(this, "Command6", QStringLiteral("Backlight Off"), 1440, 1920, 1332, 372);
+        makeControl<QPushButton>(this, "Command6", {1440, 1920, 1332, 372}, tr("Backlight Off"));
     auto *download =
-        button(this, "Command3", QStringLiteral("Download to LCD"), 120, 2400, 2652, 372);
+        makeControl<QPushButton>(this, "Command3", {120, 2400, 2652, 372}, tr("Download to LCD"));
     auto *preview1 =
-        button(this, "Command1", QStringLiteral("Preview Page 1"), 1440, 120, 1332, 492);
+        makeControl<QPushButton>(this, "Command1", {1440, 120, 1332, 492}, tr("Preview Page 1"));
     auto *preview2 =
-        button(this, "Command2", QStringLiteral("Preview Page 2"), 1440, 720, 1332, 492);
-    auto *cancel = button(this, "Command4", QStringLiteral("Cancel"), 1440, 1320, 1332, 492);
+        makeControl<QPushButton>(this, "Command2", {1440, 720, 1332, 492}, tr("Preview Page 2"));
+    auto *cancel = makeControl<QPushButton>(this, "Command4", {1440, 1320, 1332, 492}, tr("Cancel"));
 
-    const QList<QWidget *> focusOrder {m_ports, m_pagePairs, preview1,    preview2,    download,
-                                       cancel,  m_baud,      backlightOn, backlightOff};
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    platform::setTabChain({m_ports, m_pagePairs, preview1, preview2, download, cancel, m_baud,
+                           backlightOn, backlightOff});
 
-    connect(m_baud, &QComboBox::currentIndexChanged, this, &DL::setLineSpeed);
-    connect(preview1, &QAbstractButton::clicked, this, [this] { m_host.DownLoad(1); });
-    connect(preview2, &QAbstractButton::clicked, this, [this] { m_host.DownLoad(2); });
+    connect(preview1, &QAbstractButton::clicked, this,
+            [this] { m_operations.DownLoad(m_glyphs, 1, portChoice(), *m_prompt); });
+    connect(preview2, &QAbstractButton::clicked, this,
+            [this] { m_operations.DownLoad(m_glyphs, 2, portChoice(), *m_prompt); });
     connect(download, &QAbstractButton::clicked, this, &DL::downloadToLcd);
     connect(cancel, &QAbstractButton::clicked, this, &QWidget::hide);
     connect(backlightOn, &QAbstractButton::clicked, this,
-            [this] { m_host.lcdOperations().backlight(true, portPosition(), this); });
+            [this] { m_operations.backlight(true, portChoice(), *m_prompt); });
     connect(backlightOff, &QAbstractButton::clicked, this,
-            [this] { m_host.lcdOperations().backlight(false, portPosition(), this); });
+            [this] { m_operations.backlight(false, portChoice(), *m_prompt); });
 
     // Load: 9600 baud until the user picks another speed.
     m_baud->setCurrentIndex(1);
 }
 
-int DL::portPosition() const
+DL::~DL() = default;
+
+PortChoice DL::portChoice() const
 {
-    return m_ports->currentIndex();
+    // "2400" stands for 2400 baud; any other position for 9600.
+    return PortChoice::fromListPosition(m_ports->currentIndex(),
+                                        m_baud->currentIndex() == 0
+                                            ? QStringLiteral("2400,n,8,1")
+                                            : QStringLiteral("9600,n,8,1"));
 }
 
 int DL::pagePairPosition() const
@@ -145,19 +133,13 @@ void DL::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void DL::setLineSpeed(int position)
-{
-    m_host.lcdOperations().port().setSettings(position == 0 ? QStringLiteral("2400,n,8,1")
-                                                            : QStringLiteral("9600,n,8,1"));
-}
-
 void DL::downloadToLcd()
 {
     if (pagePairPosition() < 0) {
-        m_dialogs.showMessage(this, QStringLiteral("Please select destination pages!"));
+        m_dialogs.showMessage(this, tr("Please select destination pages!"));
         return;
     }
-    m_host.DlTo();
+    m_operations.DlTo(m_glyphs, portChoice(), pagePairPosition(), *m_prompt);
 }
 
 } // namespace lcdlink

@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace font {
+class GlyphTable;
+}
 
 namespace platform {
 class DialogService;
@@ -12,22 +15,9 @@ class DialogService;
 
 namespace lcdlink {
 
+class DialogPrompt;
 class LcdOperations;
-class Port;
-
-// What the download window drives: the editor's upload routines, which read
-// the window's port and page-pair choices when they run, and its display
-// operations on the one port of the program.
-class DownloadHost
-{
-public:
-    virtual void DownLoad(int Page) = 0;
-    virtual void DlTo() = 0;
-    virtual LcdOperations &lcdOperations() = 0;
-
-protected:
-    ~DownloadHost() = default;
-};
+struct PortChoice;
 
 // The port list: COM1 to COM4, each with a tooltip naming the device it
 // stands for, brought up to date whenever the list opens.
@@ -36,37 +26,43 @@ class PortList : public QComboBox
     Q_OBJECT
 
 public:
-    PortList(Port &port, QWidget *parent);
+    PortList(const LcdOperations &operations, QWidget *parent);
     void showPopup() override;
     void updateToolTips();
 
 private:
-    Port &m_port;
+    const LcdOperations &m_operations;
 };
 
 // "Download Font to LCD": port, page pair and line speed, and the buttons of
-// the display operations. Cancel (or closing it) only hides it; it keeps its
-// choices for the whole run.
+// the display operations, which it hands with its current choices to the
+// operations. It holds no font of its own: every upload sends the font as
+// it is at that moment. Cancel only hides it; it keeps its choices for the
+// whole run.
 class DL : public QWidget
 {
     Q_OBJECT
 
 public:
-    DL(DownloadHost &host, platform::DialogService &dialogs, QWidget *parent = nullptr);
+    DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::DialogService &dialogs,
+       QWidget *parent = nullptr);
+    ~DL() override;
 
+    // The chosen port (none while nothing is chosen) at the chosen speed.
+    PortChoice portChoice() const;
     // -1 while nothing is chosen.
-    int portPosition() const;
     int pagePairPosition() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setLineSpeed(int position);
     void downloadToLcd();
 
-    DownloadHost &m_host;
+    const font::GlyphTable &m_glyphs;
+    LcdOperations &m_operations;
     platform::DialogService &m_dialogs;
+    std::unique_ptr<DialogPrompt> m_prompt;
     PortList *m_ports = nullptr;
     QComboBox *m_pagePairs = nullptr;
     QComboBox *m_baud = nullptr;

@@ -71,12 +71,12 @@ Bytes testText()
 
 Bytes backlightOn()
 {
-    return {14};
+    return {BacklightOnByte};
 }
 
 Bytes backlightOff()
 {
-    return {15};
+    return {BacklightOffByte};
 }
 
 } // namespace lcdlink

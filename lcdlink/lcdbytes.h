@@ -18,12 +18,15 @@ struct GlyphPage
     int firstCode;
     int lastCode;
 };
-constexpr GlyphPage glyphPage(int page)
-{
-    return page == 1 ? GlyphPage {32, 112} : GlyphPage {112, 192};
-}
 constexpr int GlyphsPerPage = 81;
 constexpr int ColumnBytesPerPage = GlyphsPerPage * font::GlyphColumns; // 486
+constexpr int SharedPageCode = font::FirstCode + GlyphsPerPage - 1; // 112
+static_assert(SharedPageCode + GlyphsPerPage - 1 == font::BlankCode);
+constexpr GlyphPage glyphPage(int page)
+{
+    return page == 1 ? GlyphPage {font::FirstCode, SharedPageCode}
+                     : GlyphPage {SharedPageCode, font::BlankCode};
+}
 
 // One column of a glyph as the display takes it: bit 0 is row 0 (the top),
 // bit 7 is row 7 (the bottom).
@@ -49,6 +52,9 @@ Bytes pageStoreCommand(int lcdPage);
 Bytes clearAndFontSelectCommand(int fontNumber);
 // The sentence shown in the new font after a download.
 Bytes testText();
+// Shift Out turns the backlight on, Shift In turns it off.
+constexpr std::uint8_t BacklightOnByte = 14;
+constexpr std::uint8_t BacklightOffByte = 15;
 Bytes backlightOn();
 Bytes backlightOff();
 

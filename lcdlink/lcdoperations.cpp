@@ -1,32 +1,14 @@
 #include "lcdoperations.h"
 
-#include "platform/dialogservice.h"
-#include "port.h"
+#include "operationprompt.h"
 
-#include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QSerialPort>
 
 namespace lcdlink {
 
 namespace {
 
-// The busy cursor while a connection drains: at 2400 baud the last bytes of
-// an upload take two seconds to leave.
-class BusyCursor
-{
-public:
-    BusyCursor()
-    {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
+constexpr int ListedPorts = 4;
 
 QByteArray asOutput(const Bytes &bytes)
 {
@@ -48,122 +30,170 @@ QString accessGroupOf(const QString &device)
     return {};
 }
 
+// Says the port is draining for as long as it lives.
+class Draining
+{
+public:
+    explicit Draining(OperationPrompt &prompt) : m_prompt(prompt) { m_prompt.draining(true); }
+    ~Draining() { m_prompt.draining(false); }
+    Draining(const Draining &) = delete;
+    Draining &operator=(const Draining &) = delete;
+
+private:
+    OperationPrompt &m_prompt;
+};
+
 } // namespace
+
+PortChoice PortChoice::fromListPosition(int position, QString settings)
+{
+    PortChoice choice;
+    if (position >= 0 && position < ListedPorts)
+        choice.commPort = position + 1;
+    choice.settings = std::move(settings);
+    return choice;
+}
 
 QString portFailureMessage(int commPort, const QString &device, bool opening, const QString &reason,
                            const QString &accessGroup)
 {
-    QString text = QStringLiteral("Could not %1 COM%2 (%3): %4")
-                       .arg(opening ? QStringLiteral("open") : QStringLiteral("write to"))
-                       .arg(commPort)
-                       .arg(device, reason);
+    const QString port = commPort > 0
+        ? LcdOperations::tr("COM%1 (%2)").arg(QString::number(commPort), device)
+        : device;
+    QString text = opening ? LcdOperations::tr("Could not open %1: %2").arg(port, reason)
+                           : LcdOperations::tr("Could not write to %1: %2").arg(port, reason);
     if (!accessGroup.isEmpty()) {
-        text += QStringLiteral("\n\nThe device belongs to the group \"%1\". Add your user to it "
-                               "(sudo usermod -a -G %1 $USER), then log out and in again.")
-                    .arg(accessGroup);
+        text += QLatin1String("\n\n") +
+            LcdOperations::tr("The device belongs to the group \"%1\". Add your user to it "
+                              "(sudo usermod -a -G %1 $USER), then log out and in again.")
+                .arg(accessGroup);
     }
     return text;
 }
 
-LcdOperations::LcdOperations(Port &port, platform::DialogService &dialogs)
-    : m_port(port), m_dialogs(dialogs)
-{ }
+LcdOperations::LcdOperations(DeviceResolver resolver) : m_resolver(std::move(resolver)) { }
 
-bool LcdOperations::checkPort(int portPosition, QWidget *parent)
+std::optional<LcdOperations::Line> LcdOperations::lookUp(const PortChoice &port) const
 {
-    if (portPosition >= 0)
+    if (!port.isChosen())
+        return std::nullopt;
+    if (port.commPort == 0)
+        return Line {0, {port.device, {}, false}, port.settings};
+    PortDevice device = m_resolver(port.commPort).value(port.commPort - 1);
+    if (device.name.isEmpty())
+        device = {usualDeviceName(port.commPort), {}, false};
+    return Line {port.commPort, device, port.settings};
+}
+
+bool LcdOperations::checkPort(const std::optional<Line> &line, OperationPrompt &prompt)
+{
+    if (line)
         return true;
-    m_dialogs.showMessage(parent, QStringLiteral("Please select a COM Port!"));
+    prompt.report(tr("Please select a COM Port!"));
     return false;
 }
 
-void LcdOperations::reportFailure(bool opening, QWidget *parent)
+void LcdOperations::reportFailure(const Line &line, bool opening, OperationPrompt &prompt)
 {
-    const QString device = m_port.device().name;
     const bool denied = opening && m_port.error() == QSerialPort::PermissionError;
-    m_dialogs.showMessage(parent,
-                          portFailureMessage(m_port.CommPort(), device, opening,
-                                             m_port.errorString(),
-                                             denied ? accessGroupOf(device) : QString()));
+    prompt.report(portFailureMessage(line.commPort, line.device.name, opening, m_port.errorString(),
+                                     denied ? accessGroupOf(line.device.name) : QString()));
 }
 
-bool LcdOperations::open(int portPosition, QWidget *parent)
+bool LcdOperations::open(const Line &line, OperationPrompt &prompt)
 {
-    m_port.setCommPort(portPosition + 1);
+    if (!m_port.setSettings(line.settings)) {
+        prompt.report(portFailureMessage(line.commPort, line.device.name, true,
+                                         tr("\"%1\" are no line settings").arg(line.settings),
+                                         {}));
+        return false;
+    }
+    m_port.setDevice(line.device);
     if (m_port.setPortOpen(true))
         return true;
-    reportFailure(true, parent);
+    reportFailure(line, true, prompt);
     return false;
 }
 
-bool LcdOperations::write(const Bytes &bytes, QWidget *parent)
+bool LcdOperations::write(const Line &line, const Bytes &bytes, OperationPrompt &prompt)
 {
     if (m_port.setOutput(asOutput(bytes)))
         return true;
-    reportFailure(false, parent);
+    reportFailure(line, false, prompt);
     return false;
 }
 
-bool LcdOperations::close(QWidget *parent)
+bool LcdOperations::close(const Line &line, OperationPrompt &prompt)
 {
-    BusyCursor busy;
+    Draining draining(prompt);
     if (m_port.setPortOpen(false))
         return true;
-    reportFailure(false, parent);
+    reportFailure(line, false, prompt);
     return false;
 }
 
-Outcome LcdOperations::connection(int portPosition, std::initializer_list<Bytes> writes,
-                                  QWidget *parent)
+Outcome LcdOperations::connection(const std::optional<Line> &line,
+                                  std::initializer_list<Bytes> writes, OperationPrompt &prompt)
 {
-    if (!checkPort(portPosition, parent))
+    if (!checkPort(line, prompt))
         return Outcome::NoPort;
-    if (!open(portPosition, parent))
+    if (!open(*line, prompt))
         return Outcome::Failed;
     for (const Bytes &bytes : writes) {
-        if (!write(bytes, parent))
+        if (!write(*line, bytes, prompt))
             return Outcome::Failed;
     }
-    return close(parent) ? Outcome::Sent : Outcome::Failed;
+    return close(*line, prompt) ? Outcome::Sent : Outcome::Failed;
 }
 
-Outcome LcdOperations::DownLoad(const font::GlyphTable &glyphs, int Page, int portPosition,
-                                QWidget *parent)
+Outcome LcdOperations::upload(const font::GlyphTable &glyphs, int page,
+                              const std::optional<Line> &line, OperationPrompt &prompt)
 {
-    if (!checkPort(portPosition, parent))
+    if (!checkPort(line, prompt))
         return Outcome::NoPort;
-    if (!open(portPosition, parent) || !write(uploadHeader(), parent))
+    if (!open(*line, prompt) || !write(*line, uploadHeader(), prompt))
         return Outcome::Failed;
     // The port stays open while the user answers; nothing else goes out
     // between the header and the first column byte.
-    m_dialogs.showMessage(parent, QStringLiteral("Press OK."));
-    for (std::uint8_t column : glyphPageData(glyphs, Page)) {
-        if (!write({column}, parent))
+    if (!prompt.confirm(tr("Press OK."))) {
+        m_port.setPortOpen(false);
+        return Outcome::Failed;
+    }
+    for (std::uint8_t column : glyphPageData(glyphs, page)) {
+        if (!write(*line, {column}, prompt))
             return Outcome::Failed;
     }
-    return close(parent) ? Outcome::Sent : Outcome::Failed;
+    return close(*line, prompt) ? Outcome::Sent : Outcome::Failed;
 }
 
-void LcdOperations::DlTo(const font::GlyphTable &glyphs, int portPosition, int pagePair,
-                         QWidget *parent)
+Outcome LcdOperations::DownLoad(const font::GlyphTable &glyphs, int Page, const PortChoice &port,
+                                OperationPrompt &prompt)
 {
+    return upload(glyphs, Page, lookUp(port), prompt);
+}
+
+Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &port, int pagePair,
+                            OperationPrompt &prompt)
+{
+    const std::optional<Line> line = lookUp(port);
     const int lcdPage = firstLcdPage(pagePair);
     // Without a port, the upload's own check and the next one both say so.
-    if (DownLoad(glyphs, 1, portPosition, parent) == Outcome::Failed)
-        return;
-    if (connection(portPosition, {pageStoreCommand(lcdPage)}, parent) != Outcome::Sent)
-        return;
-    if (DownLoad(glyphs, 2, portPosition, parent) != Outcome::Sent)
-        return;
-    connection(portPosition,
-               {pageStoreCommand(lcdPage + 1), clearAndFontSelectCommand(fontNumber(pagePair)),
-                testText()},
-               parent);
+    if (const Outcome first = upload(glyphs, 1, line, prompt); first == Outcome::Failed)
+        return first;
+    if (const Outcome stored = connection(line, {pageStoreCommand(lcdPage)}, prompt);
+        stored != Outcome::Sent)
+        return stored;
+    if (const Outcome second = upload(glyphs, 2, line, prompt); second != Outcome::Sent)
+        return second;
+    return connection(line,
+                      {pageStoreCommand(lcdPage + 1),
+                       clearAndFontSelectCommand(fontNumber(pagePair)), testText()},
+                      prompt);
 }
 
-Outcome LcdOperations::backlight(bool on, int portPosition, QWidget *parent)
+Outcome LcdOperations::backlight(bool on, const PortChoice &port, OperationPrompt &prompt)
 {
-    return connection(portPosition, {on ? backlightOn() : backlightOff()}, parent);
+    return connection(lookUp(port), {on ? backlightOn() : backlightOff()}, prompt);
 }
 
 } // namespace lcdlink

@@ -1,57 +1,91 @@
 #pragma once
 
 #include "font/glyphtable.h"
-#include "lcdbytes.h"
+#include "lcdlink/lcdbytes.h"
+#include "lcdlink/port.h"
+#include "lcdlink/portnames.h"
 
+#include <QCoreApplication>
 #include <QString>
 
-class QWidget;
-
-namespace platform {
-class DialogService;
-}
+#include <optional>
 
 namespace lcdlink {
 
-class Port;
+class OperationPrompt;
 
-// How a glyph page upload ended: sent, stopped at the port check (no port
-// chosen), or stopped because the port failed (already reported).
+// The line an operation goes out on: COM1 to COM4 as the download window
+// lists them, or a device named outright, and the line settings.
+struct PortChoice
+{
+    int commPort = 0; // 1 to 4; 0 when none is chosen or a device is named
+    QString device; // a device named outright: /dev/ttyUSB0, COM7
+    QString settings = QStringLiteral("9600,n,8,1");
+
+    // Position -1 to 3 of the download window's port list.
+    static PortChoice fromListPosition(int position, QString settings);
+    bool isChosen() const { return commPort > 0 || !device.isEmpty(); }
+};
+
+// How an operation ended: sent, stopped at the port check (no port chosen),
+// or stopped because the port failed or the user gave up (already said).
 enum class Outcome { Sent, NoPort, Failed };
 
 // The text of a port failure: the port, its device and the reason, and where
-// the device node shuts the user out, what lets them in.
+// the device node shuts the user out, what lets them in. commPort is 0 for a
+// device named outright.
 QString portFailureMessage(int commPort, const QString &device, bool opening, const QString &reason,
                            const QString &accessGroup);
 
-// The display operations, each as connections on the port: set the port
-// number, open, write, close. Nothing is read back. A port that cannot be
-// opened or written is reported and ends the operation.
+// The display operations, each as connections on the port: open, write,
+// close. Nothing is read back. The device that COMn stands for is looked up
+// once per operation, so every connection of a download reaches one device,
+// whatever is plugged in or out meanwhile. A port that cannot be opened or
+// written is reported and ends the operation.
 class LcdOperations
 {
-public:
-    LcdOperations(Port &port, platform::DialogService &dialogs);
+    Q_DECLARE_TR_FUNCTIONS(LcdOperations)
 
+public:
+    explicit LcdOperations(DeviceResolver resolver = systemResolver());
+
+    void setResolver(DeviceResolver resolver) { m_resolver = std::move(resolver); }
+    const DeviceResolver &resolver() const { return m_resolver; }
+    // The one port of the program, closed between connections.
     Port &port() { return m_port; }
 
     // Glyph page 1 or 2: the upload header, "Press OK.", then the page's
-    // column bytes, one write each. portPosition is -1 when no port is chosen.
-    Outcome DownLoad(const font::GlyphTable &glyphs, int Page, int portPosition, QWidget *parent);
-    // Both glyph pages, stored as the LCD pages of the page pair, then the
-    // test text in the new font.
-    void DlTo(const font::GlyphTable &glyphs, int portPosition, int pagePair, QWidget *parent);
-    Outcome backlight(bool on, int portPosition, QWidget *parent);
+    // column bytes, one write each. A preview: nothing is stored.
+    Outcome DownLoad(const font::GlyphTable &glyphs, int Page, const PortChoice &port,
+                     OperationPrompt &prompt);
+    // Both glyph pages, stored as the LCD pages of the page pair (0 to 8),
+    // then the test text in the new font.
+    Outcome DlTo(const font::GlyphTable &glyphs, const PortChoice &port, int pagePair,
+                 OperationPrompt &prompt);
+    Outcome backlight(bool on, const PortChoice &port, OperationPrompt &prompt);
 
 private:
-    bool checkPort(int portPosition, QWidget *parent);
-    bool open(int portPosition, QWidget *parent);
-    bool write(const Bytes &bytes, QWidget *parent);
-    bool close(QWidget *parent);
-    Outcome connection(int portPosition, std::initializer_list<Bytes> writes, QWidget *parent);
-    void reportFailure(bool opening, QWidget *parent);
+    // A port choice with its device looked up.
+    struct Line
+    {
+        int commPort;
+        PortDevice device;
+        QString settings;
+    };
 
-    Port &m_port;
-    platform::DialogService &m_dialogs;
+    std::optional<Line> lookUp(const PortChoice &port) const;
+    bool checkPort(const std::optional<Line> &line, OperationPrompt &prompt);
+    Outcome upload(const font::GlyphTable &glyphs, int page, const std::optional<Line> &line,
+                   OperationPrompt &prompt);
+    Outcome connection(const std::optional<Line> &line, std::initializer_list<Bytes> writes,
+                       OperationPrompt &prompt);
+    bool open(const Line &line, OperationPrompt &prompt);
+    bool write(const Line &line, const Bytes &bytes, OperationPrompt &prompt);
+    bool close(const Line &line, OperationPrompt &prompt);
+    void reportFailure(const Line &line, bool opening, OperationPrompt &prompt);
+
+    DeviceResolver m_resolver;
+    Port m_port;
 };
 
 } // namespace lcdlink

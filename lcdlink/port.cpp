@@ -66,9 +66,14 @@ std::optional<LineSettings> parseSettings(const QString &settings)
     return line;
 }
 
-Port::Port(DeviceResolver resolver, QObject *parent)
-    : QObject(parent), m_resolver(std::move(resolver))
-{ }
+int bitsPerCharacter(const LineSettings &line)
+{
+    const int parityBits = line.parity == QSerialPort::NoParity ? 0 : 1;
+    const int stopBits = line.stopBits == QSerialPort::OneStop ? 1 : 2;
+    return 1 + static_cast<int>(line.dataBits) + parityBits + stopBits;
+}
+
+Port::Port(QObject *parent) : QObject(parent) { }
 
 Port::~Port()
 {
@@ -98,9 +103,6 @@ bool Port::open()
     m_failure = Failure::None;
     m_error = QSerialPort::NoError;
     m_errorString.clear();
-    m_device = m_resolver(m_commPort).value(m_commPort - 1);
-    if (m_device.name.isEmpty())
-        m_device = {usualDeviceName(m_commPort), {}, false};
     m_serial.setPortName(m_device.name);
     if (!m_serial.open(QIODevice::WriteOnly))
         return fail(Failure::Open, m_serial.error(), m_serial.errorString());
@@ -175,11 +177,16 @@ std::optional<Port::Problem> Port::waitUntilWritten()
 bool Port::close()
 {
     std::optional<Problem> problem = waitUntilWritten();
-    if (!problem)
+    if (!problem) {
+        emit closeStepDone(CloseStep::Written);
         problem = drainSystemBuffer();
+    }
+    if (!problem)
+        emit closeStepDone(CloseStep::Drained);
     m_serial.close();
     if (problem)
         fail(Failure::Close, problem->error, problem->reason);
+    emit closeStepDone(CloseStep::Closed);
     emit portOpenChanged(false);
     return !problem;
 }
@@ -204,7 +211,8 @@ std::optional<Port::Problem> Port::drainSystemBuffer()
             return Problem {QSerialPort::TimeoutError,
                             QStringLiteral("The device takes no more data")};
         }
-        const qint64 lineMs = qint64(pending) * 10 * 1000 / std::max(1, m_settings.baudRate);
+        const qint64 lineMs = qint64(pending) * bitsPerCharacter(m_settings) * 1000 /
+            std::max(1, m_settings.baudRate);
         QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(lineMs, 1, 100)));
     }
 #endif

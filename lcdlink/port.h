@@ -21,31 +21,35 @@ struct LineSettings
 };
 std::optional<LineSettings> parseSettings(const QString &settings);
 
-// The serial port of pixelkiln: a raw, transmit-only 8-bit line. The port
-// number picks the device through the resolver at each opening; the settings
-// apply from the next opening on. No flow control and no translation: every
-// byte, 0, 10, 13, 17, 19 and 255 among them, goes out as it is.
+// The bits a character takes on the line: a start bit, the data bits, the
+// parity bit if any and the stop bits (rounded up); 10 at "9600,n,8,1".
+int bitsPerCharacter(const LineSettings &line);
+
+// The serial port of pixelkiln: a raw, transmit-only 8-bit line on the
+// device it was given; the device and the settings apply from the next
+// opening on. No flow control and no translation: every byte, 0, 10, 13, 17,
+// 19 and 255 among them, goes out as it is.
 class Port : public QObject
 {
     Q_OBJECT
 
 public:
     enum class Failure { None, Open, Write, Close };
+    // What closing does, in order: Qt's buffer is handed to the system, the
+    // system's queue drains onto the line, and only then the device closes.
+    enum class CloseStep { Written, Drained, Closed };
 
-    explicit Port(DeviceResolver resolver = systemResolver(), QObject *parent = nullptr);
+    explicit Port(QObject *parent = nullptr);
     ~Port() override;
 
-    void setResolver(DeviceResolver resolver) { m_resolver = std::move(resolver); }
-    const DeviceResolver &resolver() const { return m_resolver; }
-
-    // The port for the next opening, 1 for COM1. Set while the port is closed.
-    void setCommPort(int commPort) { m_commPort = commPort; }
-    int CommPort() const { return m_commPort; }
+    // The device for the next opening. Set while the port is closed.
+    void setDevice(const PortDevice &device) { m_device = device; }
+    // The device of the current or last opening.
+    const PortDevice &device() const { return m_device; }
 
     // False, and the settings unchanged, for a string that is not settings.
     bool setSettings(const QString &settings);
     QString Settings() const { return m_settingsText; }
-    LineSettings lineSettings() const { return m_settings; }
 
     // Opens the device of CommPort with the settings, or closes the port once
     // every byte written has gone out. False when that failed; failure() and
@@ -55,13 +59,11 @@ public:
 
     // Hands the bytes to the system, in order, and returns once it has taken
     // them all; nothing is read back. False when the device refused them.
-    bool setOutput(const QByteArray
-                       &bytes); // How long a write or the closing may see no byte leave before the
+    bool setOutput(const QByteArray &bytes);
+    // How long a write or the closing may see no byte leave before the
     // device counts as stuck and the operation fails.
     void setStallTimeout(int milliseconds) { m_stallMilliseconds = milliseconds; }
 
-    // The device of the current or last opening.
-    const PortDevice &device() const { return m_device; }
     Failure failure() const { return m_failure; }
     QSerialPort::SerialPortError error() const { return m_error; }
     QString errorString() const { return m_errorString; }
@@ -69,6 +71,9 @@ public:
 signals:
     // After an opening, and after a closing, when every byte is out.
     void portOpenChanged(bool open);
+    // Each step of a closing as it ends; the device is still open after
+    // Written and Drained.
+    void closeStepDone(lcdlink::Port::CloseStep step);
 
 private:
     bool open();
@@ -84,9 +89,7 @@ private:
     std::optional<Problem> drainSystemBuffer();
     bool fail(Failure failure, QSerialPort::SerialPortError error, const QString &reason);
 
-    DeviceResolver m_resolver;
     QSerialPort m_serial;
-    int m_commPort = 1;
     int m_stallMilliseconds = 10000;
     QString m_settingsText = QStringLiteral("9600,n,8,1");
     LineSettings m_settings;

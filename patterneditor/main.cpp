@@ -2,6 +2,7 @@
 
 #include "cellgrid.h"
 #include "platform/checkbox.h"
+#include "platform/controls.h"
 #include "codeline.h"
 #include "platform/dotsquareset.h"
 #include "platform/twips.h"
@@ -15,6 +16,7 @@
 
 namespace patterneditor {
 
+using platform::makeControl;
 using platform::setTwipsGeometry;
 
 namespace {
@@ -25,26 +27,17 @@ int rowTop(int row, int step)
     return 120 + step * row + (row == CursorLine ? 120 : 0);
 }
 
-QFrame *whiteFrame(QWidget *parent, const char *name)
+QFrame *whiteFrame(QWidget *parent, const char *name, const platform::TwipsRect &place)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
+    auto *frame = makeControl<QFrame>(parent, name, place);
     frame->setFrameShape(QFrame::NoFrame);
     platform::setBackground(frame, Qt::white);
     return frame;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &caption)
+QLineEdit *textBox(QWidget *parent, const char *name, const platform::TwipsRect &place)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    auto *box = makeControl<QLineEdit>(parent, name, place);
     // QLineEdit cuts text at 32767 characters by default; a long name must
     // still reach Code whole, with all eight values after it.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -66,20 +59,15 @@ CellState cellState(Qt::CheckState state)
 
 } // namespace
 
-Main::Main(QWidget *parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+Main::Main(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Dotwren"));
-    setFixedSize(innerSize());
+    platform::setFixedWindow(this, innerSize(), platform::CloseBox::Yes);
+    setWindowTitle(tr("Dotwren"));
     platform::useLayoutFont(this);
 
-    m_frame1 = whiteFrame(this, "Frame1");
-    setTwipsGeometry(m_frame1, 0, 0, 1332, 2412);
-    m_frame2 = whiteFrame(this, "Frame2");
-    setTwipsGeometry(m_frame2, 1320, 0, 852, 1332);
+    m_frame1 = whiteFrame(this, "Frame1", {0, 0, 1332, 2412});
+    m_frame2 = whiteFrame(this, "Frame2", {1320, 0, 852, 1332});
 
     m_pixel = new platform::DotSquareSet(QStringLiteral("Pixel"),
                                          {QColor(192, 192, 192), Qt::black}, m_frame2);
@@ -87,7 +75,7 @@ Main::Main(QWidget *parent)
         const int row = i / CellColumns;
         const int column = i % CellColumns;
         auto *box = new platform::CheckBox(m_frame1);
-        box->setAccessibleName(QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1));
+        box->setAccessibleName(tr("row %1, column %2").arg(row + 1).arg(column + 1));
         platform::setBackground(box, Qt::white);
         setTwipsGeometry(box, 120 + 240 * column, rowTop(row, 240), 252, 252);
         m_px.addDesignMember(box);
@@ -96,35 +84,27 @@ Main::Main(QWidget *parent)
         m_pixel->addDesignMember(120 + 120 * column, rowTop(row, 120), 132, 132);
     }
 
-    m_label1 = label(m_frame1, "Label1", QStringLiteral("(Cursor Line)"));
+    m_label1 = makeControl<QLabel>(m_frame1, "Label1", {120, 2160, 972, 252}, tr("(Cursor Line)"));
     platform::setBackground(m_label1, Qt::white);
-    setTwipsGeometry(m_label1, 120, 2160, 972, 252);
     // The layout was drawn for a narrower font than most systems have: the
     // caption is set smaller rather than clipped.
     m_label1->setFont(
         platform::fontToFit(m_label1->font(), m_label1->text(), m_label1->contentsRect().width()));
 
-    m_command1 = new QPushButton(QStringLiteral("Done"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setAutoDefault(false);
-    setTwipsGeometry(m_command1, 2280, 120, 1212, 372);
+    m_command1 = makeControl<QPushButton>(this, "Command1", {2280, 120, 1212, 372}, tr("Done"));
 
-    m_label3 = label(this, "Label3",
-                     QStringLiteral("Dotwren\nby the Dotwren developers\n\nDotwren designs "
-                                    "custom characters for HD44780 and compatible LCDs."));
+    m_label3 = makeControl<QLabel>(this, "Label3", {2400, 720, 1812, 1692},
+                                   tr("Dotwren\nby the Dotwren developers\n\nDotwren designs "
+                                      "custom characters for HD44780 and compatible LCDs."));
     m_label3->setWordWrap(true);
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTwipsGeometry(m_label3, 2400, 720, 1812, 1692);
 
-    m_label2 = label(this, "Label2", QStringLiteral("Name:"));
-    setTwipsGeometry(m_label2, 1440, 1440, 732, 252);
+    m_label2 = makeControl<QLabel>(this, "Label2", {1440, 1440, 732, 252}, tr("Name:"));
 
-    m_charName = textBox(this, "CharName");
+    m_charName = textBox(this, "CharName", {1440, 1680, 732, 288});
     m_charName->setText(QStringLiteral("Char0"));
-    setTwipsGeometry(m_charName, 1440, 1680, 732, 288);
 
-    m_code = textBox(this, "Code");
-    setTwipsGeometry(m_code, 0, 2640, 4332, 288);
+    m_code = textBox(this, "Code", {0, 2640, 4332, 288});
 
     // Rows 0 to 6, then the code box, then the cursor line, as the boxes were
     // first laid out.
@@ -135,8 +115,7 @@ Main::Main(QWidget *parent)
     for (int i = CursorLine * CellColumns; i < CellCount; ++i)
         tabOrder << m_px[i];
     tabOrder << m_charName << m_command1 << m_px[0];
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    platform::setTabChain(tabOrder);
     m_px[0]->setFocus();
 
     connect(m_command1, &QAbstractButton::clicked, this, &Main::done);

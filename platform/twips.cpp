@@ -24,6 +24,11 @@ void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
+void setTwipsGeometry(QWidget *widget, const TwipsRect &place)
+{
+    setTwipsGeometry(widget, place.left, place.top, place.width, place.height);
+}
+
 void useLayoutFont(QWidget *window)
 {
     QFont font = window->font();

@@ -27,6 +27,17 @@ QRect twipsRect(int left, int top, int width, int height);
 QSize twipsSize(int width, int height);
 void setTwipsGeometry(QWidget *widget, int left, int top, int width, int height);
 
+// A place in a window's design: left and top inside the container, then
+// width and height, all in twips.
+struct TwipsRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+void setTwipsGeometry(QWidget *widget, const TwipsRect &place);
+
 // The layouts are drawn for an 8-point font; a larger default font would
 // clip the captions of the smaller buttons.
 void useLayoutFont(QWidget *window);

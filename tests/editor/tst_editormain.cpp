@@ -58,7 +58,7 @@ private:
     bool showsGlyph(int code) const
     {
         for (int i = 0; i < font::PixelsPerGlyph; ++i) {
-            const bool set = m_main->glyphTable().GetDot(code, i) == 1;
+            const bool set = m_main->document().glyphs().GetDot(code, i) == 1;
             if (pixels()->isMemberFilled(i) != set)
                 return false;
             if ((pixelButton(i)->face() == GridButton::Face::Black) != set)
@@ -70,7 +70,7 @@ private:
     {
         int set = 0;
         for (int i = 0; i < font::PixelsPerGlyph; ++i)
-            set += m_main->glyphTable().GetDot(code, i);
+            set += m_main->document().glyphs().GetDot(code, i);
         return set;
     }
     // A pixel of the window as drawn, at a point given inside a child.
@@ -224,7 +224,7 @@ private slots:
     void toggleAndComeBack()
     {
         clickCell(7);
-        QCOMPARE(m_main->glyphTable().GetDot(33, 7), 1);
+        QCOMPARE(m_main->document().glyphs().GetDot(33, 7), 1);
         QCOMPARE(setDots(33), 1);
         QCOMPARE(pixelButton(7)->face(), GridButton::Face::Black);
         QCOMPARE(pixelButton(7)->accessibleName(), QStringLiteral("row 2, column 2, set"));
@@ -253,7 +253,7 @@ private slots:
         clickCell(0);
         clickCell(5); // column 5
         clickCell(47); // row 7, column 5
-        const font::GlyphTable before = m_main->glyphTable();
+        const font::GlyphTable before = m_main->document().glyphs();
 
         click("Command6");
         QCOMPARE(control<QPushButton>(QStringLiteral("Command6"))->text(),
@@ -266,7 +266,7 @@ private slots:
             QCOMPARE(pixels()->isMemberVisible(i), !extra);
         }
         QCOMPARE(hidden, 13);
-        QVERIFY(m_main->glyphTable() == before);
+        QVERIFY(m_main->document().glyphs() == before);
 
         // Hidden cells still follow the glyph shown.
         symbols()->setCurrentIndex(0);
@@ -281,7 +281,7 @@ private slots:
             QVERIFY(pixelButton(i)->isVisible());
             QVERIFY(pixels()->isMemberVisible(i));
         }
-        QVERIFY(m_main->glyphTable() == before);
+        QVERIFY(m_main->document().glyphs() == before);
         QCOMPARE(pixelButton(47)->face(), GridButton::Face::Black);
         QVERIFY(pixels()->isMemberFilled(5));
     }
@@ -290,12 +290,12 @@ private slots:
     {
         symbols()->setCurrentIndex(65 - 32);
         clickCell(3);
-        const font::GlyphTable before = m_main->glyphTable();
+        const font::GlyphTable before = m_main->document().glyphs();
         m_dialogs->script(ScriptedDialogs::Answer::No);
 
         click("Command4");
         QCOMPARE(m_dialogs->texts(), QStringList {clearQuestion});
-        QVERIFY(m_main->glyphTable() == before);
+        QVERIFY(m_main->document().glyphs() == before);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
         QVERIFY(showsGlyph(65));
     }
@@ -308,12 +308,12 @@ private slots:
         click("Command6"); // hidden cells stay hidden through a Clear
         bool checked = false;
         m_dialogs->script(ScriptedDialogs::Answer::Yes, [&](const QString &) {
-            QCOMPARE(m_main->glyphTable().GetDot(65, 3), 1); // not cleared yet
+            QCOMPARE(m_main->document().glyphs().GetDot(65, 3), 1); // not cleared yet
             QCOMPARE(setDots(65), 2);
         });
         m_dialogs->script(ScriptedDialogs::Answer::Ok, [&](const QString &) {
             // "Font Cleared!" is up while the old glyph is still there.
-            QCOMPARE(m_main->glyphTable().GetDot(65, 3), 1);
+            QCOMPARE(m_main->document().glyphs().GetDot(65, 3), 1);
             QCOMPARE(label(), QStringLiteral("ASCII 65"));
             QVERIFY(showsGlyph(65));
             const QImage shot = m_main->grab().toImage();
@@ -324,7 +324,7 @@ private slots:
         click("Command4");
         QVERIFY(checked);
         QCOMPARE(m_dialogs->texts(), (QStringList {clearQuestion, fontCleared}));
-        QVERIFY(m_main->glyphTable() == font::GlyphTable());
+        QVERIFY(m_main->document().glyphs() == font::GlyphTable());
         QCOMPARE(symbols()->currentIndex(), 1);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
         QVERIFY(showsGlyph(33));

@@ -170,7 +170,7 @@ private slots:
     void saveThenLoadThroughTheWindows()
     {
         const font::GlyphTable font = randomFont(1);
-        m_main->glyphTable() = font;
+        m_main->document().replaceFont(font);
         QWidget *save = openSave();
         QCOMPARE(save->windowTitle(), QStringLiteral("Save Font"));
         QCOMPARE(control<platform::DirectoryList>(save, "Dir1")->path(),
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(m_dialogs->texts().isEmpty());
         QCOMPARE(readFile(scratch("lcd.fnt")), bytesOf(font::encodeFontFile(font)));
 
-        m_main->glyphTable().ClearFont();
+        m_main->document().clearFont();
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
         QWidget *load = openLoad();
         QCOMPARE(load->windowTitle(), QStringLiteral("Load Font File"));
@@ -193,7 +193,7 @@ private slots:
         click(load, "Command1");
         QVERIFY(!load->isVisible());
         QVERIFY(m_dialogs->texts().isEmpty());
-        QVERIFY(m_main->glyphTable() == font);
+        QVERIFY(m_main->document().glyphs() == font);
         QCOMPARE(selected(), 1);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
         QCOMPARE(control<platform::GridButton>(m_main.get(), "PixelButton_0")->face() ==
@@ -250,7 +250,7 @@ private slots:
 #else
         const QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
         writeFile(scratch("lcd.fnt"), old);
-        m_main->glyphTable() = randomFont(3);
+        m_main->document().replaceFont(randomFont(3));
         {
             FileSizeLimit full(4096); // the font is 8,016 bytes
             m_main->SaveFile(scratch("lcd.fnt"));
@@ -303,7 +303,7 @@ private slots:
         else if (name != u"missing.fnt")
             writeFile(path, contents);
         const font::GlyphTable before = randomFont(5);
-        m_main->glyphTable() = before;
+        m_main->document().replaceFont(before);
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
 
         m_main->LoadFile(path);
@@ -314,7 +314,7 @@ private slots:
         else if (message.contains(u"%1"))
             expected = message.arg(path);
         QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
-        QVERIFY(m_main->glyphTable() == before);
+        QVERIFY(m_main->document().glyphs() == before);
         QCOMPARE(selected(), 65 - 32);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
     }

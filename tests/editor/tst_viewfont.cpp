@@ -79,8 +79,6 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(overview->palette().color(QPalette::Window), lightGreen);
 
-        QCOMPARE(m_main->CPX, squares);
-        QCOMPARE(m_main->C_Char, 160);
         QCOMPARE(overview->PXL().count(), squares);
         QCOMPARE(overview->LBL().count(), 160);
         for (int i = 0; i < squares; ++i)
@@ -120,7 +118,7 @@ private slots:
     void drawsTheFontAsItIs()
     {
         const font::GlyphTable font = randomFont(9);
-        m_main->glyphTable() = font;
+        m_main->document().replaceFont(font);
         editor::ViewFont *overview = viewFont();
         const QImage shot = overview->grab().toImage();
         for (int k = 0; k < 160; ++k) {
@@ -164,8 +162,10 @@ private slots:
 
     void allSetGlyphIsOneSolidRectangle()
     {
+        font::GlyphTable glyphs;
         for (int p = 0; p < 48; ++p)
-            m_main->glyphTable().SetDot(65, p, 1);
+            glyphs.SetDot(65, p, 1);
+        m_main->document().replaceFont(glyphs);
         editor::ViewFont *overview = viewFont();
         const QImage shot = overview->grab().toImage();
         const int k = 65 - 32; // row 1, column 13
@@ -184,22 +184,18 @@ private slots:
 
     void snapshotWhileOpen()
     {
-        m_main->glyphTable() = randomFont(1);
+        m_main->document().replaceFont(randomFont(1));
         editor::ViewFont *overview = viewFont();
         const QImage before = overview->grab().toImage();
 
-        m_main->glyphTable().ClearFont(); // edits do not reach the open picture
+        m_main->document().clearFont(); // edits do not reach the open picture
         QCOMPARE(viewFont(), overview); // pressed again: shown, not drawn
-        QCOMPARE(m_main->CPX, 0);
-        QCOMPARE(m_main->C_Char, 0);
         QCOMPARE(overview->PXL().count(), squares);
         QCOMPARE(overview->LBL().count(), 160);
         QCOMPARE(overview->grab().toImage(), before);
 
         closeOverview(overview);
         editor::ViewFont *again = viewFont();
-        QCOMPARE(m_main->CPX, squares);
-        QCOMPARE(m_main->C_Char, 160);
         QCOMPARE(again->PXL().count(), squares);
         QCOMPARE(again->LBL().count(), 160);
         for (int i = 0; i < squares; ++i)

@@ -1,9 +1,11 @@
-#include "lcdlink/dl.h"
-#include "lcdlink/lcdbytes.h"
-#include "tests/support/lcdstream.h"
 #include "editor/main.h"
-#include "tests/support/ptypair.h"
+#include "lcdlink/dl.h"
+#include "lcdlink/lcdoperations.h"
 #include "platform/scripteddialogs.h"
+
+#include "tests/support/control.h"
+#include "tests/support/lcdstream.h"
+#include "tests/support/ptypair.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -21,10 +23,30 @@ const QString pressOk = QStringLiteral("Press OK.");
 const QString selectPort = QStringLiteral("Please select a COM Port!");
 const QString selectPages = QStringLiteral("Please select destination pages!");
 
-QByteArray asBytes(const lcdlink::Bytes &bytes)
+// A font whose glyph pages carry a few bytes that show their order: the top
+// left dot of code 32, the bottom right dot of code 112, which both pages
+// send, and all of column 0 of code 191.
+font::GlyphTable markedFont()
 {
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
+    font::GlyphTable glyphs;
+    glyphs.SetDot(32, 0, 1);
+    glyphs.SetDot(112, 47, 1);
+    for (int row = 0; row < 8; ++row)
+        glyphs.SetDot(191, row * 6, 1);
+    return glyphs;
+}
+
+QByteArray markedPage(int page)
+{
+    QByteArray bytes(486, '\0');
+    if (page == 1) {
+        bytes[0] = 1; // code 32, column 0, row 0
+        bytes[485] = char(128); // code 112, column 5, row 7
+    } else {
+        bytes[5] = char(128); // code 112 again
+        bytes[474] = char(255); // code 191, column 0
+    }
+    return bytes;
 }
 
 // What one connection carried: the line it went out on and its bytes.
@@ -50,22 +72,29 @@ private:
     std::unique_ptr<editor::Main> m_main;
     QList<Connection> m_connections;
     QList<int> m_openSpeeds;
+    bool m_listed = true; // the system lists the two lines
     int m_unplugAfter = -1;
 
     PtyPair *line(int commPort) const
     {
         return commPort == 1 ? m_com1.get() : commPort == 2 ? m_com2.get() : nullptr;
     }
+    // The COM number of the line that a device is, or 0.
+    int commPortOf(const QString &device) const
+    {
+        return device == m_com1->slavePath() ? 1 : device == m_com2->slavePath() ? 2 : 0;
+    }
+    lcdlink::Port &port() const { return m_main->displayOperations().port(); }
     QString missingDevice(int commPort) const
     {
         return m_scratch->filePath(QStringLiteral("ttyMissing%1").arg(commPort));
     }
-    // COM1 and COM2 are the pseudo-terminals until m_unplugAfter connections
-    // have been made; from then on every port names a missing device.
+    // COM1 and COM2 are the pseudo-terminals while the system lists them;
+    // otherwise every port names a missing device.
     lcdlink::PortDevice deviceFor(int commPort) const
     {
         PtyPair *pty = line(commPort);
-        if (pty && (m_unplugAfter < 0 || m_connections.size() < m_unplugAfter))
+        if (pty && m_listed)
             return {pty->slavePath(), QStringLiteral("test line"), true};
         return {missingDevice(commPort), {}, false};
     }
@@ -79,13 +108,6 @@ private:
             qFatal("the download window did not open");
         return dl;
     }
-    template<class T> T *control(lcdlink::DL *dl, const char *name) const
-    {
-        T *found = dl->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     void choose(lcdlink::DL *dl, const char *combo, int position) const
     {
         control<QComboBox>(dl, combo)->setCurrentIndex(position);
@@ -94,20 +116,13 @@ private:
     {
         QTest::mouseClick(control<QPushButton>(dl, name), Qt::LeftButton);
     }
-    // A font with a dot somewhere in most glyphs, so pages differ.
-    void drawSomething() const
-    {
-        font::GlyphTable &glyphs = m_main->glyphTable();
-        for (int code = 32; code <= 191; ++code)
-            glyphs.SetDot(code, (code * 5) % 48, 1);
-        glyphs.SetDot(112, 47, 1);
-    }
+    void drawSomething() const { m_main->document().replaceFont(markedFont()); }
     // Checks, while "Press OK." is up, that the port is open and only the
     // upload header has arrived.
     ScriptedDialogs::WhileUp headerOnly(int commPort, bool *checked) const
     {
         return [this, commPort, checked](const QString &) {
-            QVERIFY(m_main->port().PortOpen());
+            QVERIFY(port().PortOpen());
             QCOMPARE(line(commPort)->take(),
                      QByteArray("\x1b"
                                 "DG"));
@@ -124,7 +139,7 @@ private slots:
         QVERIFY(m_com1->isValid() && m_com2->isValid());
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_main = std::make_unique<editor::Main>(*m_dialogs);
-        m_main->port().setResolver([this](int count) {
+        m_main->displayOperations().setResolver([this](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
                 devices.append(deviceFor(commPort));
@@ -132,15 +147,18 @@ private slots:
         });
         m_connections.clear();
         m_openSpeeds.clear();
+        m_listed = true;
         m_unplugAfter = -1;
-        connect(&m_main->port(), &lcdlink::Port::portOpenChanged, this, [this](bool open) {
-            const int commPort = m_main->port().CommPort();
+        connect(&port(), &lcdlink::Port::portOpenChanged, this, [this](bool open) {
+            const int commPort = commPortOf(port().device().name);
             if (open) {
                 m_openSpeeds << (line(commPort) ? line(commPort)->baudRate() : 0);
                 return;
             }
             m_connections.append(
                 {commPort, line(commPort) ? line(commPort)->take() : QByteArray()});
+            if (m_connections.size() == m_unplugAfter)
+                m_com1->closeMaster();
         });
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -150,7 +168,7 @@ private slots:
     {
         QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
         QCOMPARE(m_dialogs->pending(), 0);
-        QVERIFY(!m_main->port().PortOpen());
+        QVERIFY(!port().PortOpen());
         m_main.reset();
         m_dialogs.reset();
         m_com1.reset();
@@ -173,7 +191,7 @@ private slots:
         QCOMPARE(ports->currentIndex(), -1);
         QCOMPARE(pairs->currentIndex(), -1);
         QCOMPARE(baud->currentText(), QStringLiteral("9600"));
-        QCOMPARE(m_main->port().Settings(), QStringLiteral("9600,n,8,1"));
+        QCOMPARE(dl->portChoice().settings, QStringLiteral("9600,n,8,1"));
 
         QStringList portEntries, pairEntries;
         for (int i = 0; i < ports->count(); ++i)
@@ -204,7 +222,7 @@ private slots:
         choose(dl, "Combo1", 1);
         choose(dl, "Combo2", 3);
         choose(dl, "Combo3", 0);
-        QCOMPARE(m_main->port().Settings(), QStringLiteral("2400,n,8,1"));
+        QCOMPARE(dl->portChoice().settings, QStringLiteral("2400,n,8,1"));
         click(dl, "Command4");
         QVERIFY(!dl->isVisible());
 
@@ -212,7 +230,7 @@ private slots:
         QCOMPARE(control<QComboBox>(dl, "Combo1")->currentIndex(), 1);
         QCOMPARE(control<QComboBox>(dl, "Combo2")->currentText(), QStringLiteral("6 and 7"));
         QCOMPARE(control<QComboBox>(dl, "Combo3")->currentText(), QStringLiteral("2400"));
-        QCOMPARE(m_main->port().Settings(), QStringLiteral("2400,n,8,1"));
+        QCOMPARE(dl->portChoice().settings, QStringLiteral("2400,n,8,1"));
         QVERIFY(m_connections.isEmpty());
     }
 
@@ -238,8 +256,7 @@ private slots:
         QCOMPARE(m_openSpeeds, QList<int> {9600}); // the baud list untouched
         QCOMPARE(m_connections.size(), 1);
         QCOMPARE(m_connections[0].commPort, 1);
-        QCOMPARE(m_connections[0].bytes,
-                 asBytes(lcdlink::glyphPageData(m_main->glyphTable(), page)));
+        QCOMPARE(m_connections[0].bytes, markedPage(page));
     }
 
     void fullDownload_data()
@@ -273,19 +290,14 @@ private slots:
         QCOMPARE(m_dialogs->texts(), (QStringList {pressOk, pressOk}));
         QCOMPARE(m_openSpeeds, QList<int>(4, baud));
         QCOMPARE(m_connections.size(), 4);
-        const font::GlyphTable &glyphs = m_main->glyphTable();
-        QCOMPARE(m_connections[0].bytes, asBytes(lcdlink::glyphPageData(glyphs, 1)));
+        QCOMPARE(m_connections[0].bytes, markedPage(1));
         QCOMPARE(decodeLcdStream(m_connections[1].bytes),
                  QStringList {QStringLiteral("store page %1").arg(2 * pagePair)});
-        QCOMPARE(m_connections[2].bytes, asBytes(lcdlink::glyphPageData(glyphs, 2)));
+        QCOMPARE(m_connections[2].bytes, markedPage(2));
         QCOMPARE(decodeLcdStream(m_connections[3].bytes),
                  (QStringList {QStringLiteral("store page %1").arg(2 * pagePair + 1),
                                QStringLiteral("clear, font %1").arg(4 * pagePair),
                                QStringLiteral("test text")}));
-        QCOMPARE(m_connections[3].bytes,
-                 asBytes(lcdlink::pageStoreCommand(2 * pagePair + 1)) +
-                     asBytes(lcdlink::clearAndFontSelectCommand(4 * pagePair)) +
-                     asBytes(lcdlink::testText()));
     }
 
     void backlight_data()
@@ -396,15 +408,18 @@ private slots:
         QFETCH(int, failing);
         QFETCH(QStringList, prompts);
         m_unplugAfter = failing - 1;
+        if (m_unplugAfter == 0)
+            m_com1->closeMaster();
         lcdlink::DL *dl = openDownloadWindow();
         choose(dl, "Combo1", 0);
         choose(dl, "Combo2", 1);
         click(dl, "Command3");
-        QCOMPARE(
-            m_dialogs->texts(),
-            prompts +
-                QStringList {QStringLiteral("Could not open COM1 (%1): No such file or directory")
-                                 .arg(missingDevice(1))});
+        QCOMPARE(m_dialogs->texts().size(), prompts.size() + 1);
+        QCOMPARE(m_dialogs->texts().mid(0, prompts.size()), prompts);
+        const QString failure = m_dialogs->texts().last();
+        QVERIFY2(failure.startsWith(
+                     QStringLiteral("Could not open COM1 (%1): ").arg(m_com1->slavePath())),
+                 qPrintable(failure));
         QCOMPARE(m_connections.size(), failing - 1);
     }
 
@@ -412,12 +427,12 @@ private slots:
     {
         lcdlink::DL *dl = openDownloadWindow();
         auto *ports = control<lcdlink::PortList>(dl, "Combo1");
-        m_unplugAfter = 0; // every port now names a missing device
+        m_listed = false; // every port now names a missing device
         click(dl, "Command4");
         openDownloadWindow();
         QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(),
                  QStringLiteral("COM1: %1 (not listed by the system)").arg(missingDevice(1)));
-        m_unplugAfter = -1;
+        m_listed = true;
         ports->showPopup();
         QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(),
                  QStringLiteral("COM1: %1 (test line)").arg(m_com1->slavePath()));

@@ -9,11 +9,9 @@ using namespace lcdlink;
 
 namespace {
 
-DeviceResolver toDevice(const QString &name)
+PortDevice device(const QString &name)
 {
-    return [name](int count) {
-        return QList<PortDevice>(count, PortDevice {name, QStringLiteral("test line"), true});
-    };
+    return {name, QStringLiteral("test line"), true};
 }
 
 } // namespace
@@ -38,7 +36,8 @@ private slots:
         QFETCH(int, baud);
         PtyPair line;
         QVERIFY(line.isValid());
-        Port port(toDevice(line.slavePath()));
+        Port port;
+        port.setDevice(device(line.slavePath()));
         QVERIFY(port.setSettings(settings));
         QSignalSpy changes(&port, &Port::portOpenChanged);
 
@@ -55,13 +54,23 @@ private slots:
         QCOMPARE(line.take(), QByteArray("\n"));
         QCOMPARE(changes.count(), 2);
         QCOMPARE(port.failure(), Port::Failure::None);
-    } // Closing right after the writes loses no byte. (A pseudo-terminal has no
-    // output queue to drain, so this holds the writes to account, not the
-    // final drain of the line.)
-    void closeSendsEveryByte()
+    }
+
+    // Closing hands Qt's buffer to the system, drains the system's queue onto
+    // the line and only then closes the device: bytes still queued when the
+    // device closes are lost on a real line. (A pseudo-terminal has no output
+    // queue, so the order of the steps is what shows the drain.)
+    void closeDrainsBeforeItCloses()
     {
         PtyPair line;
-        Port port(toDevice(line.slavePath()));
+        Port port;
+        port.setDevice(device(line.slavePath()));
+        QList<Port::CloseStep> steps;
+        QList<bool> openAtStep;
+        connect(&port, &Port::closeStepDone, this, [&](Port::CloseStep step) {
+            steps << step;
+            openAtStep << port.PortOpen();
+        });
         QByteArray sent;
         QVERIFY(port.setPortOpen(true));
         for (int i = 0; i < 489; ++i) {
@@ -69,15 +78,38 @@ private slots:
             sent += byte;
             QVERIFY(port.setOutput(byte));
         }
+        QVERIFY(steps.isEmpty());
         QVERIFY(port.setPortOpen(false));
+        QCOMPARE(steps, (QList<Port::CloseStep> {Port::CloseStep::Written, Port::CloseStep::Drained,
+                                                 Port::CloseStep::Closed}));
+        QCOMPARE(openAtStep, (QList<bool> {true, true, false}));
         QCOMPARE(line.take(), sent);
+    }
+
+    void bitsPerCharacter_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("9600,n,8,1") << "9600,n,8,1" << 10;
+        QTest::newRow("2400,n,8,1") << "2400,n,8,1" << 10;
+        QTest::newRow("even parity, 2 stop bits") << "9600,e,7,2" << 11;
+    }
+
+    void bitsPerCharacter()
+    {
+        QFETCH(QString, settings);
+        QFETCH(int, bits);
+        const auto line = parseSettings(settings);
+        QVERIFY(line);
+        QCOMPARE(lcdlink::bitsPerCharacter(*line), bits);
     }
 
     void openFailureIsReported()
     {
         QTemporaryDir scratch;
         const QString missing = scratch.filePath(QStringLiteral("ttyMissing"));
-        Port port(toDevice(missing));
+        Port port;
+        port.setDevice(device(missing));
         QSignalSpy changes(&port, &Port::portOpenChanged);
         QVERIFY(!port.setPortOpen(true));
         QVERIFY(!port.PortOpen());
@@ -91,7 +123,8 @@ private slots:
     void unpluggedDeviceFailsTheWrite()
     {
         PtyPair line;
-        Port port(toDevice(line.slavePath()));
+        Port port;
+        port.setDevice(device(line.slavePath()));
         QVERIFY(port.setPortOpen(true));
         QVERIFY(port.setOutput("\x1b"
                                "DG"));
@@ -112,7 +145,8 @@ private slots:
     void stalledLineFailsTheWrite()
     {
         PtyPair line;
-        Port port(toDevice(line.slavePath()));
+        Port port;
+        port.setDevice(device(line.slavePath()));
         port.setStallTimeout(200);
         QVERIFY(port.setPortOpen(true));
         QSignalSpy changes(&port, &Port::portOpenChanged);

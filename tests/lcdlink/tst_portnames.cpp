@@ -122,26 +122,30 @@ private slots:
 
     void failureMessages_data()
     {
+        QTest::addColumn<int>("commPort");
         QTest::addColumn<bool>("opening");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("message");
-        QTest::newRow("open") << true << ""
+        QTest::newRow("open") << 1 << true << ""
                               << "Could not open COM1 (/dev/ttyUSB0): Permission denied";
         QTest::newRow("open, with the group")
-            << true << "dialout"
+            << 1 << true << "dialout"
             << "Could not open COM1 (/dev/ttyUSB0): Permission denied\n\n"
                "The device belongs to the group \"dialout\". Add your user to it "
                "(sudo usermod -a -G dialout $USER), then log out and in again.";
-        QTest::newRow("write") << false << ""
+        QTest::newRow("write") << 1 << false << ""
                                << "Could not write to COM1 (/dev/ttyUSB0): Permission denied";
+        QTest::newRow("device named outright")
+            << 0 << true << "" << "Could not open /dev/ttyUSB0: Permission denied";
     }
 
     void failureMessages()
     {
+        QFETCH(int, commPort);
         QFETCH(bool, opening);
         QFETCH(QString, group);
         QFETCH(QString, message);
-        QCOMPARE(portFailureMessage(1, QStringLiteral("/dev/ttyUSB0"), opening,
+        QCOMPARE(portFailureMessage(commPort, QStringLiteral("/dev/ttyUSB0"), opening,
                                     QStringLiteral("Permission denied"), group),
                  message);
     }

@@ -1,8 +1,15 @@
 #include "lcdstream.h"
 
-#include "lcdlink/lcdbytes.h"
+#include <algorithm>
 
 namespace {
+
+// The decoder knows the display's messages on its own, as the display does,
+// so that it checks the program's byte builder rather than repeat it.
+constexpr qsizetype glyphPageBytes = 486;
+const QByteArray testText("Hello! The Quick   Brown Fox Jumps OverThe Lazy Dog.");
+constexpr unsigned char shiftOut = 14; // backlight on
+constexpr unsigned char shiftIn = 15; // backlight off
 
 // Decimal digits followed by a blank, at pos; -1 when not there.
 int readNumber(const QByteArray &stream, qsizetype &pos)
@@ -21,9 +28,6 @@ int readNumber(const QByteArray &stream, qsizetype &pos)
 
 QStringList decodeLcdStream(const QByteArray &stream)
 {
-    const lcdlink::Bytes text = lcdlink::testText();
-    const QByteArray testText(reinterpret_cast<const char *>(text.data()),
-                              static_cast<qsizetype>(text.size()));
     QStringList messages;
     qsizetype pos = 0;
     while (pos < stream.size()) {
@@ -33,7 +37,7 @@ QStringList decodeLcdStream(const QByteArray &stream)
             messages << QStringLiteral("header");
             pos += 3;
             const qsizetype data =
-                std::min<qsizetype>(lcdlink::ColumnBytesPerPage, stream.size() - pos);
+                std::min<qsizetype>(glyphPageBytes, stream.size() - pos);
             if (data > 0)
                 messages << QStringLiteral("glyph page (%1 bytes)").arg(data);
             pos += data;
@@ -64,9 +68,9 @@ QStringList decodeLcdStream(const QByteArray &stream)
             continue;
         }
         const auto byte = static_cast<unsigned char>(stream[pos]);
-        if (byte == 14)
+        if (byte == shiftOut)
             messages << QStringLiteral("backlight on");
-        else if (byte == 15)
+        else if (byte == shiftIn)
             messages << QStringLiteral("backlight off");
         else
             messages << QStringLiteral("unknown byte %1").arg(byte);
@@ -81,5 +85,5 @@ QByteArray glyphDataOf(const QByteArray &stream)
                                             "DG");
     if (header < 0)
         return {};
-    return stream.mid(header + 3, lcdlink::ColumnBytesPerPage);
+    return stream.mid(header + 3, glyphPageBytes);
 }

@@ -1,0 +1,37 @@
+#include "dialogprompt.h"
+
+#include "platform/dialogservice.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace lcdlink {
+
+DialogPrompt::DialogPrompt(platform::DialogService &dialogs, QWidget *parent)
+    : m_dialogs(dialogs), m_parent(parent)
+{ }
+
+bool DialogPrompt::confirm(const QString &text)
+{
+    // The box has only OK: answered, the operation goes on.
+    m_dialogs.showMessage(m_parent, text);
+    return true;
+}
+
+void DialogPrompt::report(const QString &text)
+{
+    m_dialogs.showMessage(m_parent, text);
+}
+
+void DialogPrompt::draining(bool on)
+{
+    if (on) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+} // namespace lcdlink

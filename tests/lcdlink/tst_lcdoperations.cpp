@@ -1,0 +1,184 @@
+#include "lcdlink/lcdoperations.h"
+
+#include "tests/support/lcdstream.h"
+#include "tests/support/ptypair.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace lcdlink;
+
+namespace {
+
+const QString pressOk = QStringLiteral("Press OK.");
+const QByteArray header("\x1b"
+                        "DG");
+
+// A font whose glyph pages carry a few bytes that show their order: the top
+// left dot of code 32, the bottom right dot of code 112, which both pages
+// send, and all of column 0 of code 191.
+font::GlyphTable markedFont()
+{
+    font::GlyphTable glyphs;
+    glyphs.SetDot(32, 0, 1);
+    glyphs.SetDot(112, 47, 1);
+    for (int row = 0; row < 8; ++row)
+        glyphs.SetDot(191, row * 6, 1);
+    return glyphs;
+}
+
+QByteArray markedPage(int page)
+{
+    QByteArray bytes(486, '\0');
+    if (page == 1) {
+        bytes[0] = 1; // code 32, column 0, row 0
+        bytes[485] = char(128); // code 112, column 5, row 7
+    } else {
+        bytes[5] = char(128); // code 112 again
+        bytes[474] = char(255); // code 191, column 0
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The display operations without any window, on pseudo-terminals.
+class TestLcdOperations : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PtyPair> m_first;
+    std::unique_ptr<PtyPair> m_second;
+    std::unique_ptr<LcdOperations> m_operations;
+    bool m_swapped = false; // the system lists the two lines the other way round
+    QStringList m_openedDevices;
+
+private slots:
+    void init()
+    {
+        m_first = std::make_unique<PtyPair>();
+        m_second = std::make_unique<PtyPair>();
+        QVERIFY(m_first->isValid() && m_second->isValid());
+        m_swapped = false;
+        m_openedDevices.clear();
+        m_operations = std::make_unique<LcdOperations>([this](int count) {
+            QList<PortDevice> devices {{m_first->slavePath(), QStringLiteral("first"), true},
+                                       {m_second->slavePath(), QStringLiteral("second"), true}};
+            if (m_swapped)
+                devices.swapItemsAt(0, 1);
+            return devicesFor(count, devices.mid(0, count));
+        });
+        connect(&m_operations->port(), &Port::portOpenChanged, this, [this](bool open) {
+            if (open)
+                m_openedDevices << m_operations->port().device().name;
+        });
+    }
+
+    void cleanup()
+    {
+        QVERIFY(!m_operations->port().PortOpen());
+        m_operations.reset();
+        m_first.reset();
+        m_second.reset();
+    }
+
+    void previewToADeviceNamedOutright_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("glyph page 1") << 1;
+        QTest::newRow("glyph page 2") << 2;
+    }
+
+    void previewToADeviceNamedOutright()
+    {
+        QFETCH(int, page);
+        ScriptedPrompt prompt;
+        prompt.whileUp = [this](int) {
+            QVERIFY(m_operations->port().PortOpen());
+            QCOMPARE(m_second->take(), header);
+        };
+        PortChoice choice;
+        choice.device = m_second->slavePath();
+        choice.settings = QStringLiteral("2400,n,8,1");
+
+        QCOMPARE(m_operations->DownLoad(markedFont(), page, choice, prompt), Outcome::Sent);
+        QCOMPARE(prompt.texts, QStringList {pressOk});
+        QCOMPARE(m_second->take(), markedPage(page));
+        QCOMPARE(prompt.drains, (QList<bool> {true, false}));
+        QCOMPARE(m_openedDevices, QStringList {m_second->slavePath()});
+        QVERIFY(m_first->take().isEmpty());
+    }
+
+    // An adapter plugged in or pulled out while "Press OK." is up reorders
+    // the system's list; the download still goes to the device it began on.
+    void oneDeviceForTheWholeDownload()
+    {
+        ScriptedPrompt prompt;
+        prompt.whileUp = [this](int confirmation) {
+            if (confirmation == 0)
+                m_swapped = true;
+        };
+        const PortChoice com1 = PortChoice::fromListPosition(0, QStringLiteral("9600,n,8,1"));
+
+        QCOMPARE(m_operations->DlTo(markedFont(), com1, 1, prompt), Outcome::Sent);
+        QVERIFY(m_swapped);
+        QCOMPARE(prompt.texts, (QStringList {pressOk, pressOk}));
+        QCOMPARE(m_openedDevices, QStringList(4, m_first->slavePath()));
+        QCOMPARE(decodeLcdStream(m_first->take()),
+                 (QStringList {"header", "glyph page (486 bytes)", "store page 2", "header",
+                               "glyph page (486 bytes)", "store page 3", "clear, font 4",
+                               "test text"}));
+        QVERIFY(m_second->take().isEmpty());
+
+        // The next operation looks again and finds the new order.
+        QCOMPARE(m_operations->backlight(true, com1, prompt), Outcome::Sent);
+        QCOMPARE(m_second->take(), QByteArray("\x0e"));
+    }
+
+    // The user gives up at "Press OK." (the terminal's input ended): the
+    // upload ends with the header only, the port closed, nothing reported.
+    void givingUpEndsTheDownload()
+    {
+        ScriptedPrompt prompt;
+        prompt.answer = false;
+        QCOMPARE(m_operations->DlTo(markedFont(), PortChoice::fromListPosition(0, "9600,n,8,1"), 0,
+                                    prompt),
+                 Outcome::Failed);
+        QCOMPARE(prompt.texts, QStringList {pressOk});
+        QCOMPARE(m_first->take(), header);
+        QCOMPARE(m_openedDevices.size(), 1);
+    }
+
+    void noPortChosen_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("preview") << "preview" << 1;
+        QTest::newRow("download") << "download" << 2;
+        QTest::newRow("backlight") << "backlight" << 1;
+    }
+
+    void noPortChosen()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, messages);
+        ScriptedPrompt prompt;
+        const PortChoice none = PortChoice::fromListPosition(-1, QStringLiteral("9600,n,8,1"));
+        Outcome outcome = Outcome::Sent;
+        if (operation == u"preview")
+            outcome = m_operations->DownLoad(markedFont(), 1, none, prompt);
+        else if (operation == u"download")
+            outcome = m_operations->DlTo(markedFont(), none, 0, prompt);
+        else
+            outcome = m_operations->backlight(false, none, prompt);
+        QCOMPARE(outcome, Outcome::NoPort);
+        QCOMPARE(prompt.texts, QStringList(messages, QStringLiteral("Please select a COM Port!")));
+        QVERIFY(m_openedDevices.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLcdOperations)
+#include "tst_lcdoperations.moc"
