@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -407,15 +409,50 @@ private slots:
         QVERIFY(!m_main->isVisible());
     }
 
-    void closeBoxClosesWindow()
+    void programEndsWithStatusZero_data()
     {
-        QSignalSpy exits(m_main.get(), &patterneditor::Main::exitRequested);
-        QVERIFY(m_main->close());
-        QVERIFY(!m_main->isVisible());
-        // Closing runs none of dotwren's code; the application ends when its
-        // last window closes.
-        QCOMPARE(exits.count(), 0);
-        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QTest::addColumn<bool>("done");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Done") << true;
+    }
+
+    void programEndsWithStatusZero()
+    {
+        QFETCH(bool, done);
+        m_main.reset(); // closing the program's window must close the last one
+        QString failure;
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, &stuck, [&failure] {
+            failure = QStringLiteral("still running after 10 s");
+            QCoreApplication::exit(-1);
+        });
+        stuck.start(10000);
+        QTimer::singleShot(0, [&] {
+            patterneditor::Main *window = nullptr;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *main = qobject_cast<patterneditor::Main *>(widget);
+                if (main && main->isVisible())
+                    window = main;
+            }
+            if (!window || !QTest::qWaitForWindowExposed(window)) {
+                failure = QStringLiteral("the window did not show");
+                QCoreApplication::exit(-1);
+                return;
+            }
+            if (done) {
+                QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")),
+                                  Qt::LeftButton);
+            } else {
+                // What the platform sends when the close box is clicked.
+                QCloseEvent close;
+                QCoreApplication::sendEvent(window->windowHandle(), &close);
+            }
+        });
+
+        const int status = patterneditor::run(*qApp);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(status, 0);
     }
 
     void drawnPreviewMirrorsBoxes()
