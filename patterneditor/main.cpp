@@ -7,6 +7,7 @@
 #include "platform/dotsquareset.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,17 @@ void Main::done()
 {
     close();
     emit exitRequested();
+}
+
+int run(QApplication &app)
+{
+    // The close box ends the program too: it closes the last window.
+    Main window;
+    QObject::connect(
+        &window, &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace patterneditor

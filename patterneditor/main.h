@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QApplication;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -53,5 +54,9 @@ private:
     platform::DotSquareSet *m_pixel = nullptr;
     platform::IndexedSet<platform::CheckBox> m_px {QStringLiteral("Px")};
 };
+
+// The program: shows the window and runs until Done or the close box ends
+// it, with the status the program exits with.
+int run(QApplication &app);
 
 } // namespace patterneditor

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -145,6 +146,29 @@ void FileList::focusInEvent(QFocusEvent *event)
     m_quiet = true;
     QListWidget::focusInEvent(event);
     m_quiet = false;
+}
+
+void FileList::keyPressEvent(QKeyEvent *event)
+{
+    // Taking the focus makes a file current without picking it, so a key
+    // that leaves the row where it was (Space, Home on the first file, Down
+    // on the last) must still pick it. Each of these keys picks the file it
+    // leaves current, once, rather than only when the row changes.
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+        m_quiet = true;
+        QListWidget::keyPressEvent(event);
+        m_quiet = false;
+        if (currentRow() >= 0)
+            emit fileClicked();
+        return;
+    default:
+        QListWidget::keyPressEvent(event);
+    }
 }
 
 QString FileList::fileName() const

@@ -73,10 +73,11 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_path;
-    // While set, a change of the current row is not the user's choice.
+    // While set, a change of the current row picks no file.
     bool m_quiet = false;
 };
 

@@ -419,12 +419,38 @@ private slots:
         QCOMPARE(control<QPushButton>(dialog, "Command1")->geometry(), QRect(376, 8, 89, 25));
     }
 
-    // Tabbing into the file list picks no file; moving in it does.
+    void keyboardInTheFileList_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("picked");
+        // Tabbing in makes the first file current.
+        const QStringList two {"a.fnt", "b.fnt"};
+        QTest::newRow("Down moves to the second") << two << Qt::Key_Down << "b.fnt";
+        QTest::newRow("Up stays on the first") << two << Qt::Key_Up << "a.fnt";
+        QTest::newRow("Home stays on the first") << two << Qt::Key_Home << "a.fnt";
+        QTest::newRow("End moves to the last") << two << Qt::Key_End << "b.fnt";
+        QTest::newRow("Space picks the first") << two << Qt::Key_Space << "a.fnt";
+        const QStringList one {"only.fnt"};
+        QTest::newRow("single file, Down") << one << Qt::Key_Down << "only.fnt";
+        QTest::newRow("single file, Up") << one << Qt::Key_Up << "only.fnt";
+        QTest::newRow("single file, Home") << one << Qt::Key_Home << "only.fnt";
+        QTest::newRow("single file, End") << one << Qt::Key_End << "only.fnt";
+        QTest::newRow("single file, Space") << one << Qt::Key_Space << "only.fnt";
+    }
+
+    // Tabbing into the file list picks no file; a key in it picks one, and
+    // Load then reads that file.
     void keyboardInTheFileList()
     {
-        writeFile(scratch("a.fnt"), "x");
-        writeFile(scratch("b.fnt"), "x");
+        QFETCH(QStringList, files);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, picked);
+        for (qsizetype i = 0; i < files.size(); ++i)
+            writeFile(scratch(files[i]),
+                      bytesOf(font::encodeFontFile(randomFont(10 + unsigned(i)))));
         QWidget *load = openLoad();
+        QCOMPARE(listed(load), files);
         QApplication::setActiveWindow(load);
         QVERIFY(QTest::qWaitForWindowActive(load));
         type(load, QStringLiteral("mine.fnt"));
@@ -433,8 +459,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("File1"));
         QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("mine.fnt"));
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("b.fnt"));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(control<QLineEdit>(load, "Text1")->text(), picked);
+
+        click(load, "Command1");
+        QVERIFY(!load->isVisible());
+        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_main->glyphTable() == randomFont(10 + unsigned(files.indexOf(picked))));
     }
 
     void drivesStartAtTheWorkingDirectory()

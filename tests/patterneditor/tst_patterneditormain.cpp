@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -236,26 +238,38 @@ private slots:
         QVERIFY(squaresMirrorBoxes());
     }
 
-    void clickTopLeftTwice()
+    void clicksOnOneBox_data()
     {
-        clickBox(0);
-        QCOMPARE(px(0)->checkState(), Qt::Checked);
-        QVERIFY(pixel()->isMemberFilled(0));
-        QCOMPARE(code()->text(), QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
-
-        clickBox(0);
-        QCOMPARE(px(0)->checkState(), Qt::Unchecked);
-        QVERIFY(!pixel()->isMemberFilled(0));
-        QCOMPARE(code()->text(), startLine);
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("top left, once")
+            << 0 << 1 << true << QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0");
+        QTest::newRow("top left, twice") << 0 << 2 << false << startLine;
+        QTest::newRow("middle of the cursor line")
+            << 37 << 1 << true << QStringLiteral("Char0 data $0,$0,$0,$0,$0,$0,$0,$4");
+        // Every click turns the box over, however many came before.
+        const QString lit = QStringLiteral("Char0 data $0,$0,$0,$0,$4,$0,$0,$0");
+        for (int clicks = 1; clicks <= 10; ++clicks) {
+            const bool odd = clicks % 2 == 1;
+            QTest::addRow("box 22, %d click%s", clicks, clicks == 1 ? "" : "s")
+                << 22 << clicks << odd << (odd ? lit : startLine);
+        }
     }
 
-    void clickCursorLineMiddle()
+    void clicksOnOneBox()
     {
-        clickBox(37);
-        QCOMPARE(px(37)->checkState(), Qt::Checked);
-        QVERIFY(pixel()->isMemberFilled(37));
+        QFETCH(int, box);
+        QFETCH(int, clicks);
+        QFETCH(bool, filled);
+        QFETCH(QString, line);
+        for (int click = 0; click < clicks; ++click)
+            clickBox(box);
+        QCOMPARE(px(box)->checkState(), filled ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(pixel()->isMemberFilled(box), filled);
         QVERIFY(squaresMirrorBoxes());
-        QCOMPARE(code()->text(), QStringLiteral("Char0 data $0,$0,$0,$0,$0,$0,$0,$4"));
+        QCOMPARE(code()->text(), line);
     }
 
     void spaceBarClicksFocusedBox()
@@ -264,18 +278,6 @@ private slots:
         QCOMPARE(px(0)->checkState(), Qt::Checked);
         QVERIFY(pixel()->isMemberFilled(0));
         QCOMPARE(code()->text(), QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
-    }
-
-    void tenClicksOnOneBox()
-    {
-        const QString lit = QStringLiteral("Char0 data $0,$0,$0,$0,$4,$0,$0,$0");
-        for (int click = 1; click <= 10; ++click) {
-            clickBox(22);
-            const bool odd = click % 2 == 1;
-            QCOMPARE(px(22)->checkState(), odd ? Qt::Checked : Qt::Unchecked);
-            QCOMPARE(pixel()->isMemberFilled(22), odd);
-            QCOMPARE(code()->text(), odd ? lit : startLine);
-        }
     }
 
     void workedExampleByClicks()
@@ -407,15 +409,50 @@ private slots:
         QVERIFY(!m_main->isVisible());
     }
 
-    void closeBoxClosesWindow()
+    void programEndsWithStatusZero_data()
     {
-        QSignalSpy exits(m_main.get(), &patterneditor::Main::exitRequested);
-        QVERIFY(m_main->close());
-        QVERIFY(!m_main->isVisible());
-        // Closing runs none of dotwren's code; the application ends when its
-        // last window closes.
-        QCOMPARE(exits.count(), 0);
-        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QTest::addColumn<bool>("done");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Done") << true;
+    }
+
+    void programEndsWithStatusZero()
+    {
+        QFETCH(bool, done);
+        m_main.reset(); // closing the program's window must close the last one
+        QString failure;
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, &stuck, [&failure] {
+            failure = QStringLiteral("still running after 10 s");
+            QCoreApplication::exit(-1);
+        });
+        stuck.start(10000);
+        QTimer::singleShot(0, [&] {
+            patterneditor::Main *window = nullptr;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *main = qobject_cast<patterneditor::Main *>(widget);
+                if (main && main->isVisible())
+                    window = main;
+            }
+            if (!window || !QTest::qWaitForWindowExposed(window)) {
+                failure = QStringLiteral("the window did not show");
+                QCoreApplication::exit(-1);
+                return;
+            }
+            if (done) {
+                QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")),
+                                  Qt::LeftButton);
+            } else {
+                // What the platform sends when the close box is clicked.
+                QCloseEvent close;
+                QCoreApplication::sendEvent(window->windowHandle(), &close);
+            }
+        });
+
+        const int status = patterneditor::run(*qApp);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(status, 0);
     }
 
     void drawnPreviewMirrorsBoxes()
