@@ -465,7 +465,7 @@ private slots:
         click(load, "Command1");
         QVERIFY(!load->isVisible());
         QVERIFY(m_dialogs->texts().isEmpty());
-        QVERIFY(m_main->glyphTable() == randomFont(10 + unsigned(files.indexOf(picked))));
+        QVERIFY(m_main->document().glyphs() == randomFont(10 + unsigned(files.indexOf(picked))));
     }
 
     void drivesStartAtTheWorkingDirectory()
