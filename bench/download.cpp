@@ -3,13 +3,13 @@
 // the program itself takes, next to the time the same bytes need on a real
 // line at 9600 baud. The line is what the user should be waiting for.
 
+#include "editor/main.h"
 #include "lcdlink/dl.h"
 #include "lcdlink/lcdbytes.h"
 #include "lcdlink/lcdoperations.h"
 #include "lcdlink/port.h"
-#include "editor/main.h"
-#include "tests/support/ptypair.h"
 #include "platform/scripteddialogs.h"
+#include "tests/support/ptypair.h"
 
 #include <QApplication>
 #include <QComboBox>

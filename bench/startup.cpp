@@ -4,8 +4,8 @@
 // timed by the parent from the moment it starts the child until the child
 // reports its first paint, so program loading and Qt's own start count too.
 
-#include "platform/dialogservice.h"
 #include "editor/main.h"
+#include "platform/dialogservice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

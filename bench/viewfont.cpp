@@ -3,10 +3,10 @@
 // and paint, measured alternately in one run; and the process's peak memory
 // with the overview open against without it, each in a fresh process.
 
-#include "platform/dialogservice.h"
-#include "editor/main.h"
-#include "platform/twips.h"
 #include "editor/viewfont.h"
+#include "editor/main.h"
+#include "platform/dialogservice.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -111,7 +111,7 @@ int memoryChild(bool withOverview)
 long memoryOf(const QString &mode)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), { mode });
+    child.start(QCoreApplication::applicationFilePath(), {mode});
     child.waitForFinished(60000);
     return child.readAllStandardOutput().trimmed().toLong();
 }
@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         viewFontButton->click();
-        QPointer<QWidget> overview = editor.findChild<editor::ViewFont *>(QStringLiteral("ViewFont"));
+        QPointer<QWidget> overview =
+            editor.findChild<editor::ViewFont *>(QStringLiteral("ViewFont"));
         paint.waitFor(overview);
         const double overviewMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         overview->close();

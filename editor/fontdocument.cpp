@@ -41,11 +41,13 @@ FileOutcome FontDocument::load(const QString &path)
     case FontFileRead::Result::InvalidFormat:
         return {false, tr("Invalid File Format!")};
     case FontFileRead::Result::CannotRead:
-        return {false, tr("Could not load %1: %2; the font was not changed.").arg(path, read.reason)};
-    case FontFileRead::Result::Truncated:
         return {false,
-                tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
-                    .arg(path, QString::number(read.glyphLines), QString::number(font::GlyphCount))};
+                tr("Could not load %1: %2; the font was not changed.").arg(path, read.reason)};
+    case FontFileRead::Result::Truncated:
+        return {
+            false,
+            tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
+                .arg(path, QString::number(read.glyphLines), QString::number(font::GlyphCount))};
     }
     return {false, tr("Could not load %1; the font was not changed.").arg(path)};
 }

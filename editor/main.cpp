@@ -47,8 +47,7 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 } // namespace
 
 Main::Main(platform::DialogService &dialogs, QWidget *parent)
-    : QWidget(parent), m_dialogs(dialogs),
-      m_operations(std::make_unique<lcdlink::LcdOperations>())
+    : QWidget(parent), m_dialogs(dialogs), m_operations(std::make_unique<lcdlink::LcdOperations>())
 {
     setObjectName(QStringLiteral("Main"));
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
@@ -88,8 +87,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     }
 
     connect(&m_document, &FontDocument::glyphChanged, this, &Main::showGlyphIfShown);
-    connect(&m_document, &FontDocument::fontReplaced, this,
-            [this] { LoadLetter(selectedCode()); });
+    connect(&m_document, &FontDocument::fontReplaced, this, [this] { LoadLetter(selectedCode()); });
 
     connect(m_hideExtra, &QAbstractButton::clicked, this, &Main::toggleExtraCells);
     connect(m_clear, &QAbstractButton::clicked, this, &Main::clearFont);

@@ -1,8 +1,8 @@
 #include "viewfont.h"
 
+#include "font/numbertext.h"
 #include "platform/dotsquareset.h"
 #include "platform/labelset.h"
-#include "font/numbertext.h"
 #include "platform/twips.h"
 
 namespace editor {

@@ -87,7 +87,8 @@ DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::Dial
         makeControl<QPushButton>(this, "Command1", {1440, 120, 1332, 492}, tr("Preview Page 1"));
     auto *preview2 =
         makeControl<QPushButton>(this, "Command2", {1440, 720, 1332, 492}, tr("Preview Page 2"));
-    auto *cancel = makeControl<QPushButton>(this, "Command4", {1440, 1320, 1332, 492}, tr("Cancel"));
+    auto *cancel =
+        makeControl<QPushButton>(this, "Command4", {1440, 1320, 1332, 492}, tr("Cancel"));
 
     platform::setTabChain({m_ports, m_pagePairs, preview1, preview2, download, cancel, m_baud,
                            backlightOn, backlightOff});
@@ -113,9 +114,8 @@ PortChoice DL::portChoice() const
 {
     // "2400" stands for 2400 baud; any other position for 9600.
     return PortChoice::fromListPosition(m_ports->currentIndex(),
-                                        m_baud->currentIndex() == 0
-                                            ? QStringLiteral("2400,n,8,1")
-                                            : QStringLiteral("9600,n,8,1"));
+                                        m_baud->currentIndex() == 0 ? QStringLiteral("2400,n,8,1")
+                                                                    : QStringLiteral("9600,n,8,1"));
 }
 
 int DL::pagePairPosition() const

@@ -104,8 +104,7 @@ bool LcdOperations::open(const Line &line, OperationPrompt &prompt)
 {
     if (!m_port.setSettings(line.settings)) {
         prompt.report(portFailureMessage(line.commPort, line.device.name, true,
-                                         tr("\"%1\" are no line settings").arg(line.settings),
-                                         {}));
+                                         tr("\"%1\" are no line settings").arg(line.settings), {}));
         return false;
     }
     m_port.setDevice(line.device);

@@ -1,9 +1,9 @@
 #include "main.h"
 
 #include "cellgrid.h"
+#include "codeline.h"
 #include "platform/checkbox.h"
 #include "platform/controls.h"
-#include "codeline.h"
 #include "platform/dotsquareset.h"
 #include "platform/twips.h"
 

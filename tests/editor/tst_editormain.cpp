@@ -1,7 +1,7 @@
-#include "platform/dotsquareset.h"
-#include "font/glyphtable.h"
-#include "platform/gridbutton.h"
 #include "editor/main.h"
+#include "font/glyphtable.h"
+#include "platform/dotsquareset.h"
+#include "platform/gridbutton.h"
 #include "platform/scripteddialogs.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "platform/filelists.h"
-#include "font/fontfile.h"
 #include "editor/fontfiledialog.h"
-#include "font/glyphtable.h"
-#include "platform/gridbutton.h"
 #include "editor/main.h"
+#include "font/fontfile.h"
+#include "font/glyphtable.h"
+#include "platform/filelists.h"
+#include "platform/gridbutton.h"
 #include "platform/scripteddialogs.h"
 
 #include "tests/support/randomfont.h"

@@ -1,9 +1,9 @@
-#include "platform/dotsquareset.h"
-#include "font/glyphtable.h"
-#include "platform/labelset.h"
 #include "editor/main.h"
-#include "platform/scripteddialogs.h"
 #include "editor/viewfont.h"
+#include "font/glyphtable.h"
+#include "platform/dotsquareset.h"
+#include "platform/labelset.h"
+#include "platform/scripteddialogs.h"
 
 #include "tests/support/randomfont.h"
 #include <QLabel>

@@ -127,10 +127,10 @@ private slots:
         QVERIFY(m_swapped);
         QCOMPARE(prompt.texts, (QStringList {pressOk, pressOk}));
         QCOMPARE(m_openedDevices, QStringList(4, m_first->slavePath()));
-        QCOMPARE(decodeLcdStream(m_first->take()),
-                 (QStringList {"header", "glyph page (486 bytes)", "store page 2", "header",
-                               "glyph page (486 bytes)", "store page 3", "clear, font 4",
-                               "test text"}));
+        QCOMPARE(
+            decodeLcdStream(m_first->take()),
+            (QStringList {"header", "glyph page (486 bytes)", "store page 2", "header",
+                          "glyph page (486 bytes)", "store page 3", "clear, font 4", "test text"}));
         QVERIFY(m_second->take().isEmpty());
 
         // The next operation looks again and finds the new order.

@@ -80,8 +80,9 @@ private slots:
         }
         QVERIFY(steps.isEmpty());
         QVERIFY(port.setPortOpen(false));
-        QCOMPARE(steps, (QList<Port::CloseStep> {Port::CloseStep::Written, Port::CloseStep::Drained,
-                                                 Port::CloseStep::Closed}));
+        QCOMPARE(steps,
+                 (QList<Port::CloseStep> {Port::CloseStep::Written, Port::CloseStep::Drained,
+                                          Port::CloseStep::Closed}));
         QCOMPARE(openAtStep, (QList<bool> {true, true, false}));
         QCOMPARE(line.take(), sent);
     }

@@ -135,8 +135,8 @@ private slots:
                "(sudo usermod -a -G dialout $USER), then log out and in again.";
         QTest::newRow("write") << 1 << false << ""
                                << "Could not write to COM1 (/dev/ttyUSB0): Permission denied";
-        QTest::newRow("device named outright")
-            << 0 << true << "" << "Could not open /dev/ttyUSB0: Permission denied";
+        QTest::newRow("device named outright") << 0 << true << ""
+                                               << "Could not open /dev/ttyUSB0: Permission denied";
     }
 
     void failureMessages()

@@ -1,5 +1,5 @@
-#include "platform/dotsquareset.h"
 #include "patterneditor/main.h"
+#include "platform/dotsquareset.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -36,8 +36,7 @@ QStringList decodeLcdStream(const QByteArray &stream)
                             "DG")) {
             messages << QStringLiteral("header");
             pos += 3;
-            const qsizetype data =
-                std::min<qsizetype>(glyphPageBytes, stream.size() - pos);
+            const qsizetype data = std::min<qsizetype>(glyphPageBytes, stream.size() - pos);
             if (data > 0)
                 messages << QStringLiteral("glyph page (%1 bytes)").arg(data);
             pos += data;
