@@ -35,6 +35,19 @@ QByteArray bytesOf(const std::string &text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The file a font is saved as, written out here on its own: the header line,
+// then a line of 48 dots per code, every line ending in CR LF.
+QByteArray expectedFile(const font::GlyphTable &glyphs)
+{
+    QByteArray file("PIXELKILN FONT\r\n");
+    for (int code = 32; code <= 191; ++code) {
+        for (int pixel = 0; pixel < 48; ++pixel)
+            file += glyphs.GetDot(code, pixel) ? '1' : '0';
+        file += "\r\n";
+    }
+    return file;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -179,7 +192,7 @@ private slots:
         click(save, "Command1");
         QVERIFY(!save->isVisible());
         QVERIFY(m_dialogs->texts().isEmpty());
-        QCOMPARE(readFile(scratch("lcd.fnt")), bytesOf(font::encodeFontFile(font)));
+        QCOMPARE(readFile(scratch("lcd.fnt")), expectedFile(font));
 
         m_main->document().clearFont();
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);

@@ -16,11 +16,16 @@ Bytes bytes(std::initializer_list<int> values)
     return result;
 }
 
+// A glyph's six column bytes, row r of a column being bit r.
 Bytes columnsOf(const font::GlyphTable &glyphs, int code)
 {
     Bytes columns;
-    for (int column = 0; column < 6; ++column)
-        columns.push_back(columnByte(glyphs, code, column));
+    for (int column = 0; column < 6; ++column) {
+        int value = 0;
+        for (int row = 0; row < 8; ++row)
+            value += glyphs.GetDot(code, row * 6 + column) << row;
+        columns.push_back(static_cast<std::uint8_t>(value));
+    }
     return columns;
 }
 

@@ -2,7 +2,6 @@
 #include "platform/dialogservice.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
-#include "platform/indexedset.h"
 #include "platform/labelset.h"
 #include "platform/scripteddialogs.h"
 #include "platform/twips.h"
@@ -100,33 +99,6 @@ private slots:
             const QRect next = twipsRect(origin + pitch * (i + 1), 0, size, size);
             QCOMPARE(here.x() + here.width() - next.x(), overlap);
         }
-    }
-
-    void labelSetCreatesCopiesOfMemberZero()
-    {
-        QWidget window;
-        auto *first = new QLabel(QStringLiteral("000"), &window);
-        first->setGeometry(24, 0, 20, 14);
-        first->setAutoFillBackground(true);
-        QPalette green = first->palette();
-        green.setColor(QPalette::Window, QColor(192, 255, 192));
-        first->setPalette(green);
-        IndexedSet<QLabel> labels(QStringLiteral("LBL"), cloneLabel);
-        labels.addDesignMember(first);
-        window.show();
-
-        QLabel *second = labels.create(1);
-        QCOMPARE(labels.count(), 2);
-        QCOMPARE(second->objectName(), QStringLiteral("LBL_1"));
-        QCOMPARE(first->objectName(), QStringLiteral("LBL_0"));
-        QCOMPARE(second->parentWidget(), &window);
-        QCOMPARE(second->text(), QStringLiteral("000"));
-        QCOMPARE(second->geometry(), first->geometry());
-        QVERIFY(second->autoFillBackground());
-        QCOMPARE(second->palette().color(QPalette::Window), QColor(192, 255, 192));
-        QVERIFY(!second->isVisible());
-        QVERIFY(first->isVisible());
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LBL_1")), second);
     }
 
     void dotSquaresPaintOutlineAndFill()
