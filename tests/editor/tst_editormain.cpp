@@ -4,6 +4,8 @@
 #include "platform/gridbutton.h"
 #include "platform/scripteddialogs.h"
 
+#include "tests/support/control.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -33,10 +35,7 @@ private:
 
     template<class T> T *control(const QString &name) const
     {
-        T *found = m_main->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return ::control<T>(m_main.get(), name);
     }
     GridButton *pixelButton(int i) const
     {

@@ -6,6 +6,7 @@
 #include "platform/gridbutton.h"
 #include "platform/scripteddialogs.h"
 
+#include "tests/support/control.h"
 #include "tests/support/randomfont.h"
 #include <QApplication>
 #include <QComboBox>
@@ -109,13 +110,6 @@ private:
     QString scratch(const QString &name = {}) const
     {
         return name.isEmpty() ? QDir::cleanPath(m_scratch->path()) : m_scratch->filePath(name);
-    }
-    template<class T> T *control(QWidget *window, const char *name) const
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
     }
     QWidget *open(const char *button, const char *window) const
     {

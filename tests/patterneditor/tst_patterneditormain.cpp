@@ -1,6 +1,8 @@
 #include "patterneditor/main.h"
 #include "platform/dotsquareset.h"
 
+#include "tests/support/control.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -34,10 +36,7 @@ private:
 
     template<class T> T *control(const QString &name) const
     {
-        T *found = m_main->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return ::control<T>(m_main.get(), name);
     }
     QCheckBox *px(int i) const { return control<QCheckBox>(QStringLiteral("Px_%1").arg(i)); }
     platform::DotSquareSet *pixel() const
