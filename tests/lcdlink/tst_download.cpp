@@ -5,6 +5,7 @@
 
 #include "tests/support/control.h"
 #include "tests/support/lcdstream.h"
+#include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
 
 #include <QComboBox>
@@ -22,32 +23,6 @@ namespace {
 const QString pressOk = QStringLiteral("Press OK.");
 const QString selectPort = QStringLiteral("Please select a COM Port!");
 const QString selectPages = QStringLiteral("Please select destination pages!");
-
-// A font whose glyph pages carry a few bytes that show their order: the top
-// left dot of code 32, the bottom right dot of code 112, which both pages
-// send, and all of column 0 of code 191.
-font::GlyphTable markedFont()
-{
-    font::GlyphTable glyphs;
-    glyphs.SetDot(32, 0, 1);
-    glyphs.SetDot(112, 47, 1);
-    for (int row = 0; row < 8; ++row)
-        glyphs.SetDot(191, row * 6, 1);
-    return glyphs;
-}
-
-QByteArray markedPage(int page)
-{
-    QByteArray bytes(486, '\0');
-    if (page == 1) {
-        bytes[0] = 1; // code 32, column 0, row 0
-        bytes[485] = char(128); // code 112, column 5, row 7
-    } else {
-        bytes[5] = char(128); // code 112 again
-        bytes[474] = char(255); // code 191, column 0
-    }
-    return bytes;
-}
 
 // What one connection carried: the line it went out on and its bytes.
 struct Connection
