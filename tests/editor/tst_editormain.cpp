@@ -247,6 +247,61 @@ private slots:
         QCOMPARE(pixelButton(7)->accessibleName(), QStringLiteral("row 2, column 2, clear"));
     }
 
+    // The window redraws the shown glyph whenever the document changes it,
+    // whoever made the change; a change of another glyph leaves it alone.
+    void redrawsOnDocumentChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("dot of the shown glyph") << "toggle 65" << true;
+        QTest::newRow("dot of another glyph") << "toggle 66" << false;
+        QTest::newRow("new font") << "replace" << true;
+        QTest::newRow("cleared font") << "clear" << true;
+    }
+
+    void redrawsOnDocumentChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, redrawn);
+        font::GlyphTable start;
+        start.SetDot(65, 3, 1);
+        start.SetDot(66, 4, 1);
+        m_main->document().replaceFont(start);
+        symbols()->setCurrentIndex(65 - 32);
+        QVERIFY(pixels()->isMemberFilled(3));
+
+        font::GlyphTable other;
+        other.SetDot(65, 40, 1);
+        if (change == u"toggle 65")
+            m_main->document().toggleDot(65, 20);
+        else if (change == u"toggle 66")
+            m_main->document().toggleDot(66, 20);
+        else if (change == u"replace")
+            m_main->document().replaceFont(other);
+        else
+            m_main->document().clearFont();
+        QCOMPARE(symbols()->currentIndex(), 65 - 32);
+        QCOMPARE(label(), QStringLiteral("ASCII 65"));
+        QVERIFY(showsGlyph(65));
+        QCOMPARE(pixelButton(20)->face() == GridButton::Face::Black, change == u"toggle 65");
+        QCOMPARE(pixels()->isMemberFilled(40), change == u"replace");
+        QCOMPARE(pixels()->isMemberFilled(3), !redrawn || change == u"toggle 65");
+        QCOMPARE(setDots(66), change == u"toggle 66" ? 2 : change == u"toggle 65" ? 1 : 0);
+    }
+
+    // The label and the dots both come from the code given.
+    void loadLetterShowsTheCodeItIsGiven()
+    {
+        font::GlyphTable glyphs;
+        glyphs.SetDot(65, 0, 1);
+        m_main->document().replaceFont(glyphs);
+        QCOMPARE(symbols()->currentIndex(), 1);
+        m_main->LoadLetter(65);
+        QCOMPARE(label(), QStringLiteral("ASCII 65"));
+        QVERIFY(showsGlyph(65));
+        QVERIFY(pixels()->isMemberFilled(0));
+    }
+
     void hideAndShowExtraCells()
     {
         clickCell(0);

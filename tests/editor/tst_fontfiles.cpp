@@ -270,7 +270,7 @@ private slots:
 
         m_main->SaveFile(scratch("lcd.fnt")); // replaced without a question
         QCOMPARE(m_dialogs->texts().size(), 1);
-        QCOMPARE(readFile(scratch("lcd.fnt")), bytesOf(font::encodeFontFile(randomFont(3))));
+        QCOMPARE(readFile(scratch("lcd.fnt")), expectedFile(randomFont(3)));
 #endif
     }
 

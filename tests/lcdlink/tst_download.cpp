@@ -392,8 +392,9 @@ private slots:
         QCOMPARE(m_dialogs->texts().size(), prompts.size() + 1);
         QCOMPARE(m_dialogs->texts().mid(0, prompts.size()), prompts);
         const QString failure = m_dialogs->texts().last();
-        QVERIFY2(failure.startsWith(
-                     QStringLiteral("Could not open COM1 (%1): ").arg(m_com1->slavePath())),
+        const QString opening =
+            QStringLiteral("Could not open COM1 (%1): ").arg(m_com1->slavePath());
+        QVERIFY2(failure.startsWith(opening) && failure.size() > opening.size(),
                  qPrintable(failure));
         QCOMPARE(m_connections.size(), failing - 1);
     }
@@ -424,8 +425,10 @@ private slots:
         click(dl, "Command3");
         QCOMPARE(m_dialogs->texts().size(), 2);
         QCOMPARE(m_dialogs->texts()[0], pressOk);
-        QVERIFY2(m_dialogs->texts()[1].startsWith(
-                     QStringLiteral("Could not write to COM1 (%1): ").arg(m_com1->slavePath())),
+        const QString writing =
+            QStringLiteral("Could not write to COM1 (%1): ").arg(m_com1->slavePath());
+        QVERIFY2(m_dialogs->texts()[1].startsWith(writing) &&
+                     m_dialogs->texts()[1].size() > writing.size(),
                  qPrintable(m_dialogs->texts()[1]));
         QCOMPARE(m_openSpeeds.size(), 1); // the download went no further
         QCOMPARE(m_connections.size(), 1);

@@ -427,6 +427,11 @@ private slots:
             QCoreApplication::exit(-1);
         });
         stuck.start(10000);
+        // Done ends the program at once, not only by closing the last window:
+        // another window still open must not keep it running.
+        QWidget otherWindow;
+        if (done)
+            otherWindow.show();
         QTimer::singleShot(0, [&] {
             patterneditor::Main *window = nullptr;
             for (QWidget *widget : QApplication::topLevelWidgets()) {
