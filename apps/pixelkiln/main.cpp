@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pixelkiln"));
 
-    platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
+    platform::MessageBoxDialogs dialogs(editor::Main::title());
     editor::Main window(dialogs);
     QObject::connect(
         &window, &editor::Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
