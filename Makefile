@@ -6,7 +6,8 @@
 #   make bench          release build, then the benchmarks
 #   make fuzz           libFuzzer on the font file reader (FUZZ_SECONDS, default 60)
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev fonts-dejavu-core
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools \
+	fonts-dejavu-core
 BENCH_PACKAGES := xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60

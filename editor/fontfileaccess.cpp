@@ -2,6 +2,7 @@
 
 #include "font/fontfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,7 +26,10 @@ std::optional<QString> writeFontFile(const QString &path, const font::GlyphTable
         if (n <= 0) {
             const QString reason = file.error() != QFileDevice::NoError
                 ? file.errorString()
-                : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(size);
+                : QCoreApplication::translate("editor::FontFileAccess",
+                                              "only %1 of %2 bytes could be written")
+                      .arg(written)
+                      .arg(size);
             file.cancelWriting();
             return reason;
         }

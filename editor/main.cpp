@@ -51,7 +51,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("Main"));
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
-    setWindowTitle(tr("Pixelkiln"));
+    setWindowTitle(title());
     platform::useLayoutFont(this);
 
     m_load = commandButton(this, "Command2", tr("Load"), 120);
@@ -110,6 +110,11 @@ Main::~Main() = default;
 QSize Main::innerSize()
 {
     return platform::twipsSize(4212, 4284);
+}
+
+QString Main::title()
+{
+    return tr("Pixelkiln");
 }
 
 int Main::selectedCode() const

@@ -43,6 +43,8 @@ public:
 
     // The window's fixed inner area, 4212 x 4284 twips.
     static QSize innerSize();
+    // The program's name in the window's caption and its message boxes'.
+    static QString title();
 
     // Shows the dots of Letter in the grid and the preview, and its number
     // in Label1. Callers select Letter first.

@@ -57,9 +57,8 @@ PortChoice PortChoice::fromListPosition(int position, QString settings)
 QString portFailureMessage(int commPort, const QString &device, bool opening, const QString &reason,
                            const QString &accessGroup)
 {
-    const QString port = commPort > 0
-        ? LcdOperations::tr("COM%1 (%2)").arg(QString::number(commPort), device)
-        : device;
+    const QString port =
+        commPort > 0 ? QStringLiteral("COM%1 (%2)").arg(QString::number(commPort), device) : device;
     QString text = opening ? LcdOperations::tr("Could not open %1: %2").arg(port, reason)
                            : LcdOperations::tr("Could not write to %1: %2").arg(port, reason);
     if (!accessGroup.isEmpty()) {

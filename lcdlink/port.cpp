@@ -127,8 +127,7 @@ bool Port::applySettings()
 bool Port::setOutput(const QByteArray &bytes)
 {
     if (!m_serial.isOpen())
-        return fail(Failure::Write, QSerialPort::NotOpenError,
-                    QStringLiteral("The port is not open"));
+        return fail(Failure::Write, QSerialPort::NotOpenError, tr("The port is not open"));
     std::optional<Problem> problem;
     if (m_serial.write(bytes) != bytes.size())
         problem = Problem {m_serial.error(), m_serial.errorString()};
@@ -163,8 +162,7 @@ std::optional<Port::Problem> Port::waitUntilWritten()
         if (now < left)
             sinceProgress.restart();
         else if (sinceProgress.hasExpired(m_stallMilliseconds))
-            return Problem {QSerialPort::TimeoutError,
-                            QStringLiteral("The device takes no more data")};
+            return Problem {QSerialPort::TimeoutError, tr("The device takes no more data")};
         left = now;
     }
     return std::nullopt;
@@ -208,8 +206,7 @@ std::optional<Port::Problem> Port::drainSystemBuffer()
             sinceProgress.restart();
         } else if (sinceProgress.hasExpired(m_stallMilliseconds)) {
             ::tcflush(fd, TCOFLUSH);
-            return Problem {QSerialPort::TimeoutError,
-                            QStringLiteral("The device takes no more data")};
+            return Problem {QSerialPort::TimeoutError, tr("The device takes no more data")};
         }
         const qint64 lineMs = qint64(pending) * bitsPerCharacter(m_settings) * 1000 /
             std::max(1, m_settings.baudRate);
@@ -224,8 +221,7 @@ std::optional<Port::Problem> Port::drainSystemBuffer()
         return Problem {QSerialPort::WriteError, QString::fromLocal8Bit(std::strerror(errno))};
 #elif defined(Q_OS_WIN)
     if (!::FlushFileBuffers(m_serial.handle()))
-        return Problem {QSerialPort::WriteError,
-                        QStringLiteral("The port did not send its last bytes")};
+        return Problem {QSerialPort::WriteError, tr("The port did not send its last bytes")};
 #endif
     return std::nullopt;
 }

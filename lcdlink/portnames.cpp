@@ -1,5 +1,6 @@
 #include "portnames.h"
 
+#include <QCoreApplication>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -97,7 +98,8 @@ QString describePort(int commPort, const PortDevice &device)
 {
     QString text = QStringLiteral("COM%1: %2").arg(commPort).arg(device.name);
     if (!device.listed)
-        return text + QStringLiteral(" (not listed by the system)");
+        return text + u' ' +
+            QCoreApplication::translate("lcdlink::PortNames", "(not listed by the system)");
     if (!device.description.isEmpty())
         text += QStringLiteral(" (%1)").arg(device.description);
     return text;

@@ -31,8 +31,7 @@ QSize GridButton::sizeHint() const
 
 void GridButton::updateAccessibleName()
 {
-    setAccessibleName(
-        m_cellName + (m_face == Face::Black ? QStringLiteral(", set") : QStringLiteral(", clear")));
+    setAccessibleName((m_face == Face::Black ? tr("%1, set") : tr("%1, clear")).arg(m_cellName));
 }
 
 void GridButton::paintEvent(QPaintEvent *)

@@ -1,4 +1,5 @@
 #include "patterneditor/main.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -6,5 +7,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dotwren"));
+    const platform::Translations translations(QStringLiteral("dotwren"));
     return patterneditor::run(app);
 }

@@ -1,5 +1,6 @@
 #include "editor/main.h"
 #include "platform/dialogservice.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -7,8 +8,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pixelkiln"));
+    // Qt Serial Port words some of the reasons a port fails.
+    const platform::Translations translations(
+        QStringLiteral("pixelkiln"), {QStringLiteral("qtbase"), QStringLiteral("qtserialport")});
 
-    platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
+    platform::MessageBoxDialogs dialogs(editor::Main::title());
     editor::Main window(dialogs);
     QObject::connect(
         &window, &editor::Main::exitRequested, &app, [] { QCoreApplication::exit(0); },

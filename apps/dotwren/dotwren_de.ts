@@ -1,0 +1,48 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>patterneditor::Main</name>
+    <message>
+        <source>Dotwren</source>
+        <translation>Dotwren</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>(Cursor Line)</source>
+        <translation>(Cursorzeile)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Dotwren
+by the Dotwren developers
+
+Dotwren designs custom characters for HD44780 and compatible LCDs.</source>
+        <translation>Dotwren
+von den Dotwren-Entwicklern
+
+Dotwren entwirft eigene Zeichen für HD44780 und kompatible LCDs.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>platform::GridButton</name>
+    <message>
+        <source>%1, set</source>
+        <translation>%1, gesetzt</translation>
+    </message>
+    <message>
+        <source>%1, clear</source>
+        <translation>%1, nicht gesetzt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,244 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>LcdOperations</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write to %1: %2</source>
+        <translation>Schreiben auf %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group &quot;%1&quot;. Add your user to it (sudo usermod -a -G %1 $USER), then log out and in again.</source>
+        <translation>Das Gerät gehört zur Gruppe „%1“. Den eigenen Benutzer in diese Gruppe aufnehmen (sudo usermod -a -G %1 $USER), dann ab- und wieder anmelden.</translation>
+    </message>
+    <message>
+        <source>Please select a COM Port!</source>
+        <translation>Bitte einen COM-Port wählen!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are no line settings</source>
+        <translation>„%1“ sind keine gültigen Schnittstellenparameter</translation>
+    </message>
+    <message>
+        <source>Press OK.</source>
+        <translation>OK drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FontDocument</name>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Invalid File Format!</source>
+        <translation>Ungültiges Dateiformat!</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2; the font was not changed.</source>
+        <translation>%1 konnte nicht geladen werden: %2; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 glyph lines; the font was not changed.</source>
+        <translation>%1 enthält nur %2 der %3 Zeichenzeilen; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Could not load %1; the font was not changed.</source>
+        <translation>%1 konnte nicht geladen werden; die Schriftart bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FontFileAccess</name>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FontFileDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>editor::LoadFrm</name>
+    <message>
+        <source>Load Font File</source>
+        <translation>Schriftdatei laden</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
+    <name>editor::Main</name>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Hide Extra</source>
+        <translation>Extra ausblenden</translation>
+    </message>
+    <message>
+        <source>View Font</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Pixelkiln, by the
+Pixelkiln developers</source>
+        <translation>Pixelkiln, von den
+Pixelkiln-Entwicklern</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Pixelkiln</source>
+        <translation>Pixelkiln</translation>
+    </message>
+    <message>
+        <source>Show Extra</source>
+        <translation>Extra einblenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the symbols?</source>
+        <translation>Sollen wirklich alle Zeichen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Font Cleared!</source>
+        <translation>Schriftart gelöscht!</translation>
+    </message>
+</context>
+<context>
+    <name>editor::Save</name>
+    <message>
+        <source>Save Font</source>
+        <translation>Schriftart speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ViewFont</name>
+    <message>
+        <source>View Font</source>
+        <translation>Schriftart-Übersicht</translation>
+    </message>
+</context>
+<context>
+    <name>lcdlink::DL</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Download Font to LCD</source>
+        <translation>Schriftart übertragen</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM-Port:</translation>
+    </message>
+    <message>
+        <source>To pages</source>
+        <translation>Zielseiten</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Backlight On</source>
+        <translation>Licht ein</translation>
+    </message>
+    <message>
+        <source>Backlight Off</source>
+        <translation>Licht aus</translation>
+    </message>
+    <message>
+        <source>Download to LCD</source>
+        <translation>Zum LCD übertragen</translation>
+    </message>
+    <message>
+        <source>Preview Page 1</source>
+        <translation>Vorschau
+Seite 1</translation>
+    </message>
+    <message>
+        <source>Preview Page 2</source>
+        <translation>Vorschau
+Seite 2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select destination pages!</source>
+        <translation>Bitte Zielseiten wählen!</translation>
+    </message>
+</context>
+<context>
+    <name>lcdlink::Port</name>
+    <message>
+        <source>The port is not open</source>
+        <translation>Der Port ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The device takes no more data</source>
+        <translation>Das Gerät nimmt keine Daten mehr an</translation>
+    </message>
+    <message>
+        <source>The port did not send its last bytes</source>
+        <translation>Der Port hat seine letzten Bytes nicht gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>lcdlink::PortNames</name>
+    <message>
+        <source>(not listed by the system)</source>
+        <translation>(vom System nicht aufgeführt)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::GridButton</name>
+    <message>
+        <source>%1, set</source>
+        <translation>%1, gesetzt</translation>
+    </message>
+    <message>
+        <source>%1, clear</source>
+        <translation>%1, nicht gesetzt</translation>
+    </message>
+</context>
+</TS>
