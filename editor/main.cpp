@@ -105,7 +105,15 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
 }
 
-Main::~Main() = default;
+Main::~Main()
+{
+    // The other windows hold on to the document and the display operations,
+    // which go before QWidget deletes its children: the windows go first.
+    delete m_dl;
+    delete m_saveWindow;
+    delete m_loadWindow;
+    delete m_overview;
+}
 
 QSize Main::innerSize()
 {
@@ -169,8 +177,6 @@ void Main::clearFont()
 
 void Main::showStartCode()
 {
-    // Select first: LoadLetter takes the number in its label from the
-    // selector.
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
     LoadLetter(startCode);
 }
@@ -206,7 +212,6 @@ void Main::showOverview()
     // is now. One that is open is only shown again, as it is.
     if (!m_overview || !m_overview->isVisible()) {
         m_overview = new ViewFont(m_document.glyphs(), this);
-        m_overview->load();
     }
     showModeless(m_overview);
 }

@@ -47,6 +47,8 @@ ViewFont::ViewFont(const font::GlyphTable &glyphs, QWidget *parent)
     m_dots = new platform::DotSquareSet(QStringLiteral("PXL"), {std::nullopt, Qt::black}, this);
     m_dots->addDesignMember(120, 120, 60, 60);
     m_dots->setMemberFilled(0, true);
+
+    load();
 }
 
 void ViewFont::load()

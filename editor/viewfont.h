@@ -20,10 +20,9 @@ class ViewFont : public QWidget
     Q_OBJECT
 
 public:
+    // Builds the window from its design and draws the font: the load
+    // handler runs once, before the window is first shown.
     ViewFont(const font::GlyphTable &glyphs, QWidget *parent);
-
-    // The load handler: MakeChar for every glyph, row by row.
-    void load();
 
     // The dot squares and the code labels: member 0 of each from the
     // design, the rest made while drawing. Both are painted, not widgets.
@@ -31,6 +30,8 @@ public:
     const platform::LabelSet &LBL() const { return *m_labels; }
 
 private:
+    // The load handler: MakeChar for every glyph, row by row.
+    void load();
     // Draws glyph C_Char with its origin at X, Y (twips), using the dot
     // squares from CPX on, then advances CPX by 48 and C_Char by 1: the
     // calls must come in code order.

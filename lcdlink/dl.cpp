@@ -53,7 +53,7 @@ void PortList::updateToolTips()
 
 DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::DialogService &dialogs,
        QWidget *parent)
-    : QWidget(parent), m_glyphs(glyphs), m_operations(operations), m_dialogs(dialogs),
+    : QWidget(parent), m_glyphs(glyphs), m_operations(operations),
       m_prompt(std::make_unique<DialogPrompt>(dialogs, this))
 {
     setObjectName(QStringLiteral("DL"));
@@ -135,11 +135,9 @@ void DL::showEvent(QShowEvent *event)
 
 void DL::downloadToLcd()
 {
-    if (pagePairPosition() < 0) {
-        m_dialogs.showMessage(this, tr("Please select destination pages!"));
-        return;
-    }
-    m_operations.DlTo(m_glyphs, portChoice(), pagePairPosition(), *m_prompt);
+    const int pagePair = pagePairPosition();
+    m_operations.DlTo(m_glyphs, portChoice(),
+                      pagePair < 0 ? std::nullopt : std::optional<int>(pagePair), *m_prompt);
 }
 
 } // namespace lcdlink

@@ -61,7 +61,6 @@ private:
 
     const font::GlyphTable &m_glyphs;
     LcdOperations &m_operations;
-    platform::DialogService &m_dialogs;
     std::unique_ptr<DialogPrompt> m_prompt;
     PortList *m_ports = nullptr;
     QComboBox *m_pagePairs = nullptr;

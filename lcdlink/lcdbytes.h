@@ -18,7 +18,7 @@ struct GlyphPage
     int firstCode;
     int lastCode;
 };
-constexpr int GlyphsPerPage = 81;
+constexpr int GlyphsPerPage = (font::BlankCode - font::FirstCode) / 2 + 1; // 81
 constexpr int ColumnBytesPerPage = GlyphsPerPage * font::GlyphColumns; // 486
 constexpr int SharedPageCode = font::FirstCode + GlyphsPerPage - 1; // 112
 static_assert(SharedPageCode + GlyphsPerPage - 1 == font::BlankCode);

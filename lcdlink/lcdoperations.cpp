@@ -84,6 +84,14 @@ std::optional<LcdOperations::Line> LcdOperations::lookUp(const PortChoice &port)
     return Line {port.commPort, device, port.settings};
 }
 
+bool LcdOperations::checkPage(int page, OperationPrompt &prompt)
+{
+    if (page == 1 || page == 2)
+        return true;
+    prompt.report(tr("There is no glyph page %1; the pages are 1 and 2.").arg(page));
+    return false;
+}
+
 bool LcdOperations::checkPort(const std::optional<Line> &line, OperationPrompt &prompt)
 {
     if (line)
@@ -103,9 +111,11 @@ bool LcdOperations::open(const Line &line, OperationPrompt &prompt)
 {
     if (!m_port.setSettings(line.settings)) {
         prompt.report(portFailureMessage(line.commPort, line.device.name, true,
-                                         tr("\"%1\" are no line settings").arg(line.settings), {}));
+                                         tr("unknown line settings \"%1\"").arg(line.settings),
+                                         {}));
         return false;
     }
+    Q_ASSERT(!m_port.PortOpen()); // one connection at a time
     m_port.setDevice(line.device);
     if (m_port.setPortOpen(true))
         return true;
@@ -123,18 +133,21 @@ bool LcdOperations::write(const Line &line, const Bytes &bytes, OperationPrompt 
 
 bool LcdOperations::close(const Line &line, OperationPrompt &prompt)
 {
-    Draining draining(prompt);
-    if (m_port.setPortOpen(false))
-        return true;
-    reportFailure(line, false, prompt);
-    return false;
+    bool closed = false;
+    {
+        Draining draining(prompt);
+        closed = m_port.setPortOpen(false);
+    }
+    if (!closed)
+        reportFailure(line, false, prompt);
+    return closed;
 }
 
 Outcome LcdOperations::connection(const std::optional<Line> &line,
                                   std::initializer_list<Bytes> writes, OperationPrompt &prompt)
 {
     if (!checkPort(line, prompt))
-        return Outcome::NoPort;
+        return Outcome::NotChosen;
     if (!open(*line, prompt))
         return Outcome::Failed;
     for (const Bytes &bytes : writes) {
@@ -148,14 +161,16 @@ Outcome LcdOperations::upload(const font::GlyphTable &glyphs, int page,
                               const std::optional<Line> &line, OperationPrompt &prompt)
 {
     if (!checkPort(line, prompt))
-        return Outcome::NoPort;
+        return Outcome::NotChosen;
     if (!open(*line, prompt) || !write(*line, uploadHeader(), prompt))
         return Outcome::Failed;
     // The port stays open while the user answers; nothing else goes out
     // between the header and the first column byte.
     if (!prompt.confirm(tr("Press OK."))) {
+        // The display now waits for glyph data that does not come; the
+        // header is on its way already, and the user has ended the operation.
         m_port.setPortOpen(false);
-        return Outcome::Failed;
+        return Outcome::GaveUp;
     }
     for (std::uint8_t column : glyphPageData(glyphs, page)) {
         if (!write(*line, {column}, prompt))
@@ -167,16 +182,23 @@ Outcome LcdOperations::upload(const font::GlyphTable &glyphs, int page,
 Outcome LcdOperations::DownLoad(const font::GlyphTable &glyphs, int Page, const PortChoice &port,
                                 OperationPrompt &prompt)
 {
+    if (!checkPage(Page, prompt))
+        return Outcome::NotChosen;
     return upload(glyphs, Page, lookUp(port), prompt);
 }
 
-Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &port, int pagePair,
-                            OperationPrompt &prompt)
+Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &port,
+                            std::optional<int> pagePair, OperationPrompt &prompt)
 {
+    if (!pagePair || *pagePair < 0 || *pagePair >= PagePairCount) {
+        prompt.report(tr("Please select destination pages!"));
+        return Outcome::NotChosen;
+    }
     const std::optional<Line> line = lookUp(port);
-    const int lcdPage = firstLcdPage(pagePair);
+    const int lcdPage = firstLcdPage(*pagePair);
     // Without a port, the upload's own check and the next one both say so.
-    if (const Outcome first = upload(glyphs, 1, line, prompt); first == Outcome::Failed)
+    if (const Outcome first = upload(glyphs, 1, line, prompt);
+        first == Outcome::Failed || first == Outcome::GaveUp)
         return first;
     if (const Outcome stored = connection(line, {pageStoreCommand(lcdPage)}, prompt);
         stored != Outcome::Sent)
@@ -185,7 +207,7 @@ Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &po
         return second;
     return connection(line,
                       {pageStoreCommand(lcdPage + 1),
-                       clearAndFontSelectCommand(fontNumber(pagePair)), testText()},
+                       clearAndFontSelectCommand(fontNumber(*pagePair)), testText()},
                       prompt);
 }
 

@@ -15,7 +15,8 @@ namespace lcdlink {
 class OperationPrompt;
 
 // The line an operation goes out on: COM1 to COM4 as the download window
-// lists them, or a device named outright, and the line settings.
+// lists them or, where no COM number is set, a device named outright; and
+// the line settings.
 struct PortChoice
 {
     int commPort = 0; // 1 to 4; 0 when none is chosen or a device is named
@@ -27,9 +28,10 @@ struct PortChoice
     bool isChosen() const { return commPort > 0 || !device.isEmpty(); }
 };
 
-// How an operation ended: sent, stopped at the port check (no port chosen),
-// or stopped because the port failed or the user gave up (already said).
-enum class Outcome { Sent, NoPort, Failed };
+// How an operation ended: sent; stopped at a check of the user's choices (no
+// port, no page pair, no such glyph page); stopped because the port failed
+// (already reported); or the user gave up at "Press OK.".
+enum class Outcome { Sent, NotChosen, Failed, GaveUp };
 
 // The text of a port failure: the port, its device and the reason, and where
 // the device node shuts the user out, what lets them in. commPort is 0 for a
@@ -58,10 +60,11 @@ public:
     // column bytes, one write each. A preview: nothing is stored.
     Outcome DownLoad(const font::GlyphTable &glyphs, int Page, const PortChoice &port,
                      OperationPrompt &prompt);
-    // Both glyph pages, stored as the LCD pages of the page pair (0 to 8),
-    // then the test text in the new font.
-    Outcome DlTo(const font::GlyphTable &glyphs, const PortChoice &port, int pagePair,
-                 OperationPrompt &prompt);
+    // Both glyph pages, stored as the LCD pages of the page pair (0 to 8, none
+    // while the user has chosen none), then the test text in the new font.
+    // The page pair is checked first, then the port.
+    Outcome DlTo(const font::GlyphTable &glyphs, const PortChoice &port,
+                 std::optional<int> pagePair, OperationPrompt &prompt);
     Outcome backlight(bool on, const PortChoice &port, OperationPrompt &prompt);
 
 private:
@@ -74,6 +77,7 @@ private:
     };
 
     std::optional<Line> lookUp(const PortChoice &port) const;
+    bool checkPage(int page, OperationPrompt &prompt);
     bool checkPort(const std::optional<Line> &line, OperationPrompt &prompt);
     Outcome upload(const font::GlyphTable &glyphs, int page, const std::optional<Line> &line,
                    OperationPrompt &prompt);

@@ -179,8 +179,6 @@ bool Port::close()
         emit closeStepDone(CloseStep::Written);
         problem = drainSystemBuffer();
     }
-    if (!problem)
-        emit closeStepDone(CloseStep::Drained);
     m_serial.close();
     if (problem)
         fail(Failure::Close, problem->error, problem->reason);
@@ -223,6 +221,9 @@ std::optional<Port::Problem> Port::drainSystemBuffer()
     if (!::FlushFileBuffers(m_serial.handle()))
         return Problem {QSerialPort::WriteError, tr("The port did not send its last bytes")};
 #endif
+    // Said from here, once the system reports its queue empty: a closing that
+    // skipped the drain would not say it.
+    emit closeStepDone(CloseStep::Drained);
     return std::nullopt;
 }
 

@@ -38,6 +38,7 @@ public:
     // What closing does, in order: Qt's buffer is handed to the system, the
     // system's queue drains onto the line, and only then the device closes.
     enum class CloseStep { Written, Drained, Closed };
+    Q_ENUM(CloseStep)
 
     explicit Port(QObject *parent = nullptr);
     ~Port() override;
@@ -51,7 +52,7 @@ public:
     bool setSettings(const QString &settings);
     QString Settings() const { return m_settingsText; }
 
-    // Opens the device of CommPort with the settings, or closes the port once
+    // Opens the device with the settings, or closes the port once
     // every byte written has gone out. False when that failed; failure() and
     // errorString() say why. The port is closed after a failure.
     bool setPortOpen(bool open);

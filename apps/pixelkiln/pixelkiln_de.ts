@@ -20,12 +20,20 @@
         <translation>Bitte einen COM-Port wählen!</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; are no line settings</source>
-        <translation>„%1“ sind keine gültigen Schnittstellenparameter</translation>
-    </message>
-    <message>
         <source>Press OK.</source>
         <translation>OK drücken.</translation>
+    </message>
+    <message>
+        <source>There is no glyph page %1; the pages are 1 and 2.</source>
+        <translation>Es gibt keine Zeichenseite %1; die Seiten sind 1 und 2.</translation>
+    </message>
+    <message>
+        <source>unknown line settings &quot;%1&quot;</source>
+        <translation>unbekannte Schnittstellenparameter „%1“</translation>
+    </message>
+    <message>
+        <source>Please select destination pages!</source>
+        <translation>Bitte Zielseiten wählen!</translation>
     </message>
 </context>
 <context>
@@ -202,10 +210,6 @@ Seite 2</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Please select destination pages!</source>
-        <translation>Bitte Zielseiten wählen!</translation>
     </message>
 </context>
 <context>

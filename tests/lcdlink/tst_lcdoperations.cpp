@@ -121,37 +121,61 @@ private slots:
         prompt.answer = false;
         QCOMPARE(m_operations->DlTo(markedFont(), PortChoice::fromListPosition(0, "9600,n,8,1"), 0,
                                     prompt),
-                 Outcome::Failed);
+                 Outcome::GaveUp);
         QCOMPARE(prompt.texts, QStringList {pressOk});
         QCOMPARE(m_first->take(), header);
         QCOMPARE(m_openedDevices.size(), 1);
     }
 
-    void noPortChosen_data()
+    // Choices the operation cannot go on without, checked before the port is
+    // touched: the page pair first, then the port, as the download window
+    // always did.
+    void missingOrWrongChoices_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("preview") << "preview" << 1;
-        QTest::newRow("download") << "download" << 2;
-        QTest::newRow("backlight") << "backlight" << 1;
+        QTest::addColumn<int>("number"); // glyph page or page pair; -1 for none
+        QTest::addColumn<bool>("port");
+        QTest::addColumn<QStringList>("messages");
+        const QString selectPort = QStringLiteral("Please select a COM Port!");
+        const QString selectPages = QStringLiteral("Please select destination pages!");
+        QTest::newRow("preview, no port") << "preview" << 1 << false << QStringList {selectPort};
+        QTest::newRow("download, no port")
+            << "download" << 0 << false << QStringList {selectPort, selectPort};
+        QTest::newRow("backlight, no port")
+            << "backlight" << 0 << false << QStringList {selectPort};
+        QTest::newRow("download, no page pair")
+            << "download" << -1 << true << QStringList {selectPages};
+        QTest::newRow("download, nothing chosen")
+            << "download" << -1 << false << QStringList {selectPages};
+        QTest::newRow("download, page pair 9")
+            << "download" << 9 << true << QStringList {selectPages};
+        QTest::newRow("preview of glyph page 3")
+            << "preview" << 3 << true
+            << QStringList {QStringLiteral("There is no glyph page 3; the pages are 1 and 2.")};
     }
 
-    void noPortChosen()
+    void missingOrWrongChoices()
     {
         QFETCH(QString, operation);
-        QFETCH(int, messages);
+        QFETCH(int, number);
+        QFETCH(bool, port);
+        QFETCH(QStringList, messages);
         ScriptedPrompt prompt;
-        const PortChoice none = PortChoice::fromListPosition(-1, QStringLiteral("9600,n,8,1"));
+        const PortChoice choice =
+            PortChoice::fromListPosition(port ? 0 : -1, QStringLiteral("9600,n,8,1"));
         Outcome outcome = Outcome::Sent;
         if (operation == u"preview")
-            outcome = m_operations->DownLoad(markedFont(), 1, none, prompt);
+            outcome = m_operations->DownLoad(markedFont(), number, choice, prompt);
         else if (operation == u"download")
-            outcome = m_operations->DlTo(markedFont(), none, 0, prompt);
+            outcome =
+                m_operations->DlTo(markedFont(), choice,
+                                   number < 0 ? std::nullopt : std::optional<int>(number), prompt);
         else
-            outcome = m_operations->backlight(false, none, prompt);
-        QCOMPARE(outcome, Outcome::NoPort);
-        QCOMPARE(prompt.texts, QStringList(messages, QStringLiteral("Please select a COM Port!")));
+            outcome = m_operations->backlight(false, choice, prompt);
+        QCOMPARE(outcome, Outcome::NotChosen);
+        QCOMPARE(prompt.texts, messages);
         QVERIFY(m_openedDevices.isEmpty());
+        QVERIFY(m_first->take().isEmpty());
     }
 };
 

@@ -58,8 +58,9 @@ private slots:
 
     // Closing hands Qt's buffer to the system, drains the system's queue onto
     // the line and only then closes the device: bytes still queued when the
-    // device closes are lost on a real line. (A pseudo-terminal has no output
-    // queue, so the order of the steps is what shows the drain.)
+    // device closes are lost on a real line. A pseudo-terminal has no output
+    // queue to lose bytes from, so the drain shows itself: it says so once the
+    // system reports the queue empty, and the device is still open then.
     void closeDrainsBeforeItCloses()
     {
         PtyPair line;
