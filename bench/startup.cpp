@@ -6,6 +6,7 @@
 
 #include "editor/main.h"
 #include "platform/dialogservice.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,8 +50,13 @@ int child(int argc, char *argv[], bool editorWindow)
 {
     QApplication app(argc, argv);
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
+    std::unique_ptr<platform::Translations> translations;
     std::unique_ptr<QWidget> window;
     if (editorWindow) {
+        // As the program starts: its catalogue for the user's language first.
+        translations = std::make_unique<platform::Translations>(
+            QStringLiteral("pixelkiln"),
+            QStringList {QStringLiteral("qtbase"), QStringLiteral("qtserialport")});
         window = std::make_unique<editor::Main>(dialogs);
     } else {
         window = std::make_unique<QWidget>();
