@@ -22,13 +22,34 @@ bool FontFileReader::feed(std::string_view bytes)
         if (m_state == State::Done)
             return false;
         m_sawAnything = true;
-        if (c == '\n' && m_afterCarriageReturn) { // the LF of a CR LF
-            m_afterCarriageReturn = false;
-            continue;
+        // A CR ends its line at once; what follows it says how many line
+        // ends it began. CR LF and CR CR LF are one, so the CRs before an LF
+        // end nothing more.
+        if (m_carriageReturns > 0) {
+            if (c == '\n') {
+                m_carriageReturns = 0;
+                continue;
+            }
+            if (c == '\r' && m_carriageReturns == 1) {
+                m_carriageReturns = 2;
+                continue;
+            }
+            // CR CR then no LF: the second CR was a line end of its own, of an
+            // empty line.
+            if (m_carriageReturns == 2) {
+                endLine();
+                if (m_state == State::Done)
+                    return false;
+            }
+            m_carriageReturns = 0;
+            if (c == '\r') { // CR CR CR: the last two may still be one line end
+                m_carriageReturns = 2;
+                continue;
+            }
         }
-        m_afterCarriageReturn = c == '\r';
         if (c == '\r' || c == '\n') {
             endLine();
+            m_carriageReturns = c == '\r' ? 1 : 0;
             continue;
         }
         m_lineOpen = true;
@@ -82,7 +103,9 @@ FontFileReader::Status FontFileReader::finish()
         m_state = State::Done;
         return m_status = Status::InvalidFormat;
     }
-    if (m_lineOpen) // a last line without its line end
+    if (m_carriageReturns == 2) // a CR CR at the end: an empty last line
+        endLine();
+    else if (m_lineOpen) // a last line without its line end
         endLine();
     if (m_state != State::Done) {
         m_state = State::Done;

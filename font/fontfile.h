@@ -27,7 +27,8 @@ std::string encodeFontFile(const GlyphTable &glyphs);
 // line are kept; what lies beyond is skipped as it streams past, so a huge
 // file costs no more memory than a small one.
 //
-// Lines may end in CR LF, a lone LF or a lone CR; the last line needs no line
+// Lines may end in CR LF, CR CR LF (a file that went through a text-mode
+// conversion twice), a lone LF or a lone CR; the last line needs no line
 // end. In a glyph line every character other than "0" sets its dot, and so
 // does every position past the end of a short line.
 class FontFileReader
@@ -57,7 +58,8 @@ private:
 
     State m_state = State::Header;
     Status m_status = Status::Truncated;
-    bool m_afterCarriageReturn = false;
+    int m_carriageReturns = 0; // CRs seen since the last line end began
+
     bool m_sawAnything = false;
     bool m_lineOpen = false;
     std::size_t m_lineLength = 0;

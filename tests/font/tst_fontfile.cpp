@@ -144,12 +144,13 @@ private slots:
         QTest::addColumn<std::string>("file");
         const GlyphTable glyphs = randomFont(3);
         const std::string crlf = font::encodeFontFile(glyphs);
-        std::string lf, cr;
+        std::string lf, cr, crcrlf;
         for (char c : crlf) {
             if (c != '\r')
                 lf += c;
             if (c != '\n')
                 cr += c;
+            crcrlf += c == '\n' ? "\r\n" : std::string(1, c);
         }
         std::string mixed = crlf;
         mixed.erase(16 + 50 * 10 + 48, 1); // the CR of code 42: a lone LF
@@ -157,6 +158,7 @@ private slots:
         QTest::newRow("CR LF") << crlf;
         QTest::newRow("lone LF") << lf;
         QTest::newRow("lone CR") << cr;
+        QTest::newRow("CR CR LF, written twice through a text-mode stream") << crcrlf;
         QTest::newRow("mixed") << mixed;
         QTest::newRow("last line without its end") << crlf.substr(0, crlf.size() - 2);
         QTest::newRow("lines after the 161st") << crlf + "garbage\r\n\r\n" + std::string(100, 'x');
@@ -184,6 +186,43 @@ private slots:
         const auto read = font::decodeFontFile(fileOf(blankLines(lines)));
         QCOMPARE(read.status, Status::Truncated);
         QCOMPARE(read.glyphLines, lines);
+    }
+
+    // How many line ends a run of CRs and LFs makes: CR CR LF is one, as CR LF
+    // is; any other CR and any other LF is one of its own. "x" is a glyph
+    // line, and an empty line between two line ends is a glyph line too.
+    void lineEndCounts_data()
+    {
+        QTest::addColumn<std::string>("glyphLines");
+        QTest::addColumn<int>("count");
+        QTest::newRow("CR LF") << std::string("x\r\n") << 1;
+        QTest::newRow("CR CR LF") << std::string("x\r\r\n") << 1;
+        QTest::newRow("CR CR LF, twice") << std::string("x\r\r\nx\r\r\n") << 2;
+        QTest::newRow("CR CR, then text") << std::string("x\r\rx") << 3;
+        QTest::newRow("CR CR at the end") << std::string("x\r\r") << 2;
+        QTest::newRow("CR CR CR LF") << std::string("x\r\r\r\n") << 2;
+        QTest::newRow("CR CR CR CR LF") << std::string("x\r\r\r\r\n") << 3;
+        QTest::newRow("LF CR CR LF") << std::string("x\n\r\r\n") << 2;
+        QTest::newRow("CR LF LF") << std::string("x\r\n\n") << 2;
+        QTest::newRow("LF CR") << std::string("x\n\r") << 2;
+    }
+
+    void lineEndCounts()
+    {
+        QFETCH(std::string, glyphLines);
+        QFETCH(int, count);
+        const std::string file = "PIXELKILN FONT\r\n" + glyphLines;
+        const auto whole = font::decodeFontFile(file);
+        QCOMPARE(whole.status, Status::Truncated);
+        QCOMPARE(whole.glyphLines, count);
+        // The same in pieces of one byte.
+        FontFileReader reader;
+        for (char c : file)
+            reader.feed(std::string_view(&c, 1));
+        QCOMPARE(reader.finish(), Status::Truncated);
+        QCOMPARE(reader.glyphLines(), count);
+        // The header's own line end may be doubled too.
+        QCOMPARE(font::decodeFontFile("PIXELKILN FONT\r\r\n" + glyphLines).glyphLines, count);
     }
 
     // The reader takes its file in pieces of any size, stops asking once it

@@ -20,9 +20,9 @@ void require(bool condition)
         std::abort();
 }
 
-// The rules read the plain way: split the whole file into lines at CR LF, a
-// lone CR or a lone LF (a last line needs no line end), check the first
-// line, and set every dot whose character is not "0" or is missing.
+// The rules read the plain way: split the whole file into lines at CR CR LF,
+// CR LF, a lone CR or a lone LF (a last line needs no line end), check the
+// first line, and set every dot whose character is not "0" or is missing.
 font::FontFileContents plainReading(std::string_view bytes)
 {
     using Status = font::FontFileReader::Status;
@@ -32,7 +32,9 @@ font::FontFileContents plainReading(std::string_view bytes)
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            if (c == '\r' && bytes.substr(i + 1, 2) == "\r\n")
+                i += 2;
+            else if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
                 ++i;
             lines.push_back(line);
             line.clear();
