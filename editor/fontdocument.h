@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/fontfileaccess.h"
 #include "font/glyphtable.h"
 
 #include <QObject>
@@ -46,6 +47,9 @@ signals:
     void fontReplaced();
 
 private:
+    // "a named pipe", for a message about a path that is no regular file.
+    static QString kindText(PathKind kind);
+
     font::GlyphTable m_glyphs;
 };
 

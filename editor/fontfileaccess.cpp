@@ -4,21 +4,129 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace editor {
 
-std::optional<QString> writeFontFile(const QString &path, const font::GlyphTable &glyphs)
+namespace {
+
+#ifdef Q_OS_UNIX
+PathKind kindOfMode(mode_t mode)
 {
+    if (S_ISREG(mode))
+        return PathKind::RegularFile;
+    if (S_ISDIR(mode))
+        return PathKind::Folder;
+    if (S_ISFIFO(mode))
+        return PathKind::NamedPipe;
+    if (S_ISCHR(mode))
+        return PathKind::CharacterDevice;
+    if (S_ISBLK(mode))
+        return PathKind::BlockDevice;
+    if (S_ISSOCK(mode))
+        return PathKind::Socket;
+    return PathKind::Other;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Opens a regular file for reading, or says why not. The open itself must
+// not block: a named pipe put in the file's place after the look at the
+// path would otherwise wait for a writer for ever. So it opens without
+// waiting, then looks again at what it opened.
+int openRegularFile(const QByteArray &path, FontFileRead &read)
+{
+    int fd;
+    do {
+        fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            read.result = FontFileRead::Result::NotRegular;
+            read.kind = PathKind::LinkLoop;
+        } else {
+            read.reason = systemReason(errno);
+        }
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        read.reason = systemReason(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        read.result = FontFileRead::Result::NotRegular;
+        read.kind = kindOfMode(status.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+#endif
+
+} // namespace
+
+PathKind pathKind(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(name.constData(), &status) == 0)
+        return kindOfMode(status.st_mode);
+    const int error = errno;
+    if (error == ELOOP)
+        return PathKind::LinkLoop;
+    if (error == ENOENT && ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+        return PathKind::DanglingLink;
+    return PathKind::Missing;
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return PathKind::DanglingLink;
+    if (!info.exists())
+        return PathKind::Missing;
+    if (info.isDir())
+        return PathKind::Folder;
+    return info.isFile() ? PathKind::RegularFile : PathKind::Other;
+#endif
+}
+
+FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
+{
+    FontFileWrite write;
+    if (const PathKind kind = pathKind(path);
+        kind != PathKind::RegularFile && kind != PathKind::Missing) {
+        write.result = FontFileWrite::Result::NotRegular;
+        write.kind = kind;
+        return write;
+    }
+    const auto fail = [&write](const QString &reason) {
+        write.reason = reason;
+        return write;
+    };
     const std::string bytes = font::encodeFontFile(glyphs);
     QSaveFile file(path);
     // Unbuffered, so that every write reports what the system took: through
     // its buffer, QSaveFile (Qt 6.4) passes over a short write on a full disk
     // and commits the cut file as if all were well.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return fail(file.errorString());
     const auto size = static_cast<qint64>(bytes.size());
     qint64 written = 0;
     while (written < size) {
@@ -31,23 +139,42 @@ std::optional<QString> writeFontFile(const QString &path, const font::GlyphTable
                       .arg(written)
                       .arg(size);
             file.cancelWriting();
-            return reason;
+            return fail(reason);
         }
         written += n;
     }
     if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+        return fail(file.errorString());
+    write.result = FontFileWrite::Result::Written;
+    return write;
 }
 
 FontFileRead readFontFile(const QString &path)
 {
     FontFileRead read;
-    QFile file(path);
+    if (const PathKind kind = pathKind(path);
+        kind != PathKind::RegularFile && kind != PathKind::Missing) {
+        read.result = FontFileRead::Result::NotRegular;
+        read.kind = kind;
+        return read;
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    const int fd = openRegularFile(QFile::encodeName(path), read);
+    if (fd < 0)
+        return read;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        read.reason = file.errorString();
+        return read;
+    }
+#else
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         read.reason = file.errorString();
         return read;
     }
+#endif
     font::FontFileReader reader;
     std::array<char, 64 * 1024> buffer;
     while (reader.needsMore()) {

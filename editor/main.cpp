@@ -6,6 +6,7 @@
 #include "font/numbertext.h"
 #include "lcdlink/dl.h"
 #include "lcdlink/lcdoperations.h"
+#include "platform/busycursor.h"
 #include "platform/controls.h"
 #include "platform/dialogservice.h"
 #include "platform/dotsquareset.h"
@@ -218,13 +219,24 @@ void Main::showOverview()
 
 void Main::SaveFile(const QString &FileName)
 {
-    if (const FileOutcome saved = m_document.save(FileName); !saved)
+    FileOutcome saved;
+    {
+        // A save to a slow disk, or a large file to read, takes seconds.
+        platform::BusyCursor busy;
+        saved = m_document.save(FileName);
+    }
+    if (!saved)
         m_dialogs.showMessage(this, saved.message);
 }
 
 void Main::LoadFile(const QString &FileName)
 {
-    if (const FileOutcome loaded = m_document.load(FileName); !loaded) {
+    FileOutcome loaded;
+    {
+        platform::BusyCursor busy;
+        loaded = m_document.load(FileName);
+    }
+    if (!loaded) {
         m_dialogs.showMessage(this, loaded.message);
         return;
     }

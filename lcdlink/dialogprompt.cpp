@@ -2,10 +2,6 @@
 
 #include "platform/dialogservice.h"
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
-
 namespace lcdlink {
 
 DialogPrompt::DialogPrompt(platform::DialogService &dialogs, QWidget *parent)
@@ -24,14 +20,12 @@ void DialogPrompt::report(const QString &text)
     m_dialogs.showMessage(m_parent, text);
 }
 
-void DialogPrompt::draining(bool on)
+void DialogPrompt::busy(bool on)
 {
-    if (on) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        QGuiApplication::restoreOverrideCursor();
-    }
+    if (on)
+        m_busy.emplace();
+    else
+        m_busy.reset();
 }
 
 } // namespace lcdlink

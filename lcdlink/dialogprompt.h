@@ -1,6 +1,9 @@
 #pragma once
 
 #include "lcdlink/operationprompt.h"
+#include "platform/busycursor.h"
+
+#include <optional>
 
 class QWidget;
 
@@ -11,8 +14,8 @@ class DialogService;
 namespace lcdlink {
 
 // The display operations' prompt in a window: message boxes with an OK
-// button through the dialog service, and the busy cursor while the port
-// drains.
+// button through the dialog service, and the busy cursor while the port is
+// busy.
 class DialogPrompt : public OperationPrompt
 {
 public:
@@ -20,11 +23,12 @@ public:
 
     bool confirm(const QString &text) override;
     void report(const QString &text) override;
-    void draining(bool on) override;
+    void busy(bool on) override;
 
 private:
     platform::DialogService &m_dialogs;
     QWidget *m_parent;
+    std::optional<platform::BusyCursor> m_busy;
 };
 
 } // namespace lcdlink

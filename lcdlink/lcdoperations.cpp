@@ -1,8 +1,14 @@
 #include "lcdoperations.h"
 
 #include "operationprompt.h"
+#include "portaccess.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace lcdlink {
 
@@ -16,32 +22,20 @@ QByteArray asOutput(const Bytes &bytes)
                       static_cast<qsizetype>(bytes.size()));
 }
 
-// The group whose members may write a device node that shuts the user out,
-// as on Linux, where serial ports belong to a group such as dialout.
-QString accessGroupOf(const QString &device)
+// What lets the user in where the device node shuts them out.
+QString accessAdviceFor(const QString &device)
 {
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(device).constData(), &status) != 0)
+        return {};
     const QFileInfo node(device);
-    if (node.exists() && !node.isWritable() && (node.permissions() & QFileDevice::WriteGroup))
-        return node.group();
+    return accessAdvice(node.owner(), node.group(), static_cast<int>(status.st_mode & 07777));
 #else
     Q_UNUSED(device);
-#endif
     return {};
+#endif
 }
-
-// Says the port is draining for as long as it lives.
-class Draining
-{
-public:
-    explicit Draining(OperationPrompt &prompt) : m_prompt(prompt) { m_prompt.draining(true); }
-    ~Draining() { m_prompt.draining(false); }
-    Draining(const Draining &) = delete;
-    Draining &operator=(const Draining &) = delete;
-
-private:
-    OperationPrompt &m_prompt;
-};
 
 } // namespace
 
@@ -55,18 +49,14 @@ PortChoice PortChoice::fromListPosition(int position, QString settings)
 }
 
 QString portFailureMessage(int commPort, const QString &device, bool opening, const QString &reason,
-                           const QString &accessGroup)
+                           const QString &advice)
 {
     const QString port =
         commPort > 0 ? QStringLiteral("COM%1 (%2)").arg(QString::number(commPort), device) : device;
     QString text = opening ? LcdOperations::tr("Could not open %1: %2").arg(port, reason)
                            : LcdOperations::tr("Could not write to %1: %2").arg(port, reason);
-    if (!accessGroup.isEmpty()) {
-        text += QLatin1String("\n\n") +
-            LcdOperations::tr("The device belongs to the group \"%1\". Add your user to it "
-                              "(sudo usermod -a -G %1 $USER), then log out and in again.")
-                .arg(accessGroup);
-    }
+    if (!advice.isEmpty())
+        text += QLatin1String("\n\n") + advice;
     return text;
 }
 
@@ -88,7 +78,7 @@ bool LcdOperations::checkPage(int page, OperationPrompt &prompt)
 {
     if (page == 1 || page == 2)
         return true;
-    prompt.report(tr("There is no glyph page %1; the pages are 1 and 2.").arg(page));
+    report(tr("There is no glyph page %1; the pages are 1 and 2.").arg(page), prompt);
     return false;
 }
 
@@ -96,23 +86,41 @@ bool LcdOperations::checkPort(const std::optional<Line> &line, OperationPrompt &
 {
     if (line)
         return true;
-    prompt.report(tr("Please select a COM Port!"));
+    report(tr("Please select a COM Port!"), prompt);
     return false;
+}
+
+void LcdOperations::setBusy(bool busy, OperationPrompt &prompt)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    prompt.busy(busy);
+}
+
+void LcdOperations::report(const QString &text, OperationPrompt &prompt)
+{
+    setBusy(false, prompt);
+    prompt.report(text);
 }
 
 void LcdOperations::reportFailure(const Line &line, bool opening, OperationPrompt &prompt)
 {
-    const bool denied = opening && m_port.error() == QSerialPort::PermissionError;
-    prompt.report(portFailureMessage(line.commPort, line.device.name, opening, m_port.errorString(),
-                                     denied ? accessGroupOf(line.device.name) : QString()));
+    // A port held by another program is no matter of access rights.
+    const bool denied = opening && !m_port.isInUse() &&
+        m_port.error() == QSerialPort::PermissionError && QFileInfo::exists(line.device.name) &&
+        !QFileInfo(line.device.name).isWritable();
+    report(portFailureMessage(line.commPort, line.device.name, opening, m_port.errorString(),
+                              denied ? accessAdviceFor(line.device.name) : QString()),
+           prompt);
 }
 
 bool LcdOperations::open(const Line &line, OperationPrompt &prompt)
 {
     if (!m_port.setSettings(line.settings)) {
-        prompt.report(portFailureMessage(line.commPort, line.device.name, true,
-                                         tr("unknown line settings \"%1\"").arg(line.settings),
-                                         {}));
+        report(portFailureMessage(line.commPort, line.device.name, true,
+                                  tr("unknown line settings \"%1\"").arg(line.settings), {}),
+               prompt);
         return false;
     }
     Q_ASSERT(!m_port.PortOpen()); // one connection at a time
@@ -125,6 +133,7 @@ bool LcdOperations::open(const Line &line, OperationPrompt &prompt)
 
 bool LcdOperations::write(const Line &line, const Bytes &bytes, OperationPrompt &prompt)
 {
+    setBusy(true, prompt);
     if (m_port.setOutput(asOutput(bytes)))
         return true;
     reportFailure(line, false, prompt);
@@ -133,11 +142,9 @@ bool LcdOperations::write(const Line &line, const Bytes &bytes, OperationPrompt 
 
 bool LcdOperations::close(const Line &line, OperationPrompt &prompt)
 {
-    bool closed = false;
-    {
-        Draining draining(prompt);
-        closed = m_port.setPortOpen(false);
-    }
+    setBusy(true, prompt);
+    const bool closed = m_port.setPortOpen(false);
+    setBusy(false, prompt);
     if (!closed)
         reportFailure(line, false, prompt);
     return closed;
@@ -166,10 +173,13 @@ Outcome LcdOperations::upload(const font::GlyphTable &glyphs, int page,
         return Outcome::Failed;
     // The port stays open while the user answers; nothing else goes out
     // between the header and the first column byte.
+    setBusy(false, prompt);
     if (!prompt.confirm(tr("Press OK."))) {
         // The display now waits for glyph data that does not come; the
         // header is on its way already, and the user has ended the operation.
+        setBusy(true, prompt);
         m_port.setPortOpen(false);
+        setBusy(false, prompt);
         return Outcome::GaveUp;
     }
     for (std::uint8_t column : glyphPageData(glyphs, page)) {
@@ -191,7 +201,7 @@ Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &po
                             std::optional<int> pagePair, OperationPrompt &prompt)
 {
     if (!pagePair || *pagePair < 0 || *pagePair >= PagePairCount) {
-        prompt.report(tr("Please select destination pages!"));
+        report(tr("Please select destination pages!"), prompt);
         return Outcome::NotChosen;
     }
     const std::optional<Line> line = lookUp(port);

@@ -33,11 +33,11 @@ struct PortChoice
 // (already reported); or the user gave up at "Press OK.".
 enum class Outcome { Sent, NotChosen, Failed, GaveUp };
 
-// The text of a port failure: the port, its device and the reason, and where
-// the device node shuts the user out, what lets them in. commPort is 0 for a
+// The text of a port failure: the port, its device and the reason, then the
+// advice, where there is one, on what lets the user in. commPort is 0 for a
 // device named outright.
 QString portFailureMessage(int commPort, const QString &device, bool opening, const QString &reason,
-                           const QString &accessGroup);
+                           const QString &advice);
 
 // The display operations, each as connections on the port: open, write,
 // close. Nothing is read back. The device that COMn stands for is looked up
@@ -77,6 +77,8 @@ private:
     };
 
     std::optional<Line> lookUp(const PortChoice &port) const;
+    void setBusy(bool busy, OperationPrompt &prompt);
+    void report(const QString &text, OperationPrompt &prompt);
     bool checkPage(int page, OperationPrompt &prompt);
     bool checkPort(const std::optional<Line> &line, OperationPrompt &prompt);
     Outcome upload(const font::GlyphTable &glyphs, int page, const std::optional<Line> &line,
@@ -90,6 +92,7 @@ private:
 
     DeviceResolver m_resolver;
     Port m_port;
+    bool m_busy = false;
 };
 
 } // namespace lcdlink

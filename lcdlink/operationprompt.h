@@ -17,9 +17,10 @@ public:
     virtual bool confirm(const QString &text) = 0;
     // A message: a missing choice, or why the port failed.
     virtual void report(const QString &text) = 0;
-    // The port sends its last bytes before it closes; at 2400 baud the end
-    // of an upload takes two seconds to leave.
-    virtual void draining(bool) { }
+    // The port is busy from the first byte written until it has drained and
+    // closed: at 2400 baud the end of an upload takes two seconds to leave,
+    // and a stalled line up to ten. Never while the prompt asks or tells.
+    virtual void busy(bool) { }
 };
 
 } // namespace lcdlink

@@ -1,5 +1,7 @@
 #include "port.h"
 
+#include "portaccess.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -103,9 +105,21 @@ bool Port::open()
     m_failure = Failure::None;
     m_error = QSerialPort::NoError;
     m_errorString.clear();
+    m_inUse = false;
     m_serial.setPortName(m_device.name);
-    if (!m_serial.open(QIODevice::WriteOnly))
+    if (!m_serial.open(QIODevice::WriteOnly)) {
+        // Qt says "Permission error while locking the device" when another
+        // program holds the port's lock file; say who holds it instead.
+        if (const auto holder = lockHolderOf(m_device.name)) {
+            m_inUse = true;
+            const QString reason = holder->program.isEmpty()
+                ? tr("the port is in use by another program (process %1)").arg(holder->pid)
+                : tr("the port is in use by another program (%1, process %2)")
+                      .arg(holder->program, QString::number(holder->pid));
+            return fail(Failure::Open, m_serial.error(), reason);
+        }
         return fail(Failure::Open, m_serial.error(), m_serial.errorString());
+    }
     if (!applySettings()) {
         const auto error = m_serial.error();
         const QString reason = m_serial.errorString();

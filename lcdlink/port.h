@@ -66,6 +66,8 @@ public:
     void setStallTimeout(int milliseconds) { m_stallMilliseconds = milliseconds; }
 
     Failure failure() const { return m_failure; }
+    // The last opening failed because another program holds the port.
+    bool isInUse() const { return m_inUse; }
     QSerialPort::SerialPortError error() const { return m_error; }
     QString errorString() const { return m_errorString; }
 
@@ -96,6 +98,7 @@ private:
     LineSettings m_settings;
     PortDevice m_device;
     Failure m_failure = Failure::None;
+    bool m_inUse = false;
     QSerialPort::SerialPortError m_error = QSerialPort::NoError;
     QString m_errorString;
 };

@@ -35,6 +35,10 @@
         <source>Please select destination pages!</source>
         <translation>Bitte Zielseiten wählen!</translation>
     </message>
+    <message>
+        <source>The device belongs to %1:%2 with mode %3; an administrator must give you access to it.</source>
+        <translation>Das Gerät gehört %1:%2 mit den Rechten %3; den Zugriff darauf muss ein Administrator freigeben.</translation>
+    </message>
 </context>
 <context>
     <name>editor::FontDocument</name>
@@ -57,6 +61,46 @@
     <message>
         <source>Could not load %1; the font was not changed.</source>
         <translation>%1 konnte nicht geladen werden; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>eine Schleife symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>eine symbolische Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file (it is %2); nothing was replaced.</source>
+        <translation>%1 konnte nicht gespeichert werden: Es ist keine reguläre Datei, sondern %2; nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2); the font was not changed.</source>
+        <translation>%1 ist keine reguläre Datei, sondern %2; die Schriftart bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +269,14 @@ Seite 2</translation>
     <message>
         <source>The port did not send its last bytes</source>
         <translation>Der Port hat seine letzten Bytes nicht gesendet</translation>
+    </message>
+    <message>
+        <source>the port is in use by another program (process %1)</source>
+        <translation>der Port wird von einem anderen Programm benutzt (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>the port is in use by another program (%1, process %2)</source>
+        <translation>der Port wird von einem anderen Programm benutzt (%1, Prozess %2)</translation>
     </message>
 </context>
 <context>

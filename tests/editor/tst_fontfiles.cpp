@@ -9,6 +9,7 @@
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,9 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
 using platform::ScriptedDialogs;
@@ -282,7 +286,6 @@ private slots:
         const QByteArray good = bytesOf(font::encodeFontFile(randomFont(4)));
         QTest::newRow("missing") << "missing.fnt" << QByteArray()
                                  << "Could not load %1: %2; the font was not changed.";
-        QTest::newRow("folder") << "folder" << QByteArray() << "Could not load %1: ";
         QTest::newRow("empty") << "empty.fnt" << QByteArray("") << "Invalid File Format!";
         QTest::newRow("wrong header")
             << "bad.fnt"
@@ -305,9 +308,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QString, message);
         const QString path = scratch(name);
-        if (name == u"folder")
-            QDir(scratch()).mkdir(name);
-        else if (name != u"missing.fnt")
+        if (name != u"missing.fnt")
             writeFile(path, contents);
         const font::GlyphTable before = randomFont(5);
         m_main->document().replaceFont(before);
@@ -324,6 +325,125 @@ private slots:
         QVERIFY(m_main->document().glyphs() == before);
         QCOMPARE(selected(), 65 - 32);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
+    }
+
+#ifdef Q_OS_UNIX
+    // What lies at a path, to tell that nothing there changed.
+    static QString nodeAt(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat status;
+        if (::lstat(name.constData(), &status) != 0)
+            return QStringLiteral("nothing");
+        QString node = QStringLiteral("mode %1, inode %2, device %3, size %4")
+                           .arg(status.st_mode, 0, 8)
+                           .arg(status.st_ino)
+                           .arg(status.st_rdev)
+                           .arg(status.st_size);
+        if (S_ISLNK(status.st_mode))
+            node += QStringLiteral(", to ") + QFile::symLinkTarget(path);
+        return node;
+    }
+
+    // Makes the hostile thing at the path; false where it cannot be made here.
+    bool make(const QString &kind, const QString &path) const
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == u"named pipe")
+            return ::mkfifo(name.constData(), 0600) == 0;
+        if (kind == u"device node") // what /dev/null is, made here: only root may
+            return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        if (kind == u"loop of links")
+            return ::symlink("loop.b", name.constData()) == 0 &&
+                ::symlink(QFile::encodeName(path).constData(),
+                          QFile::encodeName(scratch("loop.b")).constData()) == 0;
+        if (kind == u"folder")
+            return QDir(scratch()).mkdir(QFileInfo(path).fileName());
+        if (kind == u"link to nothing")
+            return ::symlink("nowhere.fnt", name.constData()) == 0;
+        return false;
+    }
+#endif
+
+    // Only a regular file is read, and only a regular file is replaced. A
+    // named pipe would block the program for ever, and a save over a device
+    // node would replace the node; each is refused at once, naming what it
+    // is, and the font and the thing at the path stay as they were.
+    void hostilePaths_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("what");
+        const QList<QPair<QString, QString>> kinds {
+            {"named pipe", "a named pipe"},
+            {"device node", "a character device"},
+            {"loop of links", "a loop of symbolic links"},
+            {"folder", "a folder"},
+            {"link to nothing", "a symbolic link to nothing"}};
+        for (const auto &[kind, what] : kinds) {
+            QTest::addRow("load, %s", qPrintable(kind)) << kind << false << what;
+            QTest::addRow("save, %s", qPrintable(kind)) << kind << true << what;
+        }
+    }
+
+    void hostilePaths()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("named pipes, device nodes and symbolic links as made on Unix");
+#else
+        QFETCH(QString, kind);
+        QFETCH(bool, saving);
+        QFETCH(QString, what);
+        const QString path = scratch("lcd.fnt");
+        if (!make(kind, path)) {
+            QVERIFY2(kind == u"device node", qPrintable(kind));
+            QSKIP("only root may make a device node");
+        }
+        const QString before = nodeAt(path);
+        const QStringList entries = QDir(scratch()).entryList(QDir::AllEntries | QDir::System |
+                                                              QDir::Hidden | QDir::NoDotAndDotDot);
+        const font::GlyphTable font = randomFont(7);
+        m_main->document().replaceFont(font);
+        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
+
+        // The busy cursor of the load or save is gone before the message.
+        m_dialogs->script(ScriptedDialogs::Answer::Ok,
+                          [](const QString &) { QVERIFY(!QGuiApplication::overrideCursor()); });
+        if (saving)
+            m_main->SaveFile(path);
+        else
+            m_main->LoadFile(path);
+        const QString message = saving
+            ? QStringLiteral("Could not save %1: it is not a regular file (it is %2); nothing "
+                             "was replaced.")
+            : QStringLiteral("%1 is not a regular file (it is %2); the font was not changed.");
+        QCOMPARE(m_dialogs->texts(), QStringList {message.arg(path, what)});
+        QCOMPARE(nodeAt(path), before);
+        QCOMPARE(QDir(scratch()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                           QDir::NoDotAndDotDot),
+                 entries);
+        QVERIFY(m_main->document().glyphs() == font);
+        QCOMPARE(label(), QStringLiteral("ASCII 65"));
+#endif
+    }
+
+    // A symbolic link to a font file is read and written through: the link
+    // stays a link, and the file it leads to takes the font.
+    void linkToAFileIsWrittenThrough()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("symbolic links as made on Unix");
+#else
+        writeFile(scratch("real.fnt"), expectedFile(randomFont(8)));
+        QVERIFY(QFile::link(QStringLiteral("real.fnt"), scratch("link.fnt")));
+        m_main->LoadFile(scratch("link.fnt"));
+        QVERIFY(m_main->document().glyphs() == randomFont(8));
+        m_main->document().replaceFont(randomFont(9));
+        m_main->SaveFile(scratch("link.fnt"));
+        QVERIFY(m_dialogs->texts().isEmpty());
+        QCOMPARE(QFile::symLinkTarget(scratch("link.fnt")), scratch("real.fnt"));
+        QCOMPARE(readFile(scratch("real.fnt")), expectedFile(randomFont(9)));
+#endif
     }
 
     void windowsKeepTheirState()

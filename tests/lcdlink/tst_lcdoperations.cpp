@@ -1,10 +1,12 @@
 #include "lcdlink/lcdoperations.h"
+#include "lcdlink/portaccess.h"
 
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/scriptedprompt.h"
 
+#include <QLockFile>
 #include <QTest>
 
 #include <memory>
@@ -82,7 +84,9 @@ private slots:
         QCOMPARE(m_operations->DownLoad(markedFont(), page, choice, prompt), Outcome::Sent);
         QCOMPARE(prompt.texts, QStringList {pressOk});
         QCOMPARE(m_second->take(), markedPage(page));
-        QCOMPARE(prompt.drains, (QList<bool> {true, false}));
+        // Busy from the header on, but not while "Press OK." is up.
+        QCOMPARE(prompt.busyChanges, (QList<bool> {true, false, true, false}));
+        QVERIFY(prompt.whileBusy.isEmpty());
         QCOMPARE(m_openedDevices, QStringList {m_second->slavePath()});
         QVERIFY(m_first->take().isEmpty());
     }
@@ -107,6 +111,9 @@ private slots:
             (QStringList {"header", "glyph page (486 bytes)", "store page 2", "header",
                           "glyph page (486 bytes)", "store page 3", "clear, font 4", "test text"}));
         QVERIFY(m_second->take().isEmpty());
+        QCOMPARE(prompt.busyChanges.size(), 12); // four connections, two prompts
+        QVERIFY(prompt.whileBusy.isEmpty());
+        QVERIFY(!prompt.isBusy());
 
         // The next operation looks again and finds the new order.
         QCOMPARE(m_operations->backlight(true, com1, prompt), Outcome::Sent);
@@ -125,6 +132,49 @@ private slots:
         QCOMPARE(prompt.texts, QStringList {pressOk});
         QCOMPARE(m_first->take(), header);
         QCOMPARE(m_openedDevices.size(), 1);
+    }
+
+    // A failure is shown once the busy cursor is gone, and the port is closed.
+    void failureIsReportedWhenNoLongerBusy()
+    {
+        ScriptedPrompt prompt;
+        prompt.whileUp = [this](int) { m_first->closeMaster(); };
+        QCOMPARE(m_operations->DownLoad(markedFont(), 1,
+                                        PortChoice::fromListPosition(0, "9600,n,8,1"), prompt),
+                 Outcome::Failed);
+        QCOMPARE(prompt.texts.size(), 2);
+        QVERIFY2(prompt.texts[1].startsWith(
+                     QStringLiteral("Could not write to COM1 (%1): ").arg(m_first->slavePath())),
+                 qPrintable(prompt.texts[1]));
+        QVERIFY(prompt.whileBusy.isEmpty());
+        QVERIFY(!prompt.isBusy());
+    }
+
+    // Another program holds the port's lock file: the message says so, and
+    // which process it is, rather than speak of permissions.
+    void portInUseByAnotherProgram()
+    {
+        const QString lockPath = lockFilePathOf(m_first->slavePath());
+        QVERIFY(!lockPath.isEmpty());
+        QLockFile held(lockPath);
+        QVERIFY2(held.tryLock(0), qPrintable(lockPath));
+        ScriptedPrompt prompt;
+        QCOMPARE(
+            m_operations->backlight(true, PortChoice::fromListPosition(0, "9600,n,8,1"), prompt),
+            Outcome::Failed);
+        QCOMPARE(prompt.texts,
+                 QStringList {QStringLiteral("Could not open COM1 (%1): the port is in use by "
+                                             "another program (%2, process %3)")
+                                  .arg(m_first->slavePath(), QCoreApplication::applicationName())
+                                  .arg(QCoreApplication::applicationPid())});
+        QVERIFY(m_operations->port().isInUse());
+        QVERIFY(m_first->take().isEmpty());
+
+        held.unlock(); // free again: the next opening goes through
+        QCOMPARE(
+            m_operations->backlight(true, PortChoice::fromListPosition(0, "9600,n,8,1"), prompt),
+            Outcome::Sent);
+        QVERIFY(!m_operations->port().isInUse());
     }
 
     // Choices the operation cannot go on without, checked before the port is

@@ -1,5 +1,6 @@
 #include "lcdlink/lcdoperations.h"
 #include "lcdlink/port.h"
+#include "lcdlink/portaccess.h"
 #include "lcdlink/portnames.h"
 
 #include <QTest>
@@ -124,15 +125,13 @@ private slots:
     {
         QTest::addColumn<int>("commPort");
         QTest::addColumn<bool>("opening");
-        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("advice");
         QTest::addColumn<QString>("message");
         QTest::newRow("open") << 1 << true << ""
                               << "Could not open COM1 (/dev/ttyUSB0): Permission denied";
-        QTest::newRow("open, with the group")
-            << 1 << true << "dialout"
-            << "Could not open COM1 (/dev/ttyUSB0): Permission denied\n\n"
-               "The device belongs to the group \"dialout\". Add your user to it "
-               "(sudo usermod -a -G dialout $USER), then log out and in again.";
+        QTest::newRow("open, with advice")
+            << 1 << true << "Ask."
+            << "Could not open COM1 (/dev/ttyUSB0): Permission denied\n\nAsk.";
         QTest::newRow("write") << 1 << false << ""
                                << "Could not write to COM1 (/dev/ttyUSB0): Permission denied";
         QTest::newRow("device named outright") << 0 << true << ""
@@ -143,11 +142,50 @@ private slots:
     {
         QFETCH(int, commPort);
         QFETCH(bool, opening);
-        QFETCH(QString, group);
+        QFETCH(QString, advice);
         QFETCH(QString, message);
         QCOMPARE(portFailureMessage(commPort, QStringLiteral("/dev/ttyUSB0"), opening,
-                                    QStringLiteral("Permission denied"), group),
+                                    QStringLiteral("Permission denied"), advice),
                  message);
+    }
+
+    // Group advice only for the groups that exist to give users serial ports,
+    // and only where the group may write the node; otherwise who owns it.
+    void accessAdvice_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("advice");
+        const QString join =
+            QStringLiteral("The device belongs to the group \"%1\". Add your user to it "
+                           "(sudo usermod -a -G %1 $USER), then log out and in again.");
+        const QString administrator = QStringLiteral(
+            "The device belongs to %1 with mode %2; an administrator must give you access to it.");
+        QTest::newRow("root:dialout 0660") << "root"
+                                           << "dialout" << 0660 << join.arg("dialout");
+        QTest::newRow("root:uucp 0660") << "root"
+                                        << "uucp" << 0660 << join.arg("uucp");
+        QTest::newRow("root:plugdev 0664") << "root"
+                                           << "plugdev" << 0664 << join.arg("plugdev");
+        QTest::newRow("root:root 0660") << "root"
+                                        << "root" << 0660 << administrator.arg("root:root", "0660");
+        QTest::newRow("root:tty 0620") << "root"
+                                       << "tty" << 0620 << administrator.arg("root:tty", "0620");
+        QTest::newRow("root:dialout 0640, the group may not write")
+            << "root"
+            << "dialout" << 0640 << administrator.arg("root:dialout", "0640");
+        QTest::newRow("ann:ann 0600") << "ann"
+                                      << "ann" << 0600 << administrator.arg("ann:ann", "0600");
+    }
+
+    void accessAdvice()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, group);
+        QFETCH(int, mode);
+        QFETCH(QString, advice);
+        QCOMPARE(lcdlink::accessAdvice(owner, group, mode), advice);
     }
 };
 

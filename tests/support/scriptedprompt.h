@@ -7,8 +7,9 @@
 #include <functional>
 
 // The display operations' prompt of the tests: it records what it was asked
-// and told, answers every confirmation as set, and can run a check while a
-// confirmation is "up".
+// and told, answers every confirmation as set, can run a check while a
+// confirmation is "up", and notes any question or message that came while
+// the port was busy.
 class ScriptedPrompt : public lcdlink::OperationPrompt
 {
 public:
@@ -17,18 +18,32 @@ public:
 
     bool confirm(const QString &text) override
     {
-        texts << text;
+        note(text);
         if (whileUp)
             whileUp(m_confirmations);
         ++m_confirmations;
         return answer;
     }
-    void report(const QString &text) override { texts << text; }
-    void draining(bool on) override { drains << on; }
+    void report(const QString &text) override { note(text); }
+    void busy(bool on) override
+    {
+        busyChanges << on;
+        m_busy = on;
+    }
 
     QStringList texts; // confirmations and reports, in order
-    QList<bool> drains;
+    QList<bool> busyChanges;
+    QStringList whileBusy; // texts shown while the port was busy: none, ever
+    bool isBusy() const { return m_busy; }
 
 private:
+    void note(const QString &text)
+    {
+        texts << text;
+        if (m_busy)
+            whileBusy << text;
+    }
+
     int m_confirmations = 0;
+    bool m_busy = false;
 };
