@@ -9,6 +9,7 @@
 #include "tests/support/ptypair.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -98,6 +99,7 @@ private:
     {
         return [this, commPort, checked](const QString &) {
             QVERIFY(port().PortOpen());
+            QVERIFY(!QGuiApplication::overrideCursor()); // no busy cursor over a question
             QCOMPARE(line(commPort)->take(),
                      QByteArray("\x1b"
                                 "DG"));
@@ -144,6 +146,7 @@ private slots:
         QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
         QCOMPARE(m_dialogs->pending(), 0);
         QVERIFY(!port().PortOpen());
+        QVERIFY(!QGuiApplication::overrideCursor());
         m_main.reset();
         m_dialogs.reset();
         m_com1.reset();
