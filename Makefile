@@ -8,16 +8,22 @@
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-dejavu-core
-BENCH_PACKAGES := xvfb xauth
+# The font exchange tests check against the real tools: a C compiler, the X11
+# bitmap fonts and the converters between their forms.
+TEST_PACKAGES := gcc xfonts-base xfonts-utils pcf2bdf otf2bdf
+BENCH_PACKAGES := xvfb xauth xfonts-unifont pcf2bdf xfonts-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps bench-deps dev release run run-dotwren test bench fuzz clean
+.PHONY: all deps test-deps bench-deps dev release run run-dotwren test bench fuzz clean
 
 all: dev
 
 deps:
 	@./tools/install-packages $(PACKAGES)
+
+test-deps:
+	@./tools/install-packages $(TEST_PACKAGES)
 
 bench-deps:
 	@./tools/install-packages $(BENCH_PACKAGES)
@@ -36,7 +42,7 @@ run: dev
 run-dotwren: dev
 	./build/dev/apps/dotwren/dotwren
 
-test: deps
+test: deps test-deps
 	cmake --preset asan
 	cmake --build --preset asan -j
 	QT_QPA_PLATFORM=offscreen ctest --preset asan

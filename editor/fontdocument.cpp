@@ -2,6 +2,8 @@
 
 #include "fontfileaccess.h"
 
+#include <QStringList>
+
 namespace editor {
 
 FontDocument::FontDocument(QObject *parent) : QObject(parent) { }
@@ -49,6 +51,40 @@ QString FontDocument::kindText(PathKind kind)
     return tr("no file");
 }
 
+QString FontDocument::problemText(const font::ImportProblem &problem)
+{
+    using Kind = font::ImportProblem::Kind;
+    const QString value = QString::number(problem.value);
+    switch (problem.kind) {
+    case Kind::NoArray:
+        return tr("no array of column bytes");
+    case Kind::WrongCount:
+        return tr("the array holds %1 values, but a font array holds 6 or 5 column bytes for "
+                  "each of 95, 96, 128, 160 or 256 glyphs")
+            .arg(value);
+    case Kind::ValueTooLarge:
+        return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
+    case Kind::NegativeValue:
+        return tr("%1 is negative, but a column byte is 0 to 255").arg(value);
+    case Kind::NotHex:
+        return tr("a bitmap row is not hexadecimal, or too short for the glyph's width");
+    case Kind::RowCount:
+        return tr("the bitmap has %1 rows where its BBX says %2")
+            .arg(value, QString::number(problem.limit));
+    case Kind::MissingEndChar:
+        return tr("a glyph ends without ENDCHAR");
+    case Kind::MissingEndFont:
+        return tr("the file ends without ENDFONT");
+    case Kind::TooLarge:
+        return tr("%1 is more than a font can hold here (at most %2)")
+            .arg(value, QString::number(problem.limit));
+    case Kind::BadLine:
+        return tr("%1 does not have what it needs")
+            .arg(QString::fromStdString(problem.word));
+    }
+    return tr("the file cannot be read as a font");
+}
+
 FileOutcome FontDocument::save(const QString &path) const
 {
     const FontFileWrite write = writeFontFile(path, m_glyphs);
@@ -70,9 +106,25 @@ FileOutcome FontDocument::load(const QString &path)
 {
     const FontFileRead read = readFontFile(path);
     switch (read.result) {
-    case FontFileRead::Result::Loaded:
+    case FontFileRead::Result::Loaded: {
         replaceFont(read.glyphs);
-        return {true, {}};
+        if (read.clippedCodes.empty())
+            return {true, {}};
+        QStringList codes;
+        for (int code : read.clippedCodes)
+            codes << QString::number(code);
+        return {true, tr("%n glyph(s) of %1 had dots outside the 6 x 8 cell, which were left "
+                         "out: code(s) %2.",
+                         nullptr, static_cast<int>(read.clippedCodes.size()))
+                          .arg(path, codes.join(QStringLiteral(", ")))};
+    }
+    case FontFileRead::Result::ImportRefused: {
+        const QString what = problemText(read.problem);
+        if (read.problem.line > 0)
+            return {false, tr("%1, line %2: %3; the font was not changed.")
+                               .arg(path, QString::number(read.problem.line), what)};
+        return {false, tr("%1: %2; the font was not changed.").arg(path, what)};
+    }
     case FontFileRead::Result::InvalidFormat:
         return {false, tr("Invalid File Format!")};
     case FontFileRead::Result::NotRegular:

@@ -12,7 +12,7 @@ namespace editor {
 struct FileOutcome
 {
     bool done = false;
-    QString message; // empty when done
+    QString message; // why not, when not done; else what the user should know, if anything
 
     explicit operator bool() const { return done; }
 };
@@ -49,6 +49,8 @@ signals:
 private:
     // "a named pipe", for a message about a path that is no regular file.
     static QString kindText(PathKind kind);
+    // What is wrong with a font that an import refused.
+    static QString problemText(const font::ImportProblem &problem);
 
     font::GlyphTable m_glyphs;
 };

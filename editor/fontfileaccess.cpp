@@ -1,13 +1,17 @@
 #include "fontfileaccess.h"
 
+#include "font/bdf.h"
+#include "font/carray.h"
 #include "font/fontfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <array>
+#include <type_traits>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -80,6 +84,82 @@ int openRegularFile(const QByteArray &path, FontFileRead &read)
 }
 #endif
 
+// The longer of the first words that tell the formats apart.
+constexpr std::size_t firstWords = 16;
+
+// Feeds the reader the rest of the file, from what was read to tell its
+// format on, until it needs no more.
+template<class Reader>
+bool feedAll(Reader &reader, QFile &file, std::array<char, 64 * 1024> &buffer, std::size_t start,
+             FontFileRead &read)
+{
+    reader.feed(std::string_view(buffer.data(), start));
+    while (reader.needsMore()) {
+        const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (got < 0) {
+            read.reason = file.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        reader.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    }
+    return true;
+}
+
+template<class Reader>
+FontFileRead &readWith(QFile &file, std::array<char, 64 * 1024> &buffer, std::size_t start,
+                       FontFileRead &read)
+{
+    Reader reader;
+    if (!feedAll(reader, file, buffer, start, read))
+        return read;
+    if constexpr (std::is_same_v<Reader, font::FontFileReader>) {
+        switch (reader.finish()) {
+        case font::FontFileReader::Status::Complete:
+            read.result = FontFileRead::Result::Loaded;
+            read.glyphs = reader.glyphs();
+            break;
+        case font::FontFileReader::Status::InvalidFormat:
+            read.result = FontFileRead::Result::InvalidFormat;
+            break;
+        case font::FontFileReader::Status::Truncated:
+            read.result = FontFileRead::Result::Truncated;
+            break;
+        }
+        read.glyphLines = reader.glyphLines();
+    } else {
+        font::ImportResult imported = reader.finish();
+        if (imported.ok) {
+            read.result = FontFileRead::Result::Loaded;
+            read.glyphs = imported.glyphs;
+            read.clippedCodes = std::move(imported.clippedCodes);
+        } else if (imported.problem.kind == font::ImportProblem::Kind::NoArray) {
+            read.result = FontFileRead::Result::InvalidFormat;
+        } else {
+            read.result = FontFileRead::Result::ImportRefused;
+            read.problem = std::move(imported.problem);
+        }
+    }
+    return read;
+}
+
+// The name's extension decides what a save writes: a BDF font, a C header,
+// or pixelkiln's own format.
+std::string encodeFor(const QString &path, const font::GlyphTable &glyphs)
+{
+    const QFileInfo info(path);
+    const QString extension = info.suffix().toLower();
+    const std::string name = info.completeBaseName().toStdString();
+    if (extension == u"bdf")
+        return font::encodeBdf(glyphs, name);
+    static const QStringList sources {QStringLiteral("h"), QStringLiteral("hpp"),
+                                      QStringLiteral("c"), QStringLiteral("cpp")};
+    if (sources.contains(extension))
+        return font::encodeCHeader(glyphs, name);
+    return font::encodeFontFile(glyphs);
+}
+
 } // namespace
 
 PathKind pathKind(const QString &path)
@@ -120,7 +200,7 @@ FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
         write.reason = reason;
         return write;
     };
-    const std::string bytes = font::encodeFontFile(glyphs);
+    const std::string bytes = encodeFor(path, glyphs);
     QSaveFile file(path);
     // Unbuffered, so that every write reports what the system took: through
     // its buffer, QSaveFile (Qt 6.4) passes over a short write on a full disk
@@ -175,31 +255,30 @@ FontFileRead readFontFile(const QString &path)
         return read;
     }
 #endif
-    font::FontFileReader reader;
+    // The content tells the format: enough of the file's start to hold the
+    // longest first word, or the whole file where it is shorter.
     std::array<char, 64 * 1024> buffer;
-    while (reader.needsMore()) {
-        const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+    std::size_t start = 0;
+    while (start < firstWords) {
+        const qint64 got = file.read(buffer.data() + start,
+                                     static_cast<qint64>(buffer.size() - start));
         if (got < 0) {
             read.reason = file.errorString();
             return read;
         }
         if (got == 0)
             break;
-        reader.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        start += static_cast<std::size_t>(got);
     }
-    switch (reader.finish()) {
-    case font::FontFileReader::Status::Complete:
-        read.result = FontFileRead::Result::Loaded;
-        read.glyphs = reader.glyphs();
-        break;
-    case font::FontFileReader::Status::InvalidFormat:
-        read.result = FontFileRead::Result::InvalidFormat;
-        break;
-    case font::FontFileReader::Status::Truncated:
-        read.result = FontFileRead::Result::Truncated;
-        break;
+    read.format = font::formatOf(std::string_view(buffer.data(), start));
+    switch (read.format) {
+    case font::FontFormat::Pixelkiln:
+        return readWith<font::FontFileReader>(file, buffer, start, read);
+    case font::FontFormat::Bdf:
+        return readWith<font::BdfReader>(file, buffer, start, read);
+    case font::FontFormat::CArray:
+        return readWith<font::CArrayReader>(file, buffer, start, read);
     }
-    read.glyphLines = reader.glyphLines();
     return read;
 }
 

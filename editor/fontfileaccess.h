@@ -1,10 +1,12 @@
 #pragma once
 
+#include "font/fontimport.h"
 #include "font/glyphtable.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace editor {
 
@@ -33,7 +35,9 @@ struct FontFileWrite
     QString reason; // why it failed
 };
 
-// Writes the font through a QSaveFile: the file is replaced only once the
+// Writes the font as the name's extension asks: ".bdf" a BDF font; ".h",
+// ".hpp", ".c" or ".cpp" a C header; anything else pixelkiln's own format.
+// It goes through a QSaveFile: the file is replaced only once the
 // whole font has been written, so a failure leaves an existing file as it
 // was. Only a regular file (or a link to one, written through) is replaced,
 // or a new one made; anything else at the path is left alone.
@@ -41,16 +45,20 @@ FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
 
 struct FontFileRead
 {
-    enum class Result { Loaded, CannotRead, NotRegular, InvalidFormat, Truncated };
+    enum class Result { Loaded, CannotRead, NotRegular, InvalidFormat, Truncated, ImportRefused };
     Result result = Result::CannotRead;
+    font::FontFormat format = font::FontFormat::Pixelkiln; // what the content said it is
     PathKind kind = PathKind::Missing; // what is there, when NotRegular
     QString reason; // why it could not be read
     int glyphLines = 0; // the complete glyph lines the file holds
     font::GlyphTable glyphs; // the font, when Loaded
+    font::ImportProblem problem; // why an import refused the file, when ImportRefused
+    std::vector<int> clippedCodes; // glyphs of a BDF import with dots outside the cell
 };
 
-// Reads a font file in pieces, no more of it than the font needs. Anything
-// but a regular file is refused before it is opened.
+// Reads a font file in pieces, no more of it than the font needs: pixelkiln's
+// own, a BDF font or a C array, as its content says. Anything but a regular
+// file is refused before it is opened.
 FontFileRead readFontFile(const QString &path);
 
 } // namespace editor

@@ -241,6 +241,10 @@ void Main::LoadFile(const QString &FileName)
         return;
     }
     showStartCode();
+    // What the user should know of a good import, such as glyphs clipped to
+    // the cell, once the font is on screen.
+    if (!loaded.message.isEmpty())
+        m_dialogs.showMessage(this, loaded.message);
 }
 
 void Main::showDownloadWindow()

@@ -446,6 +446,116 @@ private slots:
 #endif
     }
 
+    // The name's extension picks what a save writes, and whatever was
+    // written loads back as the same font: the content, not the name, tells
+    // the reader the format.
+    void exchangeFormats_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("BDF") << "lcd.bdf" << QByteArray("STARTFONT 2.1\n");
+        QTest::newRow("BDF, upper-case extension") << "LCD.BDF" << QByteArray("STARTFONT 2.1\n");
+        QTest::newRow("C header") << "lcd-font.h" << QByteArray("/*");
+        QTest::newRow("C++ header") << "lcd.hpp" << QByteArray("/*");
+        QTest::newRow("C source") << "lcd.c" << QByteArray("/*");
+        QTest::newRow("C++ source") << "lcd.cpp" << QByteArray("/*");
+        QTest::newRow("own format") << "lcd.fnt" << QByteArray("PIXELKILN FONT\r\n");
+        QTest::newRow("own format, no extension") << "lcd" << QByteArray("PIXELKILN FONT\r\n");
+    }
+
+    void exchangeFormats()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        const font::GlyphTable font = randomFont(12);
+        m_main->document().replaceFont(font);
+        m_main->SaveFile(scratch(name));
+        QVERIFY2(m_dialogs->texts().isEmpty(), qPrintable(m_dialogs->texts().join(", ")));
+        const QByteArray written = readFile(scratch(name));
+        QVERIFY2(written.startsWith(start), written.left(40).constData());
+        if (start.startsWith("PIXELKILN"))
+            QCOMPARE(written, expectedFile(font)); // byte for byte as ever
+
+        m_main->document().clearFont();
+        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
+        m_main->LoadFile(scratch(name));
+        QVERIFY2(m_dialogs->texts().isEmpty(), qPrintable(m_dialogs->texts().join(", ")));
+        QVERIFY(m_main->document().glyphs() == font);
+        QCOMPARE(label(), QStringLiteral("ASCII 33"));
+    }
+
+    // An import that cannot be taken whole names the file, the line and
+    // what is wrong, and changes nothing; one whose dots do not all fit the
+    // cell loads, then says which glyphs lost some.
+    void imports_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QString>("message");
+        const QByteArray bdfStart("STARTFONT 2.1\n"
+                                  "FONTBOUNDINGBOX 6 8 0 -1\n"
+                                  "STARTPROPERTIES 2\n"
+                                  "FONT_ASCENT 7\n"
+                                  "FONT_DESCENT 1\n"
+                                  "ENDPROPERTIES\n"
+                                  "CHARS 1\n"
+                                  "STARTCHAR A\n"
+                                  "ENCODING 65\n"
+                                  "SWIDTH 750 0\n"
+                                  "DWIDTH 6 0\n");
+        QTest::newRow("BDF, clipped")
+            << bdfStart + "BBX 8 2 0 5\nBITMAP\nFF\n81\nENDCHAR\nENDFONT\n" << true
+            << "1 glyph of %1 had dots outside the 6 x 8 cell, which were left out: code 65.";
+        QTest::newRow("BDF, a row not hex")
+            << bdfStart + "BBX 6 2 0 0\nBITMAP\nFC\nZZ\nENDCHAR\nENDFONT\n" << false
+            << "%1, line 15: a bitmap row is not hexadecimal, or too short for the glyph's "
+               "width; the font was not changed.";
+        QTest::newRow("BDF, rows short of the BBX height")
+            << bdfStart + "BBX 6 3 0 0\nBITMAP\nFC\n84\nENDCHAR\nENDFONT\n" << false
+            << "%1, line 15: the bitmap has 2 rows where its BBX says 3; the font was not "
+               "changed.";
+        QTest::newRow("C, a value over 255")
+            << QByteArray("const unsigned char font[] = {\n  0x00, 0x100,\n};\n") << false
+            << "%1, line 2: 256 is more than a column byte holds (0 to 255); the font was not "
+               "changed.";
+        QTest::newRow("C, a count of no shape")
+            << QByteArray("static const uint8_t f[3] = {1, 2, 3};\n") << false
+            << "%1, line 1: the array holds 3 values, but a font array holds 6 or 5 column "
+               "bytes for each of 95, 96, 128, 160 or 256 glyphs; the font was not changed.";
+        QTest::newRow("C, no array") << QByteArray("int main(void) { return 0; }\n") << false
+                                     << "Invalid File Format!";
+    }
+
+    void imports()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, loads);
+        QFETCH(QString, message);
+        const QString path = scratch("import.txt");
+        writeFile(path, contents);
+        const font::GlyphTable before = randomFont(13);
+        m_main->document().replaceFont(before);
+        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(66 - 32);
+        m_main->LoadFile(path);
+        QCOMPARE(m_dialogs->texts(), QStringList {message.contains(u"%1") ? message.arg(path)
+                                                                           : message});
+        if (!loads) {
+            QVERIFY(m_main->document().glyphs() == before);
+            QCOMPARE(label(), QStringLiteral("ASCII 66"));
+            return;
+        }
+        // BDF y = 6 and 5, 6 and 5 rows above the baseline, are rows 0 and 1
+        // of the cell; the columns past 5 are gone.
+        const font::GlyphTable &glyphs = m_main->document().glyphs();
+        QCOMPARE(label(), QStringLiteral("ASCII 33"));
+        for (int column = 0; column < 6; ++column) {
+            QCOMPARE(glyphs.GetDot(65, 0 * 6 + column), 1);
+            QCOMPARE(glyphs.GetDot(65, 1 * 6 + column), column == 0 ? 1 : 0);
+            QCOMPARE(glyphs.GetDot(65, 2 * 6 + column), 0);
+        }
+        QCOMPARE(glyphs.GetDot(66, 0), 0); // codes the file lacks are blank
+    }
+
     void windowsKeepTheirState()
     {
         QDir(scratch()).mkdir(QStringLiteral("fonts"));
