@@ -638,7 +638,8 @@ private slots:
         const std::string megabyte(1 << 20, 'c');
         for (int i = 0; i < 8; ++i)
             QVERIFY(longLine.feed(megabyte));
-        longLine.feed("\n" + file.substr(14));
+        longLine.feed("\n");
+        longLine.feed(file.substr(14));
         QVERIFY(longLine.finish().ok);
     }
 
