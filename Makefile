@@ -4,7 +4,7 @@
 #   make run-dotwren    build and start dotwren
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
-#   make fuzz           libFuzzer on the font file reader (FUZZ_SECONDS, default 60)
+#   make fuzz           libFuzzer on the font readers, FUZZ_SECONDS each (default 60)
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-dejavu-core
@@ -55,9 +55,12 @@ fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DPK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j
-	mkdir -p build/fuzz/corpus
-	./build/fuzz/tests/fuzz/fontfile_fuzz -max_total_time=$(FUZZ_SECONDS) \
-		build/fuzz/corpus tests/fuzz/corpus
+	for target in fontfile bdf carray; do \
+		corpus=tests/fuzz/corpus; [ $$target = fontfile ] || corpus=tests/fuzz/corpus-$$target; \
+		mkdir -p build/fuzz/corpus-$$target && \
+		./build/fuzz/tests/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) \
+			build/fuzz/corpus-$$target $$corpus || exit 1; \
+	done
 
 clean:
 	rm -rf build

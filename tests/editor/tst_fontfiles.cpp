@@ -512,7 +512,7 @@ private slots:
                "width; the font was not changed.";
         QTest::newRow("BDF, rows short of the BBX height")
             << bdfStart + "BBX 6 3 0 0\nBITMAP\nFC\n84\nENDCHAR\nENDFONT\n" << false
-            << "%1, line 15: the bitmap has 2 rows where its BBX says 3; the font was not "
+            << "%1, line 16: the bitmap has 2 rows where its BBX says 3; the font was not "
                "changed.";
         QTest::newRow("C, a value over 255")
             << QByteArray("const unsigned char font[] = {\n  0x00, 0x100,\n};\n") << false
