@@ -1,0 +1,704 @@
+#include "font/carray.h"
+
+#include "tests/support/randomfont.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using font::CArrayReader;
+using font::GlyphTable;
+using font::ImportResult;
+using Kind = font::ImportProblem::Kind;
+using Bytes = std::vector<std::uint8_t>;
+
+Q_DECLARE_METATYPE(Kind)
+
+// Every allocation of the program is counted while allocationsCounted is set,
+// so a test can tell that reading a huge file allocates nothing.
+namespace {
+std::atomic<bool> allocationsCounted {false};
+std::atomic<long> allocations {0};
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    if (allocationsCounted)
+        ++allocations;
+    if (void *memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+// The column bytes of codes 32 to 191 as a download sends them: bit r of byte
+// (code - 32) * 6 + x is the dot at row r, column x.
+Bytes columnBytes(const GlyphTable &glyphs, int firstCode = 32, int lastCode = 191)
+{
+    Bytes bytes;
+    for (int code = firstCode; code <= lastCode; ++code) {
+        for (int x = 0; x < 6; ++x) {
+            std::uint8_t byte = 0;
+            for (int row = 0; row < 8; ++row)
+                if (glyphs.GetDot(code, row * 6 + x))
+                    byte |= static_cast<std::uint8_t>(1 << row);
+            bytes.push_back(byte);
+        }
+    }
+    return bytes;
+}
+
+// Values in which no two neighbours are alike and any 256 in a row hold every
+// byte from 0 to 255.
+Bytes pattern(int count)
+{
+    Bytes values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(static_cast<std::uint8_t>((i * 37 + 11) % 256));
+    return values;
+}
+
+std::string hexList(const Bytes &values, std::size_t from = 0,
+                    std::size_t count = std::string::npos)
+{
+    std::string text;
+    for (std::size_t i = from; i < values.size() && i - from < count; ++i) {
+        static const char digits[] = "0123456789abcdef";
+        text += "0x";
+        text += digits[values[i] >> 4];
+        text += digits[values[i] & 15];
+        text += i % 12 == 11 ? ",\n" : ", ";
+    }
+    return text;
+}
+
+std::string arrayOf(const Bytes &values)
+{
+    return "static const unsigned char font[] = {\n" + hexList(values) + "};\n";
+}
+
+// 160 glyphs, one brace list each.
+std::string glyphListsOf(const Bytes &values)
+{
+    std::string text = "const uint8_t font[160][6] = {\n";
+    for (std::size_t glyph = 0; glyph < values.size() / 6; ++glyph)
+        text += "    {" + hexList(values, glyph * 6, 6) + "},\n";
+    return text + "};\n";
+}
+
+ImportResult inPieces(const std::string &file, unsigned seed)
+{
+    std::mt19937 random(seed);
+    CArrayReader reader;
+    std::size_t at = 0;
+    while (at < file.size() && reader.needsMore()) {
+        const std::size_t size = 1 + random() % 9;
+        reader.feed(std::string_view(file).substr(at, size));
+        at += size;
+    }
+    return reader.finish();
+}
+
+QString problemText(const ImportResult &result)
+{
+    return QStringLiteral("ok %1 kind %2 line %3 value %4")
+        .arg(result.ok)
+        .arg(static_cast<int>(result.problem.kind))
+        .arg(result.problem.line)
+        .arg(result.problem.value);
+}
+
+bool runs(const QString &program, const QStringList &arguments, const QString &folder,
+          QByteArray *output)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) {
+        qWarning() << program << "did not finish";
+        return false;
+    }
+    *output = process.readAllStandardOutput();
+    const QByteArray errors = process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        !errors.isEmpty()) {
+        qWarning().noquote() << program << arguments.join(u' ') << "\n" << errors;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestCArray : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The six values of the first glyph, written as firmware sources write
+    // them; the other 954 values are zeros.
+    void literals_data()
+    {
+        QTest::addColumn<std::string>("first");
+        QTest::addColumn<Bytes>("bytes");
+        QTest::newRow("hex") << std::string("0x1F, 0X1f, 0xff, 0XA0, 0x0, 0x00")
+                             << Bytes {31, 31, 255, 160, 0, 0};
+        QTest::newRow("octal") << std::string("017, 0, 00, 0377, 010, 07")
+                               << Bytes {15, 0, 0, 255, 8, 7};
+        QTest::newRow("binary") << std::string("0b1, 0B101, 0b11111111, 0b0, 0b00010000, 0B10")
+                                << Bytes {1, 5, 255, 0, 16, 2};
+        QTest::newRow("decimal") << std::string("1, 10, 255, 99, 128, 7")
+                                 << Bytes {1, 10, 255, 99, 128, 7};
+        QTest::newRow("suffixes") << std::string("1u, 2U, 3l, 4ul, 5ULL, 0x6llu")
+                                  << Bytes {1, 2, 3, 4, 5, 6};
+        QTest::newRow("more suffixes")
+            << std::string("0x7lU, 8uLL, 9Ul, 010L, 0b1ull, 12LL") << Bytes {7, 8, 9, 8, 1, 12};
+        QTest::newRow("digit separators") << std::string("0x1'F, 2'5'5, 0b1111'0000, 0'17, 1'0u, "
+                                                         "0X0'0")
+                                          << Bytes {31, 255, 240, 15, 10, 0};
+        QTest::newRow("leading zeros")
+            << std::string("0x0000000000000000000000000000001, "
+                           "0b00000000000000000000000000000000000000000"
+                           "00000000000000000000000000000011, 2, 3, 4, 5")
+            << Bytes {1, 3, 2, 3, 4, 5};
+        QTest::newRow("signs") << std::string("+1, -0, + 2, 3, -0x0, 4")
+                               << Bytes {1, 0, 2, 3, 0, 4};
+        QTest::newRow("comments")
+            << std::string("0x01 /* 0x02, } */, // 0x03 }\n0x04, /* { */ 0x05, 0x06 // },\n, 0x07,"
+                           "/**/0x08/***/")
+            << Bytes {1, 4, 5, 6, 7, 8};
+        QTest::newRow("line breaks and blanks")
+            << std::string("\n\t1,\r\n2 ,\r3\n\n,\v4,\f5,\r\r\n6") << Bytes {1, 2, 3, 4, 5, 6};
+        QTest::newRow("a value split by a line continuation")
+            << std::string("0x1\\\nF, 2, 3, 4, 5, 6") << Bytes {31, 2, 3, 4, 5, 6};
+        QTest::newRow("a directive inside the list")
+            << std::string("1, 2,\n#if HAS_THREE // {\n3,\n#else\n3,\n#endif\n4, 5")
+            << Bytes {1, 2, 3, 3, 4, 5};
+    }
+
+    void literals()
+    {
+        QFETCH(std::string, first);
+        QFETCH(Bytes, bytes);
+        const std::string file =
+            "static const unsigned char font[] = {" + first + ", " + hexList(Bytes(954, 0)) + "};";
+        const ImportResult read = font::decodeCArray(file);
+        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        QCOMPARE(columnBytes(read.glyphs, 32, 32), bytes);
+        QCOMPARE(columnBytes(read.glyphs, 33), Bytes(159 * 6, 0));
+    }
+
+    // Where the font is in a file: what comes before it and is not it, how
+    // its list is written, and what comes after it.
+    void firstList_data()
+    {
+        QTest::addColumn<std::string>("source");
+        const Bytes font = pattern(960);
+        const std::string array = arrayOf(font);
+        QTest::newRow("the array alone") << array;
+        QTest::newRow("one list a glyph") << glyphListsOf(font);
+        QTest::newRow("glyph lists in two pages") << "{{" + hexList(font, 0, 480) + "}, {{" +
+                hexList(font, 480, 240) + "}, {" + hexList(font, 720) + "}},}";
+        const std::string values = hexList(font);
+        QTest::newRow("no trailing comma") << "{" + values.substr(0, values.size() - 2) + "}";
+        QTest::newRow("after it, another list")
+            << array + "const uint8_t other[] = {1, 2, 3};\n" + arrayOf(pattern(480));
+        QTest::newRow("after it, anything") << array + "\"unended /* { '";
+
+        QTest::newRow("strings and characters holding braces")
+            << "const char *s = \"{1,2}\", *t = \"\\\"{\";\nchar c = '{', d = '}', e = '\\'', "
+               "f = '\"';\n" +
+                array;
+        QTest::newRow("an unended string ends with its line")
+            << "const char *s = \"{1, 2}\n" + array;
+        QTest::newRow("raw strings")
+            << "auto s = R\"(\" {1, 2} \")\";\nauto t = u8R\"x( )\" {3, 4} )x\";\n" + array;
+        QTest::newRow("comments holding braces")
+            << "/* {1, 2} */ // {3, 4}\n// continued \\\n {5, 6}\n" + array;
+        QTest::newRow("directives holding braces")
+            << "#include <stdint.h>\n#define LIST {1, 2}\n  #  define NESTED \\\n  { 3, 4 }\n"
+               "#error don't {\n#define C /* {\n*/ {5}\n/* a comment first */ # define D {6}\n" +
+                array;
+        QTest::newRow("byte-order mark and a directive")
+            << "\xEF\xBB\xBF#define LIST {1, 2}\n" + array;
+
+        QTest::newRow("names") << "enum { A, B = 2 };\nconst char *names[] = {\"a\", \"b\"};\n" +
+                array;
+        QTest::newRow("a function body") << "void f(void) {}\nint g(int x) { return x; }\n" + array;
+        QTest::newRow("floats") << "const float f[] = {1.5, 2.};\nconst int e[] = {1e3};\n"
+                                   "int h[] = {0x1p3};\n" +
+                array;
+        QTest::newRow("a struct, its bytes a member")
+            << "const struct font f = {\n    .width = 6,\n    .bits = {\n" + hexList(font) +
+                "    },\n};\n";
+        QTest::newRow("a too large value in a list that is given up")
+            << "const int sizes[] = {300, -1, LAST};\n" + array;
+        QTest::newRow("casts") << "const uint8_t a[] = {(uint8_t)1, 2};\n" + array;
+        QTest::newRow("expressions") << "int a[] = {1 | 2}; int b[] = {1 - 2};\n" + array;
+        QTest::newRow("a missing comma: the search goes on from the second brace")
+            << "int a[] = {1 {" + hexList(font) + "} };";
+
+        // Not integer literals, though each looks like one at first.
+        for (const char *literal :
+             {"08",    "0x",      "0b",       "0b2",  "0x1G", "1a",  "1'",     "1''2",
+              "0x'1",  "1'u",     "1uu",      "1lul", "1lL",  "1f",  "0x1e+1", "1e-1",
+              ".5",    "1.",      "- -1",     "+-1",  "-",    "1 2", "'1'",    "L'1'",
+              "\"1\"", "u8\"1\"", "sizeof 1", "(1)",  "1[0]", "2 /"}) {
+            QTest::addRow("not an integer: %s", literal)
+                << "const int a[] = {" + std::string(literal) + "};\n" + array;
+        }
+        for (const char *list : {"{}", "{,}", "{,1}", "{1,,2}", "{{}, 1}", "{1, {}}"})
+            QTest::addRow("no list of integers: %s", list) << std::string(list) + "\n" + array;
+    }
+
+    void firstList()
+    {
+        QFETCH(std::string, source);
+        const ImportResult read = font::decodeCArray(source);
+        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        QCOMPARE(columnBytes(read.glyphs), pattern(960));
+        const ImportResult pieces = inPieces(source, 1);
+        QVERIFY(pieces.ok);
+        QVERIFY(pieces.glyphs == read.glyphs);
+    }
+
+    // Every number of values that is a font, with the code it starts at and
+    // its bytes a glyph; the values are placed column by column from there.
+    void shapes_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("firstCode");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("6 x 95") << 570 << 32 << 6;
+        QTest::newRow("6 x 96") << 576 << 32 << 6;
+        QTest::newRow("6 x 128, from code 0") << 768 << 0 << 6;
+        QTest::newRow("6 x 160") << 960 << 32 << 6;
+        QTest::newRow("6 x 256, from code 0") << 1536 << 0 << 6;
+        QTest::newRow("5 x 95") << 475 << 32 << 5;
+        QTest::newRow("5 x 96, not 6 x 80") << 480 << 32 << 5;
+        QTest::newRow("5 x 128, from code 0") << 640 << 0 << 5;
+        QTest::newRow("5 x 160") << 800 << 32 << 5;
+        QTest::newRow("5 x 256, from code 0") << 1280 << 0 << 5;
+    }
+
+    void shapes()
+    {
+        QFETCH(int, count);
+        QFETCH(int, firstCode);
+        QFETCH(int, columns);
+        const Bytes values = pattern(count);
+        const ImportResult read = font::decodeCArray(arrayOf(values));
+        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        Bytes expected;
+        for (int code = 32; code <= 191; ++code) {
+            const int glyph = code - firstCode;
+            for (int x = 0; x < 6; ++x) {
+                const bool given = glyph < count / columns && x < columns;
+                expected.push_back(given ? values[static_cast<std::size_t>(glyph * columns + x)]
+                                         : 0);
+            }
+        }
+        QCOMPARE(columnBytes(read.glyphs), expected);
+    }
+
+    void wrongCounts_data()
+    {
+        QTest::addColumn<int>("count");
+        for (const int count : {1, 5, 6, 474, 479, 481, 569, 959, 961, 1152, 1535, 1537, 3000})
+            QTest::addRow("%d values", count) << count;
+    }
+
+    void wrongCounts()
+    {
+        QFETCH(int, count);
+        // The list opens on line 3.
+        const ImportResult read =
+            font::decodeCArray("#include <stdint.h>\n\n" + arrayOf(pattern(count)));
+        QVERIFY(!read.ok);
+        QCOMPARE(read.problem.kind, Kind::WrongCount);
+        QCOMPARE(read.problem.value, static_cast<long long>(count));
+        QCOMPARE(read.problem.line, 3LL);
+        QVERIFY(read.glyphs == GlyphTable());
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<std::string>("source");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<long long>("line");
+        QTest::addColumn<long long>("value");
+        const std::string rest = hexList(Bytes(959, 0));
+        const long long largest = std::numeric_limits<long long>::max();
+        QTest::newRow("empty") << std::string() << Kind::NoArray << 0LL << 0LL;
+        QTest::newRow("no braces") << std::string("int x = 1;\n") << Kind::NoArray << 0LL << 0LL;
+        QTest::newRow("only lists of names")
+            << std::string("enum { A, B };\nint f(void) { return 1; }\n") << Kind::NoArray << 0LL
+            << 0LL;
+        QTest::newRow("a pixelkiln font file") << "PIXELKILN FONT\r\n" + std::string(48, '0') +
+                "\r\n" << Kind::NoArray << 0LL << 0LL;
+        QTest::newRow("a list that never closes")
+            << "// font\nconst uint8_t f[] = {\n" + rest << Kind::NoArray << 2LL << 0LL;
+        QTest::newRow("a list closed only in a comment")
+            << "{" + rest + "0 /* } */" << Kind::NoArray << 1LL << 0LL;
+        QTest::newRow("a list given up, then the end")
+            << std::string("{1, x") << Kind::NoArray << 0LL << 0LL;
+        QTest::newRow("a '#' past the start of a line is no directive")
+            << std::string("int x; # {1, 2}\n") << Kind::WrongCount << 1LL << 2LL;
+        QTest::newRow("256") << "{\n\n\n256, " + rest + "}" << Kind::ValueTooLarge << 4LL << 256LL;
+        QTest::newRow("0x100 first")
+            << "\n{0x100, " + rest + "}" << Kind::ValueTooLarge << 2LL << 256LL;
+        QTest::newRow("0x1'0'0 with a suffix")
+            << "{0x1'0'0u, " + rest + "}" << Kind::ValueTooLarge << 1LL << 256LL;
+        QTest::newRow("the largest 64-bit value")
+            << "{0xFFFFFFFFFFFFFFFF, " + rest + "}" << Kind::ValueTooLarge << 1LL << largest;
+        QTest::newRow("too long for 64 bits")
+            << "{1, 0x10000000000000000, " + rest + "}" << Kind::ValueTooLarge << 1LL << largest;
+        QTest::newRow("too long for 64 bits, in decimal")
+            << "{" + rest + "\n18446744073709551616}" << Kind::ValueTooLarge << 81LL << largest;
+        QTest::newRow("-1") << "/*\n*/{-1, " + rest + "}" << Kind::NegativeValue << 2LL << -1LL;
+        QTest::newRow("- 0x01 across a line")
+            << "{" + rest + "-\n 0x01}" << Kind::NegativeValue << 81LL << -1LL;
+        QTest::newRow("-255") << "{-255, " + rest + "}" << Kind::NegativeValue << 1LL << -255LL;
+        QTest::newRow("-2 to the 63")
+            << "{-0x8000000000000000, " + rest + "}" << Kind::NegativeValue << 1LL
+            << std::numeric_limits<long long>::min();
+        QTest::newRow("the first bad value is named")
+            << "{1, 2,\n-3, 300, " + rest + "}" << Kind::NegativeValue << 2LL << -3LL;
+        QTest::newRow("a bad value before a wrong count")
+            << std::string("{1, 2, 999}") << Kind::ValueTooLarge << 1LL << 999LL;
+        QTest::newRow("line ends CR LF, LF and CR")
+            << "\r\n\n\r{\\\r\n512, " + rest + "}" << Kind::ValueTooLarge << 5LL << 512LL;
+    }
+
+    void badInput()
+    {
+        QFETCH(std::string, source);
+        QFETCH(Kind, kind);
+        QFETCH(long long, line);
+        QFETCH(long long, value);
+        const ImportResult read = font::decodeCArray(source);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.problem.kind, kind);
+        QCOMPARE(read.problem.line, line);
+        QCOMPARE(read.problem.value, value);
+        if (kind == Kind::ValueTooLarge)
+            QCOMPARE(read.problem.limit, 255LL);
+        QVERIFY(read.glyphs == GlyphTable());
+        QCOMPARE(problemText(inPieces(source, 2)), problemText(read));
+    }
+
+    // The reader takes its file in pieces of any size and stops at the end of
+    // the first list.
+    void readsInPiecesAndStops()
+    {
+        const std::string file = arrayOf(pattern(960));
+        CArrayReader reader;
+        for (std::size_t at = 0; at + 1 < file.size(); ++at) {
+            if (file[at] == '}')
+                break;
+            QVERIFY(reader.feed(file.substr(at, 1)));
+        }
+        QVERIFY(!reader.feed("};\nmore"));
+        QVERIFY(!reader.needsMore());
+        const ImportResult read = reader.finish();
+        QVERIFY(read.ok);
+        QCOMPARE(columnBytes(read.glyphs), pattern(960));
+
+        for (unsigned seed = 0; seed < 20; ++seed) {
+            const std::string source = "/* a font */\n#define W 6\n" + glyphListsOf(pattern(960));
+            const ImportResult pieces = inPieces(source, seed);
+            QVERIFY(pieces.ok);
+            QCOMPARE(columnBytes(pieces.glyphs), pattern(960));
+        }
+    }
+
+    void hugeInput_data()
+    {
+        QTest::addColumn<std::string>("start");
+        QTest::addColumn<std::string>("piece");
+        QTest::addColumn<std::string>("end");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<long long>("value");
+        constexpr std::size_t pieceSize = 1 << 16;
+        std::string values;
+        while (values.size() < pieceSize)
+            values += ",0";
+        QTest::newRow("a comment") << std::string("/*") << std::string(pieceSize, '{')
+                                   << "*/" + arrayOf(pattern(960)) << true << Kind::NoArray << 0LL;
+        QTest::newRow("values") << std::string("{0") << values << std::string("}") << false
+                                << Kind::WrongCount
+                                << 1 + 128 * static_cast<long long>(pieceSize / 2);
+        QTest::newRow("a literal")
+            << std::string("{1") << std::string(pieceSize, '9') << std::string("}") << false
+            << Kind::ValueTooLarge << std::numeric_limits<long long>::max();
+        QTest::newRow("leading zeros")
+            << std::string("{0x") << std::string(pieceSize, '0')
+            << "1, " + hexList(Bytes(959, 1)) + "}" << true << Kind::NoArray << 0LL;
+        QTest::newRow("nested lists")
+            << std::string("{") << std::string(pieceSize, '{')
+            << "1" + std::string(128 * pieceSize + 1, '}') << false << Kind::WrongCount << 1LL;
+    }
+
+    // 128 pieces of 64 KiB, 8 MiB in all, read without a single allocation.
+    void hugeInput()
+    {
+        QFETCH(std::string, start);
+        QFETCH(std::string, piece);
+        QFETCH(std::string, end);
+        QFETCH(bool, ok);
+        QFETCH(Kind, kind);
+        QFETCH(long long, value);
+        CArrayReader reader;
+        allocations = 0;
+        allocationsCounted = true;
+        reader.feed(start);
+        for (int i = 0; i < 128; ++i)
+            reader.feed(piece);
+        reader.feed(end);
+        const ImportResult read = reader.finish();
+        allocationsCounted = false;
+        QCOMPARE(allocations.load(), 0L);
+        QCOMPARE(read.ok, ok);
+        if (!ok) {
+            QCOMPARE(read.problem.kind, kind);
+            QCOMPARE(read.problem.value, value);
+        }
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<GlyphTable>("glyphs");
+        QTest::addColumn<std::string>("name");
+        GlyphTable full;
+        for (int code = 32; code <= 191; ++code)
+            for (int pixel = 0; pixel < 48; ++pixel)
+                full.SetDot(code, pixel, 1);
+        QTest::newRow("blank") << GlyphTable() << std::string("lcd-font");
+        QTest::newRow("every dot set") << full << std::string("int");
+        for (const unsigned seed : {1u, 2u, 3u})
+            QTest::addRow("random %u", seed) << randomFont(seed) << std::string("8x6");
+    }
+
+    void roundTrip()
+    {
+        QFETCH(GlyphTable, glyphs);
+        QFETCH(std::string, name);
+        const std::string header = font::encodeCHeader(glyphs, name);
+        const ImportResult read = font::decodeCArray(header);
+        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        QVERIFY(read.glyphs == glyphs);
+    }
+
+    void header()
+    {
+        GlyphTable glyphs;
+        // "A" in the left five columns, and the bottom right dot of code 191.
+        const char *a[] = {".###..", "#...#.", "#...#.", "#####.",
+                           "#...#.", "#...#.", "#...#.", "......"};
+        for (int row = 0; row < 8; ++row)
+            for (int x = 0; x < 6; ++x)
+                glyphs.SetDot(65, row * 6 + x, a[row][x] == '#');
+        glyphs.SetDot(191, 47, 1);
+        const std::string header = font::encodeCHeader(glyphs, "lcd-font");
+
+        QVERIFY(header.starts_with("/* lcd_font"));
+        for (const char *text :
+             {"160 glyphs, codes 32 to 191, six column bytes a glyph", "column 0 first",
+              "bit 0 the top row", "#ifndef LCD_FONT_H\n#define LCD_FONT_H\n",
+              "\n#include <stdint.h>\n", "\nstatic const uint8_t lcd_font[960] = {\n"})
+            QVERIFY2(header.find(text) != std::string::npos, text);
+        QVERIFY(header.ends_with("};\n\n#endif\n"));
+
+        const std::string glyphA = "    /* code 65 'A'\n"
+                                   "     * .###..\n"
+                                   "     * #...#.\n"
+                                   "     * #...#.\n"
+                                   "     * #####.\n"
+                                   "     * #...#.\n"
+                                   "     * #...#.\n"
+                                   "     * #...#.\n"
+                                   "     * ......\n"
+                                   "     */\n"
+                                   "    0x7E, 0x09, 0x09, 0x09, 0x7E, 0x00,\n"
+                                   "    /* code 66 'B'\n";
+        QVERIFY(header.find(glyphA) != std::string::npos);
+        QVERIFY(
+            header.find("     * .....#\n     */\n    0x00, 0x00, 0x00, 0x00, 0x00, 0x80,\n};") !=
+            std::string::npos);
+
+        // Each comment ends where it should, and no line is continued.
+        std::size_t comments = 0;
+        for (std::size_t at = header.find("/*"); at != std::string::npos;
+             at = header.find("/*", at + 2)) {
+            const std::size_t end = header.find("*/", at + 2);
+            QVERIFY(end != std::string::npos);
+            QVERIFY(header.find("/*", at + 2) > end);
+            ++comments;
+        }
+        QCOMPARE(comments, std::size_t(161));
+        QVERIFY(header.find("\\\n") == std::string::npos);
+    }
+
+    void characters_data()
+    {
+        QTest::addColumn<std::string>("line");
+        QTest::newRow("blank") << std::string("/* code 32 ' '\n");
+        QTest::newRow("star") << std::string("/* code 42 '*'\n");
+        QTest::newRow("slash") << std::string("/* code 47 '/'\n");
+        QTest::newRow("quote") << std::string("/* code 39 '\\''\n");
+        QTest::newRow("backslash") << std::string("/* code 92 '\\\\'\n");
+        QTest::newRow("tilde") << std::string("/* code 126 '~'\n");
+        QTest::newRow("no character") << std::string("/* code 127\n");
+        QTest::newRow("the last") << std::string("/* code 191\n");
+    }
+
+    void characters()
+    {
+        QFETCH(std::string, line);
+        const std::string header = font::encodeCHeader(randomFont(4), "f");
+        QVERIFY2(header.find("\n    " + line) != std::string::npos, line.c_str());
+    }
+
+    void identifiers_data()
+    {
+        QTest::addColumn<std::string>("name");
+        QTest::addColumn<std::string>("identifier");
+        QTest::newRow("dash") << std::string("lcd-font") << std::string("lcd_font");
+        QTest::newRow("already one") << std::string("Font_6x8") << std::string("Font_6x8");
+        QTest::newRow("blanks and brackets")
+            << std::string("my font (2)") << std::string("my_font_2");
+        QTest::newRow("dots") << std::string("lcd.font.v2") << std::string("lcd_font_v2");
+        QTest::newRow("underscores at the ends and doubled")
+            << std::string("__lcd__font_") << std::string("lcd_font");
+        QTest::newRow("empty") << std::string() << std::string("font");
+        QTest::newRow("nothing usable") << std::string("-_- ") << std::string("font");
+        QTest::newRow("not ASCII") << std::string("\xC3\xA4\xC3\xB6") << std::string("font");
+        QTest::newRow("partly ASCII") << std::string("Schrift-\xC3\xA4") << std::string("Schrift");
+        QTest::newRow("a leading digit") << std::string("8x6") << std::string("font_8x6");
+        QTest::newRow("a digit after a dash") << std::string("-8x6") << std::string("font_8x6");
+        QTest::newRow("C keyword") << std::string("int") << std::string("int_font");
+        QTest::newRow("C keyword 2") << std::string("static") << std::string("static_font");
+        QTest::newRow("C23 keyword") << std::string("typeof") << std::string("typeof_font");
+        QTest::newRow("C++ keyword") << std::string("class") << std::string("class_font");
+        QTest::newRow("C++ alternative token") << std::string("and") << std::string("and_font");
+        QTest::newRow("C++ keyword with an underscore")
+            << std::string("co-await") << std::string("co_await_font");
+        QTest::newRow("main") << std::string("main") << std::string("main_font");
+        QTest::newRow("a stdint type") << std::string("uint8_t") << std::string("uint8_t_font");
+        QTest::newRow("ends as a type") << std::string("font t") << std::string("font_t_font");
+        QTest::newRow("a stdint macro")
+            << std::string("UINT8_MAX") << std::string("UINT8_MAX_font");
+        QTest::newRow("a stdint constant macro")
+            << std::string("INT64_C") << std::string("INT64_C_font");
+        QTest::newRow("a stdint limit") << std::string("SIZE_MAX") << std::string("SIZE_MAX_font");
+        QTest::newRow("a keyword in capitals is none") << std::string("INT") << std::string("INT");
+        QTest::newRow("a keyword within") << std::string("interval") << std::string("interval");
+    }
+
+    void identifiers()
+    {
+        QFETCH(std::string, name);
+        QFETCH(std::string, identifier);
+        QCOMPARE(font::cIdentifier(name), identifier);
+    }
+
+    // The header as a firmware's compiler reads it: warning-free, included
+    // twice in one file and once more in another file of the same program,
+    // and its array is the column bytes that a download sends.
+    void compilers_data()
+    {
+        QTest::addColumn<QString>("compiler");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<std::string>("name");
+        QTest::addColumn<std::string>("identifier");
+        const QString c = QStringLiteral("-std=c99");
+        const QString cpp = QStringLiteral("-std=c++17");
+        for (const auto &[compiler, standard] :
+             {std::pair {QStringLiteral("cc"), c}, std::pair {QStringLiteral("c++"), cpp},
+              std::pair {QStringLiteral("clang"), c}, std::pair {QStringLiteral("clang++"), cpp}}) {
+            for (const char *name : {"lcd-font", "int", "8x6"})
+                QTest::addRow("%s %s", qPrintable(compiler), name)
+                    << compiler << standard << std::string(name) << font::cIdentifier(name);
+        }
+    }
+
+    void compilers()
+    {
+        QFETCH(QString, compiler);
+        QFETCH(QString, standard);
+        QFETCH(std::string, name);
+        QFETCH(std::string, identifier);
+        const QString program = QStandardPaths::findExecutable(compiler);
+        if (program.isEmpty())
+            QSKIP(qPrintable(compiler + " is not installed"));
+
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString suffix = standard.contains(u'+') ? ".cpp" : ".c";
+        const GlyphTable glyphs = randomFont(9);
+        const std::string include = "#include \"" + name + ".h\"\n";
+        const std::string files[][2] = {
+            {name + ".h", font::encodeCHeader(glyphs, name)},
+            {"main",
+             include + include +
+                 "#include <stdio.h>\nint other(void);\n"
+                 "int main(void)\n{\n    size_t i;\n"
+                 "    printf(\"%u\\n\", (unsigned)(sizeof " +
+                 identifier + " / sizeof " + identifier +
+                 "[0]));\n"
+                 "    for (i = 0; i < sizeof " +
+                 identifier +
+                 "; ++i)\n"
+                 "        printf(\"%u\\n\", (unsigned)" +
+                 identifier +
+                 "[i]);\n"
+                 "    return other();\n}\n"},
+            {"other", include + "int other(void);\nint other(void)\n{\n    return 0;\n}\n"},
+        };
+        for (const auto &[fileName, text] : files) {
+            QFile file(folder.filePath(QString::fromStdString(fileName) +
+                                       (fileName.ends_with(".h") ? QString() : suffix)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(text.data(), static_cast<qint64>(text.size())),
+                     static_cast<qint64>(text.size()));
+        }
+
+        QByteArray output;
+        QVERIFY(runs(program,
+                     {standard, "-Wall", "-Wextra", "-Werror", "-pedantic", "main" + suffix,
+                      "other" + suffix, "-o", "font-test"},
+                     folder.path(), &output));
+        QVERIFY(runs(folder.filePath("font-test"), {}, folder.path(), &output));
+        Bytes printed;
+        const QList<QByteArray> lines = output.trimmed().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("960"));
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            printed.push_back(static_cast<std::uint8_t>(lines[i].toUInt()));
+        QCOMPARE(printed, columnBytes(glyphs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCArray)
+#include "tst_carray.moc"
