@@ -79,8 +79,7 @@ QString FontDocument::problemText(const font::ImportProblem &problem)
         return tr("%1 is more than a font can hold here (at most %2)")
             .arg(value, QString::number(problem.limit));
     case Kind::BadLine:
-        return tr("%1 does not have what it needs")
-            .arg(QString::fromStdString(problem.word));
+        return tr("%1 does not have what it needs").arg(QString::fromStdString(problem.word));
     }
     return tr("the file cannot be read as a font");
 }
@@ -113,16 +112,22 @@ FileOutcome FontDocument::load(const QString &path)
         QStringList codes;
         for (int code : read.clippedCodes)
             codes << QString::number(code);
-        return {true, tr("%n glyph(s) of %1 had dots outside the 6 x 8 cell, which were left "
-                         "out: code(s) %2.",
-                         nullptr, static_cast<int>(read.clippedCodes.size()))
-                          .arg(path, codes.join(QStringLiteral(", ")))};
+        if (codes.size() == 1)
+            return {true,
+                    tr("1 glyph of %1 had dots outside the 6 x 8 cell, which were left "
+                       "out: code %2.")
+                        .arg(path, codes.front())};
+        return {true,
+                tr("%1 glyphs of %2 had dots outside the 6 x 8 cell, which were left "
+                   "out: codes %3.")
+                    .arg(QString::number(codes.size()), path, codes.join(QStringLiteral(", ")))};
     }
     case FontFileRead::Result::ImportRefused: {
         const QString what = problemText(read.problem);
         if (read.problem.line > 0)
-            return {false, tr("%1, line %2: %3; the font was not changed.")
-                               .arg(path, QString::number(read.problem.line), what)};
+            return {false,
+                    tr("%1, line %2: %3; the font was not changed.")
+                        .arg(path, QString::number(read.problem.line), what)};
         return {false, tr("%1: %2; the font was not changed.").arg(path, what)};
     }
     case FontFileRead::Result::InvalidFormat:

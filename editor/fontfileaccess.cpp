@@ -260,8 +260,8 @@ FontFileRead readFontFile(const QString &path)
     std::array<char, 64 * 1024> buffer;
     std::size_t start = 0;
     while (start < firstWords) {
-        const qint64 got = file.read(buffer.data() + start,
-                                     static_cast<qint64>(buffer.size() - start));
+        const qint64 got =
+            file.read(buffer.data() + start, static_cast<qint64>(buffer.size() - start));
         if (got < 0) {
             read.reason = file.errorString();
             return read;

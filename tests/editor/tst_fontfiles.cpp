@@ -9,10 +9,10 @@
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"
 #include <QApplication>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -504,14 +504,17 @@ private slots:
                                   "SWIDTH 750 0\n"
                                   "DWIDTH 6 0\n");
         QTest::newRow("BDF, clipped")
-            << bdfStart + "BBX 8 2 0 5\nBITMAP\nFF\n81\nENDCHAR\nENDFONT\n" << true
+            << bdfStart + "BBX 8 2 0 5\nBITMAP\nFF\n81\nENDCHAR\nENDFONT\n"
+            << true
             << "1 glyph of %1 had dots outside the 6 x 8 cell, which were left out: code 65.";
         QTest::newRow("BDF, a row not hex")
-            << bdfStart + "BBX 6 2 0 0\nBITMAP\nFC\nZZ\nENDCHAR\nENDFONT\n" << false
+            << bdfStart + "BBX 6 2 0 0\nBITMAP\nFC\nZZ\nENDCHAR\nENDFONT\n"
+            << false
             << "%1, line 15: a bitmap row is not hexadecimal, or too short for the glyph's "
                "width; the font was not changed.";
         QTest::newRow("BDF, rows short of the BBX height")
-            << bdfStart + "BBX 6 3 0 0\nBITMAP\nFC\n84\nENDCHAR\nENDFONT\n" << false
+            << bdfStart + "BBX 6 3 0 0\nBITMAP\nFC\n84\nENDCHAR\nENDFONT\n"
+            << false
             << "%1, line 16: the bitmap has 2 rows where its BBX says 3; the font was not "
                "changed.";
         QTest::newRow("C, a value over 255")
@@ -522,8 +525,8 @@ private slots:
             << QByteArray("static const uint8_t f[3] = {1, 2, 3};\n") << false
             << "%1, line 1: the array holds 3 values, but a font array holds 6 or 5 column "
                "bytes for each of 95, 96, 128, 160 or 256 glyphs; the font was not changed.";
-        QTest::newRow("C, no array") << QByteArray("int main(void) { return 0; }\n") << false
-                                     << "Invalid File Format!";
+        QTest::newRow("C, no array")
+            << QByteArray("int main(void) { return 0; }\n") << false << "Invalid File Format!";
     }
 
     void imports()
@@ -537,8 +540,8 @@ private slots:
         m_main->document().replaceFont(before);
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(66 - 32);
         m_main->LoadFile(path);
-        QCOMPARE(m_dialogs->texts(), QStringList {message.contains(u"%1") ? message.arg(path)
-                                                                           : message});
+        QCOMPARE(m_dialogs->texts(),
+                 QStringList {message.contains(u"%1") ? message.arg(path) : message});
         if (!loads) {
             QVERIFY(m_main->document().glyphs() == before);
             QCOMPARE(label(), QStringLiteral("ASCII 66"));
