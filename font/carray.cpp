@@ -138,6 +138,13 @@ bool CArrayReader::feed(std::string_view bytes)
     for (const char c : bytes) {
         if (m_done)
             return false;
+        // Font sources are small text: a NUL byte says the file is binary,
+        // and a search past LongestSource would only keep the user waiting
+        // on a disk image picked by mistake.
+        if (c == '\0' || ++m_bytesRead > LongestSource) {
+            finish();
+            return false;
+        }
         take(static_cast<unsigned char>(c));
     }
     return !m_done;
@@ -493,10 +500,18 @@ void CArrayReader::problem(ImportProblem::Kind kind, long long value, long long 
 
 void CArrayReader::complete()
 {
-    m_done = true;
-    m_result = ImportResult();
+    // A list that is no font does not end the search: a firmware source may
+    // hold a small table, or a frame buffer "{0}", before its font. The first
+    // refusal is told only where no later list is a font.
+    const auto keepLooking = [this](const ImportProblem &refusal) {
+        if (!m_refused) {
+            m_refused = true;
+            m_refusal = refusal;
+        }
+        giveUp();
+    };
     if (m_hasProblem) {
-        m_result.problem = m_problem;
+        keepLooking(m_problem);
         return;
     }
     // Six columns a glyph before five: 960 is read as 160 glyphs of six.
@@ -511,11 +526,19 @@ void CArrayReader::complete()
         }
     }
     if (columns == 0) {
-        m_result.problem.kind = ImportProblem::Kind::WrongCount;
-        m_result.problem.value = m_count;
-        m_result.problem.line = m_listLine;
+        if (m_count < SmallestFont) { // too short for any font: not one
+            giveUp();
+            return;
+        }
+        ImportProblem wrongCount;
+        wrongCount.kind = ImportProblem::Kind::WrongCount;
+        wrongCount.value = m_count;
+        wrongCount.line = m_listLine;
+        keepLooking(wrongCount);
         return;
     }
+    m_done = true;
+    m_result = ImportResult();
     const int firstCode = glyphs == 128 || glyphs == 256 ? 0 : FirstCode;
     const int lastCode = std::min<int>(LastCode, firstCode + static_cast<int>(glyphs) - 1);
     for (int code = std::max(firstCode, FirstCode); code <= lastCode; ++code) {
@@ -534,8 +557,12 @@ ImportResult CArrayReader::finish()
     if (!m_done) {
         m_done = true;
         m_result = ImportResult();
-        m_result.problem.kind = ImportProblem::Kind::NoArray;
-        m_result.problem.line = m_list == List::Searching ? 0 : m_listLine;
+        if (m_refused) {
+            m_result.problem = m_refusal;
+        } else {
+            m_result.problem.kind = ImportProblem::Kind::NoArray;
+            m_result.problem.line = m_list == List::Searching ? 0 : m_listLine;
+        }
     }
     return m_result;
 }

@@ -40,15 +40,22 @@ public:
     // Takes the next piece of the file. Returns false once it needs no more.
     bool feed(std::string_view bytes);
     bool needsMore() const { return !m_done; }
-    // The file has ended. Ok only when the first list was read whole and its
-    // shape is one of those above. Else the problem, with its line (from 1):
-    // NoArray when there is no whole list (line 0, or the line of a list that
-    // never closed); ValueTooLarge (limit 255) or NegativeValue for the first
-    // bad value, a value beyond 64 bits reading as the largest long long;
-    // WrongCount with N and the line of the list's opening brace.
+    // The file has ended. Ok for the first list read whole whose values are
+    // bytes and whose shape is one of those above; lists before it that are
+    // not are passed over. Else the problem of the first list of at least 475
+    // values, or with a bad value, with its line (from 1): ValueTooLarge
+    // (limit 255) or NegativeValue for the first bad value, a value beyond
+    // 64 bits reading as the largest long long; WrongCount with N and the
+    // line of the list's opening brace. NoArray when there is none (line 0,
+    // or the line of a list that never closed), and for a file with a NUL
+    // byte or one longer than 16 MiB where no font came first.
     ImportResult finish();
 
 private:
+    // The shortest font: 95 glyphs of five columns.
+    static constexpr long long SmallestFont = 95 * 5;
+    // How far the search goes: far beyond any font source.
+    static constexpr long long LongestSource = 16LL << 20;
     // The values of an array of 256 six-column glyphs up to code 191.
     static constexpr std::size_t KeptValues = (LastCode + 1) * GlyphColumns;
     static constexpr std::size_t LongestRawDelimiter = 16;
@@ -104,6 +111,9 @@ private:
 
     bool m_done = false;
     ImportResult m_result;
+    long long m_bytesRead = 0;
+    bool m_refused = false; // a list that was no font, told where none is
+    ImportProblem m_refusal;
 
     long long m_line = 1;
     int m_byteOrderMark = 0; // bytes of a UTF-8 byte-order mark matched; -1 past it

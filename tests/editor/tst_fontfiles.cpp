@@ -521,9 +521,13 @@ private slots:
             << QByteArray("const unsigned char font[] = {\n  0x00, 0x100,\n};\n") << false
             << "%1, line 2: 256 is more than a column byte holds (0 to 255); the font was not "
                "changed.";
+        QByteArray sixHundred("static const uint8_t f[600] = {\n");
+        for (int i = 0; i < 600; ++i)
+            sixHundred += "1, ";
         QTest::newRow("C, a count of no shape")
-            << QByteArray("static const uint8_t f[3] = {1, 2, 3};\n") << false
-            << "%1, line 1: the array holds 3 values, but a font array holds 6 or 5 column "
+            << sixHundred + "\n};\n"
+            << false
+            << "%1, line 1: the array holds 600 values, but a font array holds 6 or 5 column "
                "bytes for each of 95, 96, 128, 160 or 256 glyphs; the font was not changed.";
         QTest::newRow("C, no array")
             << QByteArray("int main(void) { return 0; }\n") << false << "Invalid File Format!";

@@ -336,10 +336,77 @@ private slots:
         const ImportResult read =
             font::decodeCArray("#include <stdint.h>\n\n" + arrayOf(pattern(count)));
         QVERIFY(!read.ok);
+        QVERIFY(read.glyphs == GlyphTable());
+        if (count < 475) { // shorter than any font: a list of something else
+            QCOMPARE(read.problem.kind, Kind::NoArray);
+            return;
+        }
         QCOMPARE(read.problem.kind, Kind::WrongCount);
         QCOMPARE(read.problem.value, static_cast<long long>(count));
         QCOMPARE(read.problem.line, 3LL);
-        QVERIFY(read.glyphs == GlyphTable());
+    }
+
+    // Lists that are no font come before the font in many a firmware source:
+    // a frame buffer "{0}", a small table, a list with a value over 255. The
+    // search passes them over; the first refusal is told only where no font
+    // follows.
+    void listsBeforeTheFont_data()
+    {
+        QTest::addColumn<std::string>("before");
+        QTest::addColumn<bool>("fontFollows");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<long long>("value");
+        const std::string longWrong =
+            "static const uint8_t t[600] = {" + hexList(Bytes(600, 1)) + "};\n";
+        QTest::newRow("a frame buffer {0}")
+            << std::string("static uint8_t fb[512] = {0};\n") << true << Kind::NoArray << 0LL;
+        QTest::newRow("a small table")
+            << std::string("const int steps[4] = {1, 2, 4, 8};\n") << true << Kind::NoArray << 0LL;
+        QTest::newRow("a value over 255")
+            << std::string("const int t[] = {300, 1};\n") << true << Kind::ValueTooLarge << 300LL;
+        QTest::newRow("600 values") << longWrong << true << Kind::WrongCount << 600LL;
+        QTest::newRow("600 values, no font after")
+            << longWrong << false << Kind::WrongCount << 600LL;
+        QTest::newRow("a value over 255, no font after")
+            << std::string("const int t[] = {300, 1};\n") << false << Kind::ValueTooLarge << 300LL;
+        QTest::newRow("a frame buffer, no font after")
+            << std::string("static uint8_t fb[512] = {0};\n") << false << Kind::NoArray << 0LL;
+    }
+
+    void listsBeforeTheFont()
+    {
+        QFETCH(std::string, before);
+        QFETCH(bool, fontFollows);
+        QFETCH(Kind, kind);
+        QFETCH(long long, value);
+        const GlyphTable glyphs = randomFont(21);
+        const std::string source =
+            before + (fontFollows ? font::encodeCHeader(glyphs, "lcd") : std::string());
+        const ImportResult read = font::decodeCArray(source);
+        QCOMPARE(read.ok, fontFollows);
+        if (fontFollows) {
+            QVERIFY(read.glyphs == glyphs);
+            return;
+        }
+        QCOMPARE(read.problem.kind, kind);
+        QCOMPARE(read.problem.value, value);
+    }
+
+    // A binary file, or a text file far longer than any font source, is no
+    // font: the search ends there instead of reading it all.
+    void binaryOrHugeFilesEndTheSearch()
+    {
+        CArrayReader binary;
+        QVERIFY(!binary.feed(std::string_view("int x;\0{1, 2, 3}", 17)));
+        QCOMPARE(binary.finish().problem.kind, Kind::NoArray);
+
+        CArrayReader huge;
+        const std::string piece(1 << 20, ' ');
+        int pieces = 0;
+        while (huge.feed(piece) && pieces < 64)
+            ++pieces;
+        QCOMPARE(pieces, 16); // the first byte past 16 MiB ends it
+        QCOMPARE(huge.finish().problem.kind, Kind::NoArray);
     }
 
     void badInput_data()
@@ -364,7 +431,8 @@ private slots:
         QTest::newRow("a list given up, then the end")
             << std::string("{1, x") << Kind::NoArray << 0LL << 0LL;
         QTest::newRow("a '#' past the start of a line is no directive")
-            << std::string("int x; # {1, 2}\n") << Kind::WrongCount << 1LL << 2LL;
+            << "int x; # {" + hexList(Bytes(600, 1)) + "}\n"
+            << Kind::WrongCount << 1LL << 600LL;
         QTest::newRow("256") << "{\n\n\n256, " + rest + "}" << Kind::ValueTooLarge << 4LL << 256LL;
         QTest::newRow("0x100 first")
             << "\n{0x100, " + rest + "}" << Kind::ValueTooLarge << 2LL << 256LL;
@@ -458,7 +526,7 @@ private slots:
             << "1, " + hexList(Bytes(959, 1)) + "}" << true << Kind::NoArray << 0LL;
         QTest::newRow("nested lists")
             << std::string("{") << std::string(pieceSize, '{')
-            << "1" + std::string(128 * pieceSize + 1, '}') << false << Kind::WrongCount << 1LL;
+            << "1" + std::string(128 * pieceSize + 1, '}') << false << Kind::NoArray << 0LL;
     }
 
     // 128 pieces of 64 KiB, 8 MiB in all, read without a single allocation.
