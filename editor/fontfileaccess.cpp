@@ -153,10 +153,10 @@ std::string encodeFor(const QString &path, const font::GlyphTable &glyphs)
     const std::string name = info.completeBaseName().toStdString();
     if (extension == u"bdf")
         return font::encodeBdf(glyphs, name);
-    static const QStringList sources {QStringLiteral("h"), QStringLiteral("hpp"),
-                                      QStringLiteral("c"), QStringLiteral("cpp")};
-    if (sources.contains(extension))
+    if (extension == u"h" || extension == u"hpp")
         return font::encodeCHeader(glyphs, name);
+    if (extension == u"c" || extension == u"cpp")
+        return font::encodeCHeader(glyphs, name, font::CSource::Yes);
     return font::encodeFontFile(glyphs);
 }
 

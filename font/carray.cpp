@@ -661,10 +661,12 @@ std::string cIdentifier(std::string_view name)
     return identifier;
 }
 
-std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name)
+std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name, CSource source)
 {
     const std::string identifier = cIdentifier(name);
-    const std::string guard = upperCase(identifier) + "_H";
+    // Prefixed, so that a font named "font" does not take a guard as common
+    // as FONT_H.
+    const std::string guard = "PIXELKILN_" + upperCase(identifier) + "_H";
     const int byteCount = GlyphCount * GlyphColumns;
 
     std::string header;
@@ -679,7 +681,11 @@ std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name)
     // two files of one program that include the header would clash; static
     // gives it internal linkage in C as in C++, and neither GCC nor Clang
     // warns of a static const that comes from a header and goes unused.
-    header += "static const uint8_t " + identifier + "[" + std::to_string(byteCount) + "] = {\n";
+    const std::string array = identifier + "[" + std::to_string(byteCount) + "]";
+    if (source == CSource::Yes) // extern: in C++ a const array is otherwise file-local
+        header += "extern const uint8_t " + array + ";\n\nconst uint8_t " + array + " = {\n";
+    else
+        header += "static const uint8_t " + array + " = {\n";
     for (int code = FirstCode; code <= LastCode; ++code) {
         header += "    /* code " + std::to_string(code);
         if (const std::string character = characterOf(code); !character.empty())

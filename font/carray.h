@@ -159,6 +159,14 @@ std::string cIdentifier(std::string_view name);
 // 32 to 191, as the display receives them, each glyph under a comment with
 // its code, its character and a picture of its dots. name is the file's base
 // name; the array is named by cIdentifier(name).
-std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name);
+//
+// A header (CSource::No) defines the array static, for each file that
+// includes it. A source file (CSource::Yes, for a .c or .cpp) defines it
+// once for the program, with external linkage, after a declaration that
+// other files may copy: compiled on its own, a static array that nothing in
+// the file reads would draw a warning.
+enum class CSource { No, Yes };
+std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name,
+                          CSource source = CSource::No);
 
 } // namespace font

@@ -594,7 +594,7 @@ private slots:
         QVERIFY(header.starts_with("/* lcd_font"));
         for (const char *text :
              {"160 glyphs, codes 32 to 191, six column bytes a glyph", "column 0 first",
-              "bit 0 the top row", "#ifndef LCD_FONT_H\n#define LCD_FONT_H\n",
+              "bit 0 the top row", "#ifndef PIXELKILN_LCD_FONT_H\n#define PIXELKILN_LCD_FONT_H\n",
               "\n#include <stdint.h>\n", "\nstatic const uint8_t lcd_font[960] = {\n"})
             QVERIFY2(header.find(text) != std::string::npos, text);
         QVERIFY(header.ends_with("};\n\n#endif\n"));
@@ -701,14 +701,19 @@ private slots:
         QTest::addColumn<QString>("standard");
         QTest::addColumn<std::string>("name");
         QTest::addColumn<std::string>("identifier");
+        QTest::addColumn<bool>("asSource"); // saved as a .c or .cpp and compiled itself
         const QString c = QStringLiteral("-std=c99");
         const QString cpp = QStringLiteral("-std=c++17");
         for (const auto &[compiler, standard] :
              {std::pair {QStringLiteral("cc"), c}, std::pair {QStringLiteral("c++"), cpp},
               std::pair {QStringLiteral("clang"), c}, std::pair {QStringLiteral("clang++"), cpp}}) {
-            for (const char *name : {"lcd-font", "int", "8x6"})
+            for (const char *name : {"lcd-font", "int", "8x6"}) {
                 QTest::addRow("%s %s", qPrintable(compiler), name)
-                    << compiler << standard << std::string(name) << font::cIdentifier(name);
+                    << compiler << standard << std::string(name) << font::cIdentifier(name)
+                    << false;
+                QTest::addRow("%s %s, as a source file", qPrintable(compiler), name)
+                    << compiler << standard << std::string(name) << font::cIdentifier(name) << true;
+            }
         }
     }
 
@@ -718,6 +723,7 @@ private slots:
         QFETCH(QString, standard);
         QFETCH(std::string, name);
         QFETCH(std::string, identifier);
+        QFETCH(bool, asSource);
         const QString program = QStandardPaths::findExecutable(compiler);
         if (program.isEmpty())
             QSKIP(qPrintable(compiler + " is not installed"));
@@ -726,9 +732,13 @@ private slots:
         QVERIFY(folder.isValid());
         const QString suffix = standard.contains(u'+') ? ".cpp" : ".c";
         const GlyphTable glyphs = randomFont(9);
-        const std::string include = "#include \"" + name + ".h\"\n";
+        // A source file is compiled once and reached through its declaration.
+        const std::string include = asSource
+            ? "#include <stdint.h>\nextern const uint8_t " + identifier + "[960];\n"
+            : "#include \"" + name + ".h\"\n";
         const std::string files[][2] = {
-            {name + ".h", font::encodeCHeader(glyphs, name)},
+            {asSource ? "font" : name + ".h",
+             font::encodeCHeader(glyphs, name, asSource ? font::CSource::Yes : font::CSource::No)},
             {"main",
              include + include +
                  "#include <stdio.h>\nint other(void);\n"
@@ -754,9 +764,13 @@ private slots:
         }
 
         QByteArray output;
+        QStringList arguments {standard,    "-Wall",         "-Wextra",       "-Werror",
+                               "-pedantic", "main" + suffix, "other" + suffix};
+        if (asSource)
+            arguments << "font" + suffix;
         QVERIFY(runs(program,
-                     {standard, "-Wall", "-Wextra", "-Werror", "-pedantic", "main" + suffix,
-                      "other" + suffix, "-o", "font-test"},
+                     arguments << "-o"
+                               << "font-test",
                      folder.path(), &output));
         QVERIFY(runs(folder.filePath("font-test"), {}, folder.path(), &output));
         Bytes printed;
