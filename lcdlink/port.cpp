@@ -110,12 +110,19 @@ bool Port::open()
     if (!m_serial.open(QIODevice::WriteOnly)) {
         // Qt says "Permission error while locking the device" when another
         // program holds the port's lock file; say who holds it instead.
-        if (const auto holder = lockHolderOf(m_device.name)) {
+        const auto holder = m_serial.error() == QSerialPort::PermissionError
+            ? lockHolderOf(m_device.name)
+            : std::nullopt;
+        if (holder) {
             m_inUse = true;
-            const QString reason = holder->program.isEmpty()
-                ? tr("the port is in use by another program (process %1)").arg(holder->pid)
-                : tr("the port is in use by another program (%1, process %2)")
-                      .arg(holder->program, QString::number(holder->pid));
+            QString reason;
+            if (holder->isThisProgram)
+                reason = tr("the port is in use by this program (process %1)").arg(holder->pid);
+            else if (holder->program.isEmpty())
+                reason = tr("the port is in use by another program (process %1)").arg(holder->pid);
+            else
+                reason = tr("the port is in use by another program (%1, process %2)")
+                             .arg(holder->program, QString::number(holder->pid));
             return fail(Failure::Open, m_serial.error(), reason);
         }
         return fail(Failure::Open, m_serial.error(), m_serial.errorString());

@@ -1,6 +1,7 @@
 #include "portaccess.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -37,6 +38,17 @@ QString lockFileName(const QString &device)
     return QStringLiteral("/LCK..") + name;
 }
 
+// The name of the running program of a process, where the system tells it.
+QString programOf(qint64 pid)
+{
+#ifdef Q_OS_LINUX
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+#else
+    Q_UNUSED(pid);
+    return {};
+#endif
+}
+
 bool isAlive(qint64 pid)
 {
 #ifdef Q_OS_UNIX
@@ -61,18 +73,24 @@ QString lockFilePathOf(const QString &device)
 
 std::optional<LockHolder> lockHolderOf(const QString &device)
 {
-    const QString name = lockFileName(device);
-    for (const QString &folder : lockFolders()) {
-        const QString path = folder + name;
-        if (!QFileInfo::exists(path))
-            continue;
-        QLockFile lock(path);
-        LockHolder holder;
-        QString host;
-        if (lock.getLockInfo(&holder.pid, &host, &holder.program) && isAlive(holder.pid))
-            return holder;
-    }
-    return std::nullopt;
+    // Only the file Qt itself takes counts, and only a regular one: anyone
+    // may leave a file, or a named pipe that would block the reading, in /tmp.
+    const QString path = lockFilePathOf(device);
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile() || file.isSymLink())
+        return std::nullopt;
+    QLockFile lock(path);
+    LockHolder holder;
+    QString host;
+    if (!lock.getLockInfo(&holder.pid, &host, &holder.program) || !isAlive(holder.pid))
+        return std::nullopt;
+    // A process number used again by another program leaves the lock stale,
+    // as Qt judges it: the running program must be the one the file names.
+    const QString running = programOf(holder.pid);
+    if (!holder.program.isEmpty() && !running.isEmpty() && running != holder.program)
+        return std::nullopt;
+    holder.isThisProgram = holder.pid == QCoreApplication::applicationPid();
+    return holder;
 }
 
 bool isSerialAccessGroup(const QString &group)

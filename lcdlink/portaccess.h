@@ -14,12 +14,15 @@ struct LockHolder
 {
     qint64 pid = 0;
     QString program; // empty where the lock file does not say
+    bool isThisProgram = false;
 };
 
 // The lock file that Qt Serial Port takes for the device: in the first lock
 // folder that can be read and where the file exists or can be made.
 QString lockFilePathOf(const QString &device);
-// The live process that holds the device's lock file, where one does.
+// The live process that holds the device's lock file, where one does: the
+// file Qt Serial Port takes, a regular file, naming a live process that runs
+// the program it names.
 std::optional<LockHolder> lockHolderOf(const QString &device);
 
 // Groups that exist to give users serial ports: dialout (Debian, Fedora),

@@ -7,6 +7,9 @@
 #include "tests/support/scriptedprompt.h"
 
 #include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTest>
 
 #include <memory>
@@ -150,30 +153,92 @@ private slots:
         QVERIFY(!prompt.isBusy());
     }
 
-    // Another program holds the port's lock file: the message says so, and
-    // which process it is, rather than speak of permissions.
-    void portInUseByAnotherProgram()
+    // A port whose lock file a live program holds: the message says so and
+    // names the process, rather than speak of permissions. A lock whose
+    // process is gone is no hold, nor one left in a lock folder Qt does not
+    // use for the port.
+    void portInUse_data()
     {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("reason"); // empty: the opening goes through
+        QTest::newRow("another program") << "sleep"
+                                         << "the port is in use by another program (sleep, "
+                                            "process %1)";
+        QTest::newRow("this program") << "this"
+                                      << "the port is in use by this program (process %1)";
+        QTest::newRow("a process that is gone") << "gone"
+                                                << "";
+    }
+
+    void portInUse()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, reason);
         const QString lockPath = lockFilePathOf(m_first->slavePath());
         QVERIFY(!lockPath.isEmpty());
-        QLockFile held(lockPath);
-        QVERIFY2(held.tryLock(0), qPrintable(lockPath));
+        QProcess sleeper;
+        std::unique_ptr<QLockFile> ours;
+        qint64 pid = QCoreApplication::applicationPid();
+        if (holder == u"this") {
+            ours = std::make_unique<QLockFile>(lockPath);
+            QVERIFY2(ours->tryLock(0), qPrintable(lockPath));
+        } else {
+            sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+            QVERIFY(sleeper.waitForStarted());
+            pid = sleeper.processId();
+            if (holder == u"gone") {
+                sleeper.kill();
+                sleeper.waitForFinished();
+            }
+            // A lock file as Qt writes it: the process, its program, the host.
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(pid) + "\nsleep\n" +
+                       QSysInfo::machineHostName().toUtf8() + "\n");
+        }
+        const auto removeLock = qScopeGuard([&] {
+            ours.reset();
+            QFile::remove(lockPath);
+            sleeper.kill();
+            sleeper.waitForFinished();
+        });
+
         ScriptedPrompt prompt;
-        QCOMPARE(
-            m_operations->backlight(true, PortChoice::fromListPosition(0, "9600,n,8,1"), prompt),
-            Outcome::Failed);
+        const Outcome outcome =
+            m_operations->backlight(true, PortChoice::fromListPosition(0, "9600,n,8,1"), prompt);
+        if (reason.isEmpty()) {
+            QCOMPARE(outcome, Outcome::Sent);
+            QVERIFY(prompt.texts.isEmpty());
+            QCOMPARE(m_first->take(), QByteArray("\x0e"));
+            return;
+        }
+        QCOMPARE(outcome, Outcome::Failed);
         QCOMPARE(prompt.texts,
-                 QStringList {QStringLiteral("Could not open COM1 (%1): the port is in use by "
-                                             "another program (%2, process %3)")
-                                  .arg(m_first->slavePath(), QCoreApplication::applicationName())
-                                  .arg(QCoreApplication::applicationPid())});
+                 QStringList {QStringLiteral("Could not open COM1 (%1): %2")
+                                  .arg(m_first->slavePath(), reason.arg(pid))});
         QVERIFY(m_operations->port().isInUse());
         QVERIFY(m_first->take().isEmpty());
+    }
 
-        held.unlock(); // free again: the next opening goes through
-        QCOMPARE(
-            m_operations->backlight(true, PortChoice::fromListPosition(0, "9600,n,8,1"), prompt),
-            Outcome::Sent);
+    // A stray lock file beside a device that is missing: the reason is the
+    // missing device.
+    void strayLockBesideAMissingDevice()
+    {
+        const QString missing = QStringLiteral("/tmp/pixelkiln-test-no-such-device-%1")
+                                    .arg(QCoreApplication::applicationPid());
+        const QString stray = QStringLiteral("/tmp/LCK..") + QString(missing).replace(u'/', u'_');
+        QFile lock(stray);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("1\ninit\nhost\n");
+        lock.close();
+        const auto removeLock = qScopeGuard([&] { QFile::remove(stray); });
+        ScriptedPrompt prompt;
+        PortChoice choice;
+        choice.device = missing;
+        QCOMPARE(m_operations->backlight(true, choice, prompt), Outcome::Failed);
+        QCOMPARE(prompt.texts,
+                 QStringList {
+                     QStringLiteral("Could not open %1: No such file or directory").arg(missing)});
         QVERIFY(!m_operations->port().isInUse());
     }
 
