@@ -78,8 +78,11 @@ QString FontDocument::problemText(const font::ImportProblem &problem)
     case Kind::TooLarge:
         return tr("%1 is more than a font can hold here (at most %2)")
             .arg(value, QString::number(problem.limit));
+    case Kind::NoGlyphs:
+        return tr("the font has no glyph with a code from 32 to 191");
     case Kind::BadLine:
-        return tr("%1 does not have what it needs").arg(QString::fromStdString(problem.word));
+        return tr("a %1 line is missing, out of place or incomplete")
+            .arg(QString::fromStdString(problem.word));
     }
     return tr("the file cannot be read as a font");
 }

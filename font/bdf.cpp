@@ -269,6 +269,7 @@ void BdfReader::takeGlyphLine(std::string_view keyword, std::string_view rest)
         m_code =
             m_encoding >= FirstCode && m_encoding <= LastCode ? static_cast<int>(m_encoding) : 0;
         if (m_code != 0) {
+            m_anyGlyph = true;
             // A later glyph of the same code replaces an earlier one.
             for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel)
                 m_glyphs.SetDot(m_code, pixel, 0);
@@ -372,6 +373,13 @@ ImportResult BdfReader::finish()
     ImportResult result;
     if (!m_complete) {
         result.problem = m_problem;
+        return result;
+    }
+    // A font of other codes would load as a blank one, and replace the
+    // user's with nothing.
+    if (!m_anyGlyph) {
+        result.problem.kind = Kind::NoGlyphs;
+        result.problem.word = "ENCODING";
         return result;
     }
     result.ok = true;

@@ -101,6 +101,7 @@ private:
     int m_code = 0; // the code the current glyph goes to, or 0 where it is skipped
     int m_originRow = 0; // the cell row of BDF y = 0
     bool m_clipping = false;
+    bool m_anyGlyph = false; // a glyph with a code from 32 to 191 was read
 
     GlyphTable m_glyphs;
     std::array<bool, GlyphCount> m_clipped {};

@@ -31,6 +31,7 @@ struct ImportProblem
         MissingEndFont, // BDF: the file ends without ENDFONT
         TooLarge, // value = a size or count in the file, limit = the largest taken
         BadLine, // a line that is not what its keyword needs; word = the keyword
+        NoGlyphs, // BDF: not one glyph with a code from 32 to 191
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant

@@ -139,10 +139,6 @@
         <translation>%1 ist mehr, als eine Schrift hier fassen kann (höchstens %2)</translation>
     </message>
     <message>
-        <source>%1 does not have what it needs</source>
-        <translation>%1 fehlt, was es braucht</translation>
-    </message>
-    <message>
         <source>the file cannot be read as a font</source>
         <translation>die Datei lässt sich nicht als Schrift lesen</translation>
     </message>
@@ -161,6 +157,14 @@
     <message>
         <source>%1: %2; the font was not changed.</source>
         <translation>%1: %2; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>the font has no glyph with a code from 32 to 191</source>
+        <translation>die Schrift hat kein Zeichen mit einem Code von 32 bis 191</translation>
+    </message>
+    <message>
+        <source>a %1 line is missing, out of place or incomplete</source>
+        <translation>eine %1-Zeile fehlt, steht an falscher Stelle oder ist unvollständig</translation>
     </message>
 </context>
 <context>
@@ -337,6 +341,10 @@ Seite 2</translation>
     <message>
         <source>the port is in use by another program (%1, process %2)</source>
         <translation>der Port wird von einem anderen Programm benutzt (%1, Prozess %2)</translation>
+    </message>
+    <message>
+        <source>the port is in use by this program (process %1)</source>
+        <translation>der Port wird von diesem Programm benutzt (Prozess %1)</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,8 @@ private slots:
                           QFile::encodeName(scratch("loop.b")).constData()) == 0;
         if (kind == u"folder")
             return QDir(scratch()).mkdir(QFileInfo(path).fileName());
+        if (kind == u"link to a device") // made by anyone, unlike a device node
+            return ::symlink("/dev/null", name.constData()) == 0;
         if (kind == u"link to nothing")
             return ::symlink("nowhere.fnt", name.constData()) == 0;
         return false;
@@ -377,6 +379,7 @@ private slots:
         const QList<QPair<QString, QString>> kinds {
             {"named pipe", "a named pipe"},
             {"device node", "a character device"},
+            {"link to a device", "a character device"},
             {"loop of links", "a loop of symbolic links"},
             {"folder", "a folder"},
             {"link to nothing", "a symbolic link to nothing"}};

@@ -321,7 +321,8 @@ private slots:
 
         const std::string full = glyph("65", "6 8 0 -1", std::vector<std::string>(8, "FC"));
         QTest::newRow("other encodings are skipped")
-            << fontOf(glyph("321", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
+            << fontOf(glyph("65", "0 0 0 0", {}) +
+                      glyph("321", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
                       glyph("-1", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
                       glyph("31", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
                       glyph("192", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
@@ -645,6 +646,17 @@ private slots:
 
     // Every glyph a file may hold is read, and one more is refused; no table
     // grows with them.
+    // A font without one glyph of codes 32 to 191 would load as a blank
+    // font in place of the user's: it is refused.
+    void noGlyphOfTheFontsCodes()
+    {
+        const ImportResult read =
+            font::decodeBdf(fontOf(glyph("321", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
+                                   glyph("-1", "6 8 0 -1", std::vector<std::string>(8, "FC"))));
+        QVERIFY(!read.ok);
+        QCOMPARE(read.problem.kind, Kind::NoGlyphs);
+    }
+
     void glyphCountLimit()
     {
         std::string block;
@@ -652,7 +664,11 @@ private slots:
             block += "STARTCHAR x\nENCODING -1\nBBX 0 0 0 0\nBITMAP\nENDCHAR\n";
         BdfReader reader;
         reader.feed(prologue);
-        for (long long glyphs = 0; glyphs < font::BdfMaxGlyphs; glyphs += 1024)
+        // One glyph of the font's codes among them, so that it is a font.
+        std::string first = block;
+        first.replace(first.find("ENCODING -1"), 11, "ENCODING 65");
+        QVERIFY(reader.feed(first));
+        for (long long glyphs = 1024; glyphs < font::BdfMaxGlyphs; glyphs += 1024)
             QVERIFY(reader.feed(block));
         BdfReader oneMore = reader;
         reader.feed("ENDFONT\n");
