@@ -270,8 +270,7 @@ FontFileRead readFontFile(const QString &path)
             break;
         start += static_cast<std::size_t>(got);
     }
-    read.format = font::formatOf(std::string_view(buffer.data(), start));
-    switch (read.format) {
+    switch (font::formatOf(std::string_view(buffer.data(), start))) {
     case font::FontFormat::Pixelkiln:
         return readWith<font::FontFileReader>(file, buffer, start, read);
     case font::FontFormat::Bdf:

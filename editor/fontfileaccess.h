@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace editor {
@@ -47,7 +46,6 @@ struct FontFileRead
 {
     enum class Result { Loaded, CannotRead, NotRegular, InvalidFormat, Truncated, ImportRefused };
     Result result = Result::CannotRead;
-    font::FontFormat format = font::FontFormat::Pixelkiln; // what the content said it is
     PathKind kind = PathKind::Missing; // what is there, when NotRegular
     QString reason; // why it could not be read
     int glyphLines = 0; // the complete glyph lines the file holds

@@ -65,11 +65,7 @@ private:
     }
     QWidget *open(const char *button, const char *window) const
     {
-        QTest::mouseClick(control<QPushButton>(m_main.get(), button), Qt::LeftButton);
-        auto *shown = m_main->findChild<QWidget *>(QLatin1String(window));
-        if (!shown || !shown->isVisible())
-            qFatal("%s did not open", window);
-        return shown;
+        return openWindow(m_main.get(), button, window);
     }
     static void click(QWidget *window, const char *name)
     {

@@ -117,11 +117,7 @@ private:
     }
     QWidget *open(const char *button, const char *window) const
     {
-        QTest::mouseClick(control<QPushButton>(m_main.get(), button), Qt::LeftButton);
-        auto *shown = m_main->findChild<QWidget *>(QLatin1String(window));
-        if (!shown || !shown->isVisible())
-            qFatal("%s did not open", window);
-        return shown;
+        return openWindow(m_main.get(), button, window);
     }
     QWidget *openSave() const { return open("Command1", "Save"); }
     QWidget *openLoad() const { return open("Command2", "LoadFrm"); }
