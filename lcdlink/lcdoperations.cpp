@@ -3,12 +3,7 @@
 #include "operationprompt.h"
 #include "portaccess.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace lcdlink {
 
@@ -20,21 +15,6 @@ QByteArray asOutput(const Bytes &bytes)
 {
     return QByteArray(reinterpret_cast<const char *>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
-}
-
-// What lets the user in where the device node shuts them out.
-QString accessAdviceFor(const QString &device)
-{
-#ifdef Q_OS_UNIX
-    struct stat status;
-    if (::stat(QFile::encodeName(device).constData(), &status) != 0)
-        return {};
-    const QFileInfo node(device);
-    return accessAdvice(node.owner(), node.group(), static_cast<int>(status.st_mode & 07777));
-#else
-    Q_UNUSED(device);
-    return {};
-#endif
 }
 
 } // namespace
@@ -134,8 +114,10 @@ bool LcdOperations::open(const Line &line, OperationPrompt &prompt)
 bool LcdOperations::write(const Line &line, const Bytes &bytes, OperationPrompt &prompt)
 {
     setBusy(true, prompt);
-    if (m_port.setOutput(asOutput(bytes)))
+    if (m_port.setOutput(asOutput(bytes))) {
+        prompt.sent(static_cast<qsizetype>(bytes.size()));
         return true;
+    }
     reportFailure(line, false, prompt);
     return false;
 }

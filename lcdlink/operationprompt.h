@@ -21,6 +21,8 @@ public:
     // closed: at 2400 baud the end of an upload takes two seconds to leave,
     // and a stalled line up to ten. Never while the prompt asks or tells.
     virtual void busy(bool) { }
+    // A write handed this many bytes to the line.
+    virtual void sent(qsizetype) { }
 };
 
 } // namespace lcdlink

@@ -10,6 +10,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #endif
 
 namespace lcdlink {
@@ -114,6 +115,20 @@ QString accessAdvice(const QString &owner, const QString &group, int mode)
                                        "The device belongs to %1:%2 with mode %3; an "
                                        "administrator must give you access to it.")
         .arg(owner, group, QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0')));
+}
+
+QString accessAdviceFor(const QString &device)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(device).constData(), &status) != 0)
+        return {};
+    const QFileInfo node(device);
+    return accessAdvice(node.owner(), node.group(), static_cast<int>(status.st_mode & 07777));
+#else
+    Q_UNUSED(device);
+    return {};
+#endif
 }
 
 } // namespace lcdlink

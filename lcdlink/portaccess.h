@@ -34,5 +34,7 @@ bool isSerialAccessGroup(const QString &group);
 // serial ports and may write the node; else who owns it and that an
 // administrator must give access.
 QString accessAdvice(const QString &owner, const QString &group, int mode);
+// The same for the device node at the path; empty where there is none.
+QString accessAdviceFor(const QString &device);
 
 } // namespace lcdlink

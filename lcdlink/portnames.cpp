@@ -81,10 +81,12 @@ QList<PortDevice> listedDevices()
 #else
         const QString name = info.systemLocation();
 #endif
-        QString description = info.description();
-        if (description.isEmpty())
-            description = info.manufacturer();
-        devices.append({name, description, true});
+        QStringList about;
+        if (!info.description().isEmpty())
+            about << info.description();
+        if (!info.manufacturer().isEmpty() && info.manufacturer() != info.description())
+            about << info.manufacturer();
+        devices.append({name, about.join(QStringLiteral(", ")), true});
     }
     return devices;
 }

@@ -14,7 +14,9 @@ namespace lcdlink {
 struct PortDevice
 {
     QString name; // what is opened and shown: /dev/ttyUSB0, COM3
-    QString description; // how the system describes it; empty when not listed
+    // How the system describes it and who made it, where it says: "FT232R USB
+    // UART, FTDI"; empty when not listed.
+    QString description;
     bool listed = false;
 };
 

@@ -1,22 +1,37 @@
-#include "editor/main.h"
-#include "platform/dialogservice.h"
+#include "editor/commandline.h"
+#include "editor/console.h"
+#include "editor/startup.h"
 #include "platform/translations.h"
 
 #include <QApplication>
 
+namespace {
+
+void setUp()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("pixelkiln"));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("pixelkiln"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     // Qt Serial Port words some of the reasons a port fails.
-    const platform::Translations translations(
-        QStringLiteral("pixelkiln"), {QStringLiteral("qtbase"), QStringLiteral("qtserialport")});
+    const QStringList qtCatalogues {QStringLiteral("qtbase"), QStringLiteral("qtserialport")};
 
-    platform::MessageBoxDialogs dialogs(editor::Main::title());
-    editor::Main window(dialogs);
-    QObject::connect(
-        &window, &editor::Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
-        Qt::QueuedConnection);
-    window.show();
-    return app.exec();
+    // A command needs no display.
+    if (editor::CommandLine::isCommand(arguments)) {
+        QCoreApplication app(argc, argv);
+        setUp();
+        const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
+        editor::StandardConsole console;
+        return editor::CommandLine(console).run(QCoreApplication::arguments());
+    }
+    QApplication app(argc, argv);
+    setUp();
+    const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
+    return editor::startEditor(app);
 }

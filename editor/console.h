@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace editor {
+
+// The terminal a command runs in: its output and error streams, and the
+// input a person answers on. Tests replace it.
+class Console
+{
+public:
+    virtual ~Console() = default;
+
+    virtual void out(const QString &text) = 0;
+    virtual void err(const QString &text) = 0;
+    // One line of input without its line end; none at the end of the input.
+    virtual std::optional<QString> readLine() = 0;
+    virtual bool inputIsTerminal() const = 0;
+    virtual bool errorIsTerminal() const = 0;
+    // Waits, where a command pauses without asking.
+    virtual void pause(int milliseconds) = 0;
+};
+
+// The process's own standard streams.
+class StandardConsole final : public Console
+{
+public:
+    StandardConsole();
+
+    void out(const QString &text) override;
+    void err(const QString &text) override;
+    std::optional<QString> readLine() override;
+    bool inputIsTerminal() const override;
+    bool errorIsTerminal() const override;
+    void pause(int milliseconds) override;
+};
+
+} // namespace editor
