@@ -10,6 +10,14 @@
 
 namespace editor {
 
+std::unique_ptr<Main> openEditor(platform::DialogService &dialogs, const QString &file)
+{
+    auto window = std::make_unique<Main>(dialogs);
+    if (!file.isEmpty())
+        window->LoadFile(file);
+    return window;
+}
+
 int startEditor(QApplication &app)
 {
     QString file;
@@ -21,15 +29,11 @@ int startEditor(QApplication &app)
             return status;
     }
     platform::MessageBoxDialogs dialogs(Main::title());
-    Main window(dialogs);
+    const std::unique_ptr<Main> window = openEditor(dialogs, file);
     QObject::connect(
-        &window, &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
+        window.get(), &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    // A file that cannot be read is said before the editor shows, with the
-    // font left blank.
-    if (!file.isEmpty())
-        window.LoadFile(file);
-    window.show();
+    window->show();
     return app.exec();
 }
 

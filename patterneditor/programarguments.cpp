@@ -34,7 +34,8 @@ ProgramArguments::Result ProgramArguments::read(const QStringList &arguments)
     if (!parser.parse(arguments))
         problem = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        problem = tr("dotwren opens no file: \"%1\"").arg(parser.positionalArguments().constFirst());
+        problem =
+            tr("dotwren opens no file: \"%1\"").arg(parser.positionalArguments().constFirst());
     if (!problem.isEmpty()) {
         result.startWindow = false;
         result.status = 2;

@@ -115,12 +115,12 @@ void DisplayModelTest::streams_data()
 
     const QStringList none;
     QTest::newRow("nothing") << QByteArray() << none << 0 << 0 << false << false;
-    QTest::newRow("glyph page") << upload + page(1) << QStringList {"received@0"} << 0 << 0
-                                << false << false;
+    QTest::newRow("glyph page") << upload + page(1) << QStringList {"received@0"} << 0 << 0 << false
+                                << false;
     QTest::newRow("glyph page cut short")
         << upload + page(1).left(100) << none << 0 << 0 << false << true;
-    QTest::newRow("store") << upload + page(1) + "\x1bX2 "
-                           << QStringList {"received@0", "stored 2"} << 0 << 0 << false << false;
+    QTest::newRow("store") << upload + page(1) + "\x1bX2 " << QStringList {"received@0", "stored 2"}
+                           << 0 << 0 << false << false;
     QTest::newRow("store the last page")
         << upload + page(1) + "\x1bX17 " << QStringList {"received@0", "stored 17"} << 0 << 0
         << false << false;
@@ -136,14 +136,13 @@ void DisplayModelTest::streams_data()
     QTest::newRow("font 32") << QByteArray("\x1b"
                                            "F32 ")
                              << QStringList {"font 32@0"} << 0 << 32 << false << false;
-    QTest::newRow("backlight")
-        << asBytes({14, 15, 14}) << QStringList {"backlight on", "backlight off", "backlight on"}
-        << 0 << 0 << true << false;
-    QTest::newRow("unknown bytes")
-        << asBytes({10, 13, 0, 193, 255})
-        << QStringList {"unknown 10@0", "unknown 13@1", "unknown 0@2", "unknown 193@3",
-                        "unknown 255@4"}
-        << 0 << 0 << false << false;
+    QTest::newRow("backlight") << asBytes({14, 15, 14})
+                               << QStringList {"backlight on", "backlight off", "backlight on"} << 0
+                               << 0 << true << false;
+    QTest::newRow("unknown bytes") << asBytes({10, 13, 0, 193, 255})
+                                   << QStringList {"unknown 10@0", "unknown 13@1", "unknown 0@2",
+                                                   "unknown 193@3", "unknown 255@4"}
+                                   << 0 << 0 << false << false;
     QTest::newRow("ESC and a letter it does not know")
         << QByteArray("\x1bQ") << QStringList {"unknown 27@0", "char 81 blank"} << 1 << 0 << false
         << false;
@@ -154,7 +153,7 @@ void DisplayModelTest::streams_data()
         << false;
     QTest::newRow("a number of four digits")
         << QByteArray("\x1bX1234 ")
-        << QStringList {"unknown 27@0", "unknown 88@1", "unknown 49@2", "unknown 50@3",
+        << QStringList {"unknown 27@0", "unknown 88@1",  "unknown 49@2", "unknown 50@3",
                         "unknown 51@4", "char 52 blank", "char 32 blank"}
         << 2 << 0 << false << false;
     QTest::newRow("a number without its blank")
@@ -168,8 +167,7 @@ void DisplayModelTest::streams_data()
     QTest::newRow("ESC breaks off a command and starts the next")
         << QByteArray("\x1b\x1bX1 ") << QStringList {"unknown 27@0", "nothing to store 1@1"} << 0
         << 0 << false << false;
-    QTest::newRow("a command cut short")
-        << QByteArray("\x1bX1") << none << 0 << 0 << false << true;
+    QTest::newRow("a command cut short") << QByteArray("\x1bX1") << none << 0 << 0 << false << true;
 }
 
 void DisplayModelTest::streams()
@@ -221,8 +219,7 @@ void DisplayModelTest::glyphsComeFromTheFontsPages()
     Fed fed;
     feed(fed, stream);
 
-    const QByteArray expected =
-        lcdPage < 0 ? QByteArray(6, '\0') : page(lcdPage).mid(glyph * 6, 6);
+    const QByteArray expected = lcdPage < 0 ? QByteArray(6, '\0') : page(lcdPage).mid(glyph * 6, 6);
     QCOMPARE(cellColumns(fed.display, 2), expected);
     QCOMPARE(fed.events.constLast().endsWith(u"blank"), lcdPage < 0);
     QCOMPARE(fed.display.cursor(), 3);
@@ -258,8 +255,8 @@ void DisplayModelTest::piecesOfAnySizeGiveTheSameDisplay()
 {
     QByteArray stream;
     for (int stored = 0; stored < 2; ++stored)
-        stream += upload + page(stored + 5) + QByteArray("\x1bX") + QByteArray::number(stored) +
-            ' ';
+        stream +=
+            upload + page(stored + 5) + QByteArray("\x1bX") + QByteArray::number(stored) + ' ';
     stream += QByteArray("\x0c \x1b"
                          "F0 Hello\x1bQ\x0e\x1bX99999 \x0f") +
         QByteArray(100, 'x');
