@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>dotwren opens no file: &quot;%1&quot;</source>
+        <translation>dotwren öffnet keine Datei: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Designs one 5 x 8 custom character for HD44780 and compatible character LCDs and shows its code line, the character&apos;s name, &quot;data&quot; and its eight row bytes, for you to copy.</source>
+        <translation>Entwirft ein eigenes Zeichen aus 5 x 8 Punkten für HD44780- und kompatible Zeichen-LCDs und zeigt seine Codezeile, den Namen des Zeichens, &quot;data&quot; und seine acht Zeilenbytes, zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+</context>
+<context>
     <name>patterneditor::Main</name>
     <message>
         <source>Dotwren</source>

@@ -2,6 +2,241 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>The serial port: COM1 to COM4 as the download window maps them, or a device such as /dev/ttyUSB0 or COM5.</source>
+        <translation>Der serielle Port: COM1 bis COM4, wie das Download-Fenster sie zuordnet, oder ein Gerät wie /dev/ttyUSB0 oder COM5.</translation>
+    </message>
+    <message>
+        <source>The line speed, 2400 or 9600 (the default).</source>
+        <translation>Die Übertragungsrate, 2400 oder 9600 (die Vorgabe).</translation>
+    </message>
+    <message>
+        <source>Shows errors only; the prompt for Enter still shows.</source>
+        <translation>Zeigt nur Fehler; die Aufforderung zur Eingabetaste erscheint weiterhin.</translation>
+    </message>
+    <message>
+        <source>Sends the font in FILE to the display: a full download to a page pair, then the test text in the new font, or a preview of one glyph page.</source>
+        <translation>Sendet die Schriftart in FILE an das Display: ein vollständiger Download auf ein Seitenpaar, danach der Testtext in der neuen Schriftart, oder eine Vorschau einer Glyphenseite.</translation>
+    </message>
+    <message>
+        <source>A full download to page pair K, 0 to 8, as the download window&apos;s list has them: glyph page 1 is stored as LCD page 2K, glyph page 2 as LCD page 2K + 1, and the test text shows in font 4K.</source>
+        <translation>Ein vollständiger Download auf das Seitenpaar K, 0 bis 8, wie die Liste des Download-Fensters sie führt: Glyphenseite 1 wird als LCD-Seite 2K gespeichert, Glyphenseite 2 als LCD-Seite 2K + 1, und der Testtext erscheint in Schriftart 4K.</translation>
+    </message>
+    <message>
+        <source>Sends glyph page N, 1 (codes 32 to 112) or 2 (codes 112 to 191), without storing it.</source>
+        <translation>Sendet die Glyphenseite N, 1 (Codes 32 bis 112) oder 2 (Codes 112 bis 191), ohne sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>Does not ask for Enter where the display waits for its glyph data, but waits a set time.</source>
+        <translation>Fragt nicht nach der Eingabetaste, wo das Display auf seine Glyphendaten wartet, sondern wartet eine feste Zeit.</translation>
+    </message>
+    <message>
+        <source>With --no-prompt, the time to wait in milliseconds, 0 to 600000; 1000 by default, about the shortest time a person takes to answer the download window&apos;s &quot;Press OK.&quot;.</source>
+        <translation>Mit --no-prompt die Wartezeit in Millisekunden, 0 bis 600000; als Vorgabe 1000, etwa die kürzeste Zeit, in der ein Mensch das &quot;OK drücken.&quot; des Download-Fensters beantwortet.</translation>
+    </message>
+    <message>
+        <source>Switches the display&apos;s backlight on or off.</source>
+        <translation>Schaltet die Hintergrundbeleuchtung des Displays ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Converts a font file: IN in any format pixelkiln reads (its own, BDF, a C array), OUT as its name says (.bdf BDF; .h, .hpp, .c, .cpp a C header; else pixelkiln&apos;s own). OUT is replaced only when the whole font was written.</source>
+        <translation>Wandelt eine Schriftartdatei um: IN in jedem Format, das pixelkiln liest (sein eigenes, BDF, ein C-Array), OUT wie sein Name sagt (.bdf BDF; .h, .hpp, .c, .cpp ein C-Header; sonst pixelkilns eigenes). OUT wird erst ersetzt, wenn die ganze Schriftart geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>Draws the display&apos;s screen as it looks after a full download of FILE, with TEXT in place of the test text, as a PNG picture.</source>
+        <translation>Zeichnet den Bildschirm des Displays, wie er nach einem vollständigen Download von FILE aussieht, mit TEXT an Stelle des Testtexts, als PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>Das zu schreibende Bild.</translation>
+    </message>
+    <message>
+        <source>The text to show, of characters with the codes 32 to 191 (Latin-1); the test text by default. The blank that goes before it takes the first cell.</source>
+        <translation>Der anzuzeigende Text aus Zeichen mit den Codes 32 bis 191 (Latin-1); als Vorgabe der Testtext. Das Leerzeichen davor nimmt die erste Zelle ein.</translation>
+    </message>
+    <message>
+        <source>Pixels a dot, 1 to 32; 1 by default, a picture of exactly 120 x 32 pixels. From 3 on, the gaps between the dots show.</source>
+        <translation>Pixel je Punkt, 1 bis 32; als Vorgabe 1, ein Bild von genau 120 x 32 Pixeln. Ab 3 zeigen sich die Lücken zwischen den Punkten.</translation>
+    </message>
+    <message>
+        <source>Lists the devices that COM1 to COM4 stand for, the serial ports the system lists, and whether you may open each.</source>
+        <translation>Listet die Geräte, für die COM1 bis COM4 stehen, die seriellen Ports, die das System führt, und ob Sie jeden öffnen dürfen.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Designs the 160-glyph, 6 x 8-dot font of a 120 x 32-dot serial graphic LCD. Without a command, pixelkiln starts its editor, with FILE loaded where one is given. A command works without a window and ends with the status 0 when it did all it was asked, 1 when it failed and 2 when it was called wrongly.</source>
+        <translation>Entwirft die Schriftart aus 160 Glyphen zu 6 x 8 Punkten für ein serielles Grafik-LCD mit 120 x 32 Punkten. Ohne Befehl startet pixelkiln seinen Editor, mit FILE geladen, wo eine Datei angegeben ist. Ein Befehl arbeitet ohne Fenster und endet mit dem Status 0, wenn er alles Verlangte getan hat, 1, wenn er gescheitert ist, und 2, wenn er falsch aufgerufen wurde.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options of %1:</source>
+        <translation>Optionen von %1:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>&quot;%1 --help&quot; says more.</source>
+        <translation>&quot;%1 --help&quot; sagt mehr.</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: Warnung: %2</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs more arguments</source>
+        <translation>%1 braucht weitere Argumente</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 nimmt kein Argument &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the editor opens one FILE, not %1</source>
+        <translation>der Editor öffnet eine FILE, nicht %1</translation>
+    </message>
+    <message>
+        <source>send needs either --pages or --preview</source>
+        <translation>send braucht entweder --pages oder --preview</translation>
+    </message>
+    <message>
+        <source>send needs --port</source>
+        <translation>send braucht --port</translation>
+    </message>
+    <message>
+        <source>--pages is a page pair from 0 to 8, not &quot;%1&quot;</source>
+        <translation>--pages ist ein Seitenpaar von 0 bis 8, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--preview is glyph page 1 or 2, not &quot;%1&quot;</source>
+        <translation>--preview ist die Glyphenseite 1 oder 2, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--baud is 2400 or 9600, not &quot;%1&quot;</source>
+        <translation>--baud ist 2400 oder 9600, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--delay goes with --no-prompt</source>
+        <translation>--delay gehört zu --no-prompt</translation>
+    </message>
+    <message>
+        <source>--delay is a time in milliseconds from 0 to 600000, not &quot;%1&quot;</source>
+        <translation>--delay ist eine Zeit in Millisekunden von 0 bis 600000, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 send: standard input is not a terminal, so nobody can press Enter when the display waits for its glyph data. Give --no-prompt to wait %2 ms there instead, or --no-prompt --delay MS.</source>
+        <translation>%1 send: Die Standardeingabe ist kein Terminal, also kann niemand die Eingabetaste drücken, wenn das Display auf seine Glyphendaten wartet. Geben Sie --no-prompt an, um dort stattdessen %2 ms zu warten, oder --no-prompt --delay MS.</translation>
+    </message>
+    <message>
+        <source>Sending %1 to %2 at %3 baud: glyph page 1 is stored as LCD page %4, glyph page 2 as LCD page %5, and the test text shows in font %6.</source>
+        <translation>Sende %1 an %2 mit %3 Baud: Glyphenseite 1 wird als LCD-Seite %4 gespeichert, Glyphenseite 2 als LCD-Seite %5, und der Testtext erscheint in Schriftart %6.</translation>
+    </message>
+    <message>
+        <source>Sending glyph page %1 of %2 to %3 at %4 baud as a preview; the display stores nothing.</source>
+        <translation>Sende Glyphenseite %1 von %2 an %3 mit %4 Baud als Vorschau; das Display speichert nichts.</translation>
+    </message>
+    <message>
+        <source>Sent %1 bytes.</source>
+        <translation>%1 Bytes gesendet.</translation>
+    </message>
+    <message>
+        <source>Stopped: the data of glyph page %1 was not sent, and the display still waits for it.</source>
+        <translation>Abgebrochen: Die Daten der Glyphenseite %1 wurden nicht gesendet, und das Display wartet noch auf sie.</translation>
+    </message>
+    <message>
+        <source>backlight is on or off, not &quot;%1&quot;</source>
+        <translation>backlight ist on oder off, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>backlight needs --port</source>
+        <translation>backlight braucht --port</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.png</source>
+        <translation>render braucht -o OUT.png</translation>
+    </message>
+    <message>
+        <source>--scale is 1 to 32 pixels a dot, not &quot;%1&quot;</source>
+        <translation>--scale ist 1 bis 32 Pixel je Punkt, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the display has no code for %1; its codes are 32 to 191, as Latin-1</source>
+        <translation>das Display hat keinen Code für %1; seine Codes sind 32 bis 191, als Latin-1</translation>
+    </message>
+    <message>
+        <source>the text takes %1 cells with the blank before it, more than the display&apos;s 80: past the 80th, it starts again in the first cell, over what is there.</source>
+        <translation>der Text braucht mit dem Leerzeichen davor %1 Zellen, mehr als die 80 des Displays: Nach der 80. beginnt er wieder in der ersten Zelle, über dem, was dort steht.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file; nothing was replaced.</source>
+        <translation>%1 konnte nicht gespeichert werden: Es ist keine reguläre Datei; nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The system lists no serial port.</source>
+        <translation>Das System führt keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>Serial ports the system lists:</source>
+        <translation>Serielle Ports, die das System führt:</translation>
+    </message>
+    <message>
+        <source>there is no such device node.</source>
+        <translation>es gibt keinen solchen Geräteknoten.</translation>
+    </message>
+    <message>
+        <source>in use by another program (process %1).</source>
+        <translation>von einem anderen Programm belegt (Prozess %1).</translation>
+    </message>
+    <message>
+        <source>in use by another program (%1, process %2).</source>
+        <translation>von einem anderen Programm belegt (%1, Prozess %2).</translation>
+    </message>
+    <message>
+        <source>you may not open it.</source>
+        <translation>Sie dürfen ihn nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>you may open it.</source>
+        <translation>Sie dürfen ihn öffnen.</translation>
+    </message>
+    <message>
+        <source>whether you may open it shows only on opening.</source>
+        <translation>ob Sie ihn öffnen dürfen, zeigt sich erst beim Öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>LcdOperations</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -38,6 +273,17 @@
     <message>
         <source>The device belongs to %1:%2 with mode %3; an administrator must give you access to it.</source>
         <translation>Das Gerät gehört %1:%2 mit den Rechten %3; den Zugriff darauf muss ein Administrator freigeben.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalPrompt</name>
+    <message>
+        <source>Glyph page %1: the display waits for its data. Press Enter to send it (Ctrl+D stops).</source>
+        <translation>Glyphenseite %1: Das Display wartet auf seine Daten. Eingabetaste drücken, um sie zu senden (Strg+D bricht ab).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes sent, %3 s left</source>
+        <translation>%1 von %2 Bytes gesendet, noch %3 s</translation>
     </message>
 </context>
 <context>
