@@ -27,4 +27,13 @@ std::uint8_t CellGrid::rowByte(int row) const
     return static_cast<std::uint8_t>(byte);
 }
 
+void CellGrid::setRowByte(int row, std::uint8_t byte)
+{
+    assert(row >= 0 && row < CellRows);
+    for (int column = 0; column < CellColumns; ++column) {
+        const bool lit = byte & (1u << (CellColumns - 1 - column));
+        setState(row * CellColumns + column, lit ? CellState::Checked : CellState::Unchecked);
+    }
+}
+
 } // namespace patterneditor

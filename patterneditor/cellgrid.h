@@ -44,6 +44,9 @@ public:
     //   row 7    . . . . #     0x01   (cursor line)
     //   bit:     4 3 2 1 0
     std::uint8_t rowByte(int row) const;
+    // The reverse: the five cells of the row checked or unchecked from bits 4
+    // to 0; bits 5 to 7 are ignored.
+    void setRowByte(int row, std::uint8_t byte);
 
     bool operator==(const CellGrid &) const = default;
 

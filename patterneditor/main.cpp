@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "cellgrid.h"
+#include "codeforms.h"
 #include "codeline.h"
 #include "platform/checkbox.h"
 #include "platform/controls.h"
@@ -8,9 +9,11 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <limits>
@@ -106,6 +109,8 @@ Main::Main(QWidget *parent) : QWidget(parent)
     m_charName->setText(QStringLiteral("Char0"));
 
     m_code = textBox(this, "Code", {0, 2640, 4332, 288});
+    m_code->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_code, &QWidget::customContextMenuRequested, this, &Main::showCodeMenu);
 
     // Rows 0 to 6, then the code box, then the cursor line, as the boxes were
     // first laid out.
@@ -129,13 +134,18 @@ QSize Main::innerSize()
     return platform::twipsSize(4428, 3000);
 }
 
-void Main::UpdateCode()
+CellGrid Main::cells() const
 {
-    const std::string name = m_charName->text().toStdString();
     CellGrid grid;
     for (int i = 0; i < CellCount; ++i)
         grid.setState(i, cellState(m_px[i]->checkState()));
-    m_code->setText(QString::fromStdString(MakeCodeLine(name, grid)));
+    return grid;
+}
+
+void Main::UpdateCode()
+{
+    const std::string name = m_charName->text().toStdString();
+    m_code->setText(QString::fromStdString(MakeCodeLine(name, cells())));
     // Show the line from its beginning, the name first.
     m_code->setCursorPosition(0);
 }
@@ -147,6 +157,51 @@ void Main::boxClicked(int index)
         m_pixel->setMemberFilled(index, true);
     if (m_px[index]->checkState() == Qt::Unchecked)
         m_pixel->setMemberFilled(index, false);
+    UpdateCode();
+}
+
+void Main::showCodeMenu(const QPoint &position)
+{
+    QMenu *menu = m_code->createStandardContextMenu();
+    QAction *standardEntries = menu->actions().value(0);
+    const auto addEntry = [&](const QString &text, auto handler) {
+        auto *entry = new QAction(text, menu);
+        connect(entry, &QAction::triggered, this, handler);
+        menu->insertAction(standardEntries, entry);
+    };
+    addEntry(tr("Copy as C"), [this] { copyAs(CodeForm::C); });
+    addEntry(tr("Copy as Arduino"), [this] { copyAs(CodeForm::Arduino); });
+    addEntry(tr("Copy as MicroPython"), [this] { copyAs(CodeForm::MicroPython); });
+    addEntry(tr("Set Boxes from Clipboard"), [this] { setBoxesFromClipboard(); });
+    menu->insertSeparator(standardEntries);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_code->mapToGlobal(position));
+}
+
+void Main::copyAs(CodeForm form)
+{
+    const std::string name = m_charName->text().toStdString();
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(makeCodeForm(form, name, cells())));
+}
+
+void Main::setBoxesFromClipboard()
+{
+    const std::optional<RowBytes> rows =
+        readRowBytes(QGuiApplication::clipboard()->text().toStdString());
+    if (!rows) {
+        QApplication::beep();
+        return;
+    }
+    CellGrid grid;
+    for (int row = 0; row < CellRows; ++row)
+        grid.setRowByte(row, (*rows)[static_cast<std::size_t>(row)]);
+    // The text says every dot, so a greyed box is greyed no more.
+    for (int i = 0; i < CellCount; ++i) {
+        const bool lit = grid.state(i) == CellState::Checked;
+        m_px[i]->setCheckState(lit ? Qt::Checked : Qt::Unchecked);
+        m_pixel->setMemberFilled(i, lit);
+    }
     UpdateCode();
 }
 

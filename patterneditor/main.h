@@ -8,6 +8,7 @@ class QApplication;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 
 namespace platform {
@@ -17,10 +18,15 @@ class DotSquareSet;
 
 namespace patterneditor {
 
+class CellGrid;
+enum class CodeForm;
+
 // dotwren's only window: 40 check boxes for the dots of one 5 x 8 character,
 // a preview of dot squares beside them, a name box, and the code line along
-// the bottom for the user to copy. The boxes are the only store of the
-// character; the code line exists only as the text of Code.
+// the bottom for the user to copy. Code's context menu also copies the
+// character as C, Arduino or MicroPython source and sets the boxes from the
+// clipboard. The boxes are the only store of the character; the code line
+// exists only as the text of Code.
 class Main : public QWidget
 {
     Q_OBJECT
@@ -40,8 +46,12 @@ signals:
     void exitRequested();
 
 private:
+    CellGrid cells() const;
     void boxClicked(int index);
     void done();
+    void showCodeMenu(const QPoint &position);
+    void copyAs(CodeForm form);
+    void setBoxesFromClipboard();
 
     QFrame *m_frame1 = nullptr;
     QFrame *m_frame2 = nullptr;

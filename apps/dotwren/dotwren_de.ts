@@ -60,6 +60,22 @@ Dotwren entwirft eigene Zeichen für HD44780 und kompatible LCDs.</translation>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
+    <message>
+        <source>Copy as C</source>
+        <translation>Als C kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as Arduino</source>
+        <translation>Als Arduino kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as MicroPython</source>
+        <translation>Als MicroPython kopieren</translation>
+    </message>
+    <message>
+        <source>Set Boxes from Clipboard</source>
+        <translation>Kästchen aus der Zwischenablage setzen</translation>
+    </message>
 </context>
 <context>
     <name>platform::GridButton</name>

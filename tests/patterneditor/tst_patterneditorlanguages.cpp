@@ -3,9 +3,12 @@
 
 #include "tests/support/control.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -86,6 +89,37 @@ private slots:
         QCOMPARE(text("CharName"), QStringLiteral("Char0"));
         QTest::mouseClick(control<QCheckBox>(m_main.get(), "Px_0"), Qt::LeftButton);
         QCOMPARE(text("Code"), QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
+    }
+
+    void codeMenu_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("German") << german
+                                << QStringList {"Als C kopieren", "Als Arduino kopieren",
+                                                "Als MicroPython kopieren",
+                                                "Kästchen aus der Zwischenablage setzen"};
+        QTest::newRow("English") << english
+                                 << QStringList {"Copy as C", "Copy as Arduino",
+                                                 "Copy as MicroPython", "Set Boxes from Clipboard"};
+    }
+
+    void codeMenu()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, entries);
+        start(locale);
+        auto *code = control<QLineEdit>(m_main.get(), "Code");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                code->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(code, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList shown;
+        for (const QAction *action : menu->actions().mid(0, entries.size()))
+            shown << action->text();
+        menu->close();
+        QCOMPARE(shown, entries);
     }
 
     void germanCaptionsFit()

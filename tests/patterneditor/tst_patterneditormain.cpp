@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +70,58 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // The squares on screen: where a box is checked its square is black,
+    // elsewhere white inside a grey outline. Empty when they all agree.
+    QString drawnSquaresDisagree() const
+    {
+        auto *frame = control<QFrame>(QStringLiteral("Frame2"));
+        const QImage shot = m_main->grab().toImage();
+        QStringList wrong;
+        for (int i = 0; i < 40; ++i) {
+            const QRect square = pixel()->memberRect(i);
+            const bool lit = px(i)->checkState() == Qt::Checked;
+            const QPoint centre = frame->mapTo(m_main.get(), square.center());
+            const QPoint corner = frame->mapTo(m_main.get(), square.topLeft());
+            if (shot.pixelColor(centre) != (lit ? QColor(Qt::black) : QColor(Qt::white)) ||
+                (!lit && shot.pixelColor(corner) != QColor(192, 192, 192)))
+                wrong << QString::number(i);
+        }
+        return wrong.join(QLatin1Char(' '));
+    }
+    QList<int> checkedBoxes() const
+    {
+        QList<int> checked;
+        for (int i = 0; i < 40; ++i) {
+            if (px(i)->checkState() == Qt::Checked)
+                checked << i;
+        }
+        return checked;
+    }
+    // Opens Code's context menu as a right click in it does.
+    QMenu *openCodeMenu() const
+    {
+        const QPoint at = code()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, code()->mapToGlobal(at));
+        QCoreApplication::sendEvent(code(), &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            qFatal("Code shows no context menu");
+        return menu;
+    }
+    // Opens the menu and clicks its entry, which closes it.
+    void chooseFromCodeMenu(const QString &entry) const
+    {
+        QMenu *menu = openCodeMenu();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                QVERIFY(!menu->isVisible());
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
     }
 
 private slots:
@@ -361,6 +415,137 @@ private slots:
         QTest::keySequence(code(), QKeySequence::Copy);
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
+    }
+
+    void codeMenuEntries()
+    {
+        clickBox(0);
+        code()->setFocus();
+        code()->setSelection(0, 5);
+        // The box's own entries, enabled as the box has them now.
+        const std::unique_ptr<QMenu> standard(code()->createStandardContextMenu());
+        QStringList expected {"Copy as C", "Copy as Arduino", "Copy as MicroPython",
+                              "Set Boxes from Clipboard", "---"};
+        for (const QAction *action : standard->actions())
+            expected << (action->isSeparator() ? "---" : action->text()) +
+                    (action->isEnabled() ? "" : " (disabled)");
+
+        QMenu *menu = openCodeMenu();
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << (action->isSeparator() ? "---" : action->text()) +
+                    (action->isEnabled() ? "" : " (disabled)");
+        QCOMPARE(entries, expected);
+        menu->close();
+
+        // Opening it changes nothing.
+        QCOMPARE(code()->text(), QStringLiteral("Char0 data $10,$0,$0,$0,$0,$0,$0,$0"));
+        QCOMPARE(code()->selectedText(), QStringLiteral("Char0"));
+        QCOMPARE(checkedBoxes(), QList<int> {0});
+    }
+
+    void copyForms_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("C") << "Copy as C"
+                           << "const uint8_t my_heart[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, "
+                              "0x00, 0x00};";
+        QTest::newRow("Arduino") << "Copy as Arduino"
+                                 << "byte my_heart[8] = {B00000, B01010, B11111, B11111, B01110, "
+                                    "B00100, B00000, B00000};";
+        QTest::newRow("MicroPython")
+            << "Copy as MicroPython"
+            << "my_heart = bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00])";
+    }
+
+    void copyForms()
+    {
+        // The form is built from the name box as it is now, as the next
+        // click would build the line; copying itself rebuilds nothing.
+        QFETCH(QString, entry);
+        QFETCH(QString, copied);
+        for (int cell : exampleCells)
+            clickBox(cell);
+        typeInto(charName(), QStringLiteral("my heart"));
+        QApplication::clipboard()->clear();
+
+        chooseFromCodeMenu(entry);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(code()->text(), exampleLine);
+        QCOMPARE(checkedBoxes(), exampleCells);
+    }
+
+    void setBoxesFromClipboard_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QList<int>>("checked");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("code line of another name") << "Heart data $0,$A,$1F,$1F,$E,$4,$0,$0"
+                                                   << exampleCells << "Smiley" + exampleLine.mid(5);
+        QTest::newRow("Arduino array")
+            << "byte heart[8] = {B00000, B01010, B11111, B11111, B01110, B00100, B00000, B00000};"
+            << exampleCells << "Smiley" + exampleLine.mid(5);
+        QTest::newRow("MicroPython list, corners")
+            << "bytearray([0x10, 0x01, 0, 0, 0, 0, 0, 0x11])" << QList<int> {0, 9, 35, 39}
+            << "Smiley data $10,$1,$0,$0,$0,$0,$0,$11";
+        QTest::newRow("all clear")
+            << "0 0 0 0 0 0 0 0" << QList<int> {} << "Smiley data $0,$0,$0,$0,$0,$0,$0,$0";
+    }
+
+    void setBoxesFromClipboard()
+    {
+        // Rebuilt as a click rebuilds it: the name box's name, the hand
+        // edit gone, and the boxes set before are cleared.
+        QFETCH(QString, clipboard);
+        QFETCH(QList<int>, checked);
+        QFETCH(QString, line);
+        for (int cell : {1, 12, 38})
+            clickBox(cell);
+        typeInto(charName(), QStringLiteral("Smiley"));
+        typeInto(code(), QStringLiteral("my own text"));
+        QApplication::clipboard()->setText(clipboard);
+
+        chooseFromCodeMenu(QStringLiteral("Set Boxes from Clipboard"));
+        QCOMPARE(checkedBoxes(), checked);
+        QCOMPARE(code()->text(), line);
+        QVERIFY(squaresMirrorBoxes());
+        const QString wrong = drawnSquaresDisagree();
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("squares ") + wrong));
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+
+        // The boxes go on from there.
+        clickBox(2);
+        QCOMPARE(checkedBoxes().contains(2), !checked.contains(2));
+        QVERIFY(code()->text() != line);
+    }
+
+    void refusedClipboardChangesNothing_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("seven values") << "Char0 data $0,$A,$1F,$1F,$E,$4,$0";
+        QTest::newRow("a value above 31") << "Char0 data $0,$A,$1F,$20,$E,$4,$0,$0";
+        QTest::newRow("no numbers") << "Smiley";
+        QTest::newRow("empty") << "";
+    }
+
+    void refusedClipboardChangesNothing()
+    {
+        QFETCH(QString, clipboard);
+        for (int cell : exampleCells)
+            clickBox(cell);
+        typeInto(charName(), QStringLiteral("Smiley"));
+        typeInto(code(), QStringLiteral("my own text"));
+        QApplication::clipboard()->setText(clipboard);
+
+        chooseFromCodeMenu(QStringLiteral("Set Boxes from Clipboard"));
+        QCOMPARE(checkedBoxes(), exampleCells);
+        QCOMPARE(code()->text(), QStringLiteral("my own text"));
+        QCOMPARE(charName()->text(), QStringLiteral("Smiley"));
+        QVERIFY(squaresMirrorBoxes());
+        const QString wrong = drawnSquaresDisagree();
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("squares ") + wrong));
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
     void greyedBoxLeavesItsSquare_data()
