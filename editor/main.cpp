@@ -214,8 +214,9 @@ void Main::stepCode(int by)
 
 void Main::createEditActions()
 {
-    // Actions of the window: their shortcuts work wherever its focus is, and
-    // none is a key that its controls use.
+    // Actions of the window: their shortcuts work wherever its focus is. None
+    // takes a key from its controls; Page Up and Page Down in the selector do
+    // what they always did there.
     const auto addEditAction = [this](const QString &text, const QList<QKeySequence> &keys,
                                       auto act) {
         auto *action = new QAction(text, this);
