@@ -38,15 +38,13 @@ bool GridStroke::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (mouse->button() != Qt::LeftButton)
             return false;
-        // The second press of a double click has begun a stroke already.
-        if (!m_pressed) {
-            m_pressed = m_cells[cell];
-            m_pressed->setFocus(Qt::MouseFocusReason);
-            m_pressed->setDown(true);
-            m_cell = cell;
-            m_last = m_pressed->mapTo(m_grid, mouse->position().toPoint());
-            emit started(cell);
-        }
+        // A release that went elsewhere, to a menu opened meanwhile, ended
+        // the last stroke. A double click comes in place of its second
+        // press; were both to come, the press has begun the stroke.
+        if (m_pressed && type == QEvent::MouseButtonPress)
+            finish();
+        if (!m_pressed)
+            start(cell, mouse->position().toPoint());
         return true;
     case QEvent::MouseMove:
         if (!m_pressed)
@@ -67,6 +65,16 @@ bool GridStroke::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+void GridStroke::start(int cell, QPoint inCell)
+{
+    m_pressed = m_cells[cell];
+    m_pressed->setFocus(Qt::MouseFocusReason);
+    m_pressed->setDown(true);
+    m_cell = cell;
+    m_last = m_pressed->mapTo(m_grid, inCell);
+    emit started(cell);
 }
 
 void GridStroke::moveTo(QPoint inGrid)

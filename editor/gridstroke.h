@@ -36,6 +36,7 @@ protected:
 
 private:
     int cellOf(const QObject *object) const;
+    void start(int cell, QPoint inCell);
     void moveTo(QPoint inGrid);
     void finish();
 
