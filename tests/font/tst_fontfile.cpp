@@ -246,12 +246,14 @@ private slots:
         const QString dots = QString::fromStdString(line);
         QTest::newRow("a glyph line") << line << dots;
         QTest::newRow("copied with its CR LF") << line + "\r\n" << dots;
-        QTest::newRow("blanks and tabs around") << " \t" + line + "\n " << dots;
+        QTest::newRow("blanks and tabs around") << std::string(" \t").append(line + "\n ") << dots;
         QTest::newRow("empty") << std::string() << QString();
         QTest::newRow("only a line end") << std::string("\r\n") << QString();
         QTest::newRow("47 characters") << line.substr(1) << QString();
         QTest::newRow("49 characters") << line + "0" << QString();
-        QTest::newRow("a 2 among them") << "2" + line.substr(1) << QString();
+        std::string withTwo = line;
+        withTwo[0] = '2';
+        QTest::newRow("a 2 among them") << withTwo << QString();
         QTest::newRow("a blank inside") << line.substr(0, 20) + " " + line.substr(21) << QString();
         QTest::newRow("two glyph lines") << line + "\r\n" + line << QString();
         QTest::newRow("a font file") << font::encodeFontFile(GlyphTable()) << QString();

@@ -19,8 +19,11 @@ char *toString(const Glyph &glyph)
 {
     const std::string line = glyphLine(glyph);
     std::string rows;
-    for (std::size_t row = 0; row < 8; ++row)
-        rows += (row ? " " : "") + line.substr(row * 6, 6);
+    for (std::size_t row = 0; row < 8; ++row) {
+        if (row > 0)
+            rows += ' ';
+        rows += line.substr(row * 6, 6);
+    }
     return qstrdup(rows.c_str());
 }
 
