@@ -3,27 +3,199 @@
 #include "fontfileaccess.h"
 
 #include <QStringList>
+#include <QUndoCommand>
 
 namespace editor {
+
+// A change of one glyph: its dots before and after.
+class GlyphStep : public QUndoCommand
+{
+public:
+    GlyphStep(FontDocument &document, int code, const font::Glyph &after, const QString &name,
+              int stroke)
+        : QUndoCommand(name), m_document(document), m_code(code), m_before(document.glyph(code)),
+          m_after(after), m_stroke(stroke)
+    { }
+
+    int code() const { return m_code; }
+
+    void undo() override { m_document.putGlyph(m_code, m_before); }
+    void redo() override { m_document.putGlyph(m_code, m_after); }
+
+    int id() const override { return m_stroke != 0 ? StrokeId : -1; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const GlyphStep *>(other);
+        if (next->m_stroke != m_stroke || next->m_code != m_code)
+            return false;
+        m_after = next->m_after;
+        setText(FontDocument::tr("Stroke"));
+        return true;
+    }
+
+private:
+    static constexpr int StrokeId = 1;
+
+    FontDocument &m_document;
+    int m_code;
+    font::Glyph m_before;
+    font::Glyph m_after;
+    int m_stroke;
+};
+
+// A change of the whole font, a Clear or a load.
+class FontStep : public QUndoCommand
+{
+public:
+    FontStep(FontDocument &document, const font::GlyphTable &after, const QString &name)
+        : QUndoCommand(name), m_document(document), m_before(document.glyphs()), m_after(after)
+    { }
+
+    void undo() override { m_document.putFont(m_before); }
+    void redo() override { m_document.putFont(m_after); }
+
+private:
+    FontDocument &m_document;
+    font::GlyphTable m_before;
+    font::GlyphTable m_after;
+};
 
 FontDocument::FontDocument(QObject *parent) : QObject(parent) { }
 
 void FontDocument::toggleDot(int code, int pixel)
 {
-    m_glyphs.ToggleDot(code, pixel);
-    emit glyphChanged(code);
+    endStroke();
+    font::Glyph dots = glyph(code);
+    dots[static_cast<std::size_t>(pixel)] = !dots[static_cast<std::size_t>(pixel)];
+    changeGlyph(code, dots, tr("Dot"));
+}
+
+void FontDocument::startStroke(int code, int pixel)
+{
+    endStroke();
+    const bool set = m_glyphs.GetDot(code, pixel) == 0;
+    m_stroke = Stroke {code, set, ++m_strokes};
+    font::Glyph dots = glyph(code);
+    dots[static_cast<std::size_t>(pixel)] = set;
+    changeGlyph(code, dots, tr("Dot"), m_stroke->number);
+}
+
+void FontDocument::continueStroke(int pixel)
+{
+    if (!m_stroke)
+        return;
+    font::Glyph dots = glyph(m_stroke->code);
+    dots[static_cast<std::size_t>(pixel)] = m_stroke->set;
+    changeGlyph(m_stroke->code, dots, tr("Dot"), m_stroke->number);
+}
+
+void FontDocument::endStroke()
+{
+    m_stroke.reset();
+}
+
+void FontDocument::transformGlyph(int code, font::GlyphTransform transform)
+{
+    endStroke();
+    changeGlyph(code, font::transformed(glyph(code), transform), transformName(transform));
+}
+
+void FontDocument::pasteGlyph(int code, const font::Glyph &glyph)
+{
+    endStroke();
+    changeGlyph(code, glyph, tr("Paste"));
 }
 
 void FontDocument::clearFont()
 {
-    m_glyphs.ClearFont();
-    emit fontReplaced();
+    font::GlyphTable blank = m_glyphs;
+    blank.ClearFont();
+    changeFont(blank, tr("Clear Font"));
 }
 
 void FontDocument::replaceFont(const font::GlyphTable &glyphs)
 {
+    changeFont(glyphs, tr("Load Font"));
+}
+
+void FontDocument::changeGlyph(int code, const font::Glyph &after, const QString &name, int stroke)
+{
+    if (after != glyph(code))
+        m_history.push(new GlyphStep(*this, code, after, name, stroke));
+}
+
+void FontDocument::changeFont(const font::GlyphTable &glyphs, const QString &name)
+{
+    endStroke();
+    if (!(glyphs == m_glyphs))
+        m_history.push(new FontStep(*this, glyphs, name));
+}
+
+void FontDocument::putGlyph(int code, const font::Glyph &glyph)
+{
+    font::setGlyph(m_glyphs, code, glyph);
+    emit glyphChanged(code);
+}
+
+void FontDocument::putFont(const font::GlyphTable &glyphs)
+{
     m_glyphs = glyphs;
     emit fontReplaced();
+}
+
+namespace {
+
+std::optional<int> changedCode(const QUndoCommand *step)
+{
+    if (const auto *glyphStep = dynamic_cast<const GlyphStep *>(step))
+        return glyphStep->code();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> FontDocument::undo()
+{
+    endStroke();
+    if (!m_history.canUndo())
+        return std::nullopt;
+    const QUndoCommand *step = m_history.command(m_history.index() - 1);
+    m_history.undo();
+    return changedCode(step);
+}
+
+std::optional<int> FontDocument::redo()
+{
+    endStroke();
+    if (!m_history.canRedo())
+        return std::nullopt;
+    const QUndoCommand *step = m_history.command(m_history.index());
+    m_history.redo();
+    return changedCode(step);
+}
+
+QString FontDocument::transformName(font::GlyphTransform transform)
+{
+    using T = font::GlyphTransform;
+    switch (transform) {
+    case T::ShiftLeft:
+        return tr("Shift Left");
+    case T::ShiftRight:
+        return tr("Shift Right");
+    case T::ShiftUp:
+        return tr("Shift Up");
+    case T::ShiftDown:
+        return tr("Shift Down");
+    case T::Invert:
+        return tr("Invert");
+    case T::MirrorLeftRight:
+        return tr("Mirror Left-Right");
+    case T::MirrorTopBottom:
+        return tr("Mirror Top-Bottom");
+    case T::Clear:
+        break;
+    }
+    return tr("Clear Glyph");
 }
 
 QString FontDocument::kindText(PathKind kind)

@@ -1,6 +1,8 @@
 #include "main.h"
 
 #include "fontfiledialog.h"
+#include "glyphclipboard.h"
+#include "gridstroke.h"
 #include "viewfont.h"
 
 #include "font/numbertext.h"
@@ -13,11 +15,17 @@
 #include "platform/gridbutton.h"
 #include "platform/twips.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -83,9 +91,15 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
             new platform::GridButton(tr("row %1, column %2").arg(row + 1).arg(column + 1), this);
         setTwipsGeometry(button, 120 + 360 * column, 1320 + 360 * row, 372, 372);
         m_pixelButtons.addDesignMember(button);
+        // The mouse paints through the stroke; this is Space.
         connect(button, &QAbstractButton::clicked, this,
                 [this, i] { m_document.toggleDot(selectedCode(), i); });
     }
+    m_stroke = new GridStroke(m_pixelButtons, this);
+    connect(m_stroke, &GridStroke::started, this,
+            [this](int cell) { m_document.startStroke(selectedCode(), cell); });
+    connect(m_stroke, &GridStroke::entered, &m_document, &FontDocument::continueStroke);
+    connect(m_stroke, &GridStroke::finished, &m_document, &FontDocument::endStroke);
 
     connect(&m_document, &FontDocument::glyphChanged, this, &Main::showGlyphIfShown);
     connect(&m_document, &FontDocument::fontReplaced, this, [this] { LoadLetter(selectedCode()); });
@@ -101,9 +115,14 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     for (int code = font::FirstCode; code <= font::LastCode; ++code)
         m_symbols->addItem(symbolEntry(code));
     m_symbols->setCurrentIndex(-1);
-    connect(m_symbols, &QComboBox::currentIndexChanged, this,
-            [this](int position) { LoadLetter(position + font::FirstCode); });
+    connect(m_symbols, &QComboBox::currentIndexChanged, this, [this](int position) {
+        // A stroke paints the glyph it began on, and no other.
+        m_document.endStroke();
+        LoadLetter(position + font::FirstCode);
+    });
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
+
+    createEditActions();
 }
 
 Main::~Main()
@@ -178,8 +197,134 @@ void Main::clearFont()
 
 void Main::showStartCode()
 {
-    m_symbols->setCurrentIndex(startCode - font::FirstCode);
+    selectCode(startCode);
     LoadLetter(startCode);
+}
+
+void Main::selectCode(int code)
+{
+    m_symbols->setCurrentIndex(code - font::FirstCode);
+}
+
+void Main::stepCode(int by)
+{
+    m_symbols->setCurrentIndex(
+        std::clamp(m_symbols->currentIndex() + by, 0, m_symbols->count() - 1));
+}
+
+void Main::createEditActions()
+{
+    // Actions of the window: their shortcuts work wherever its focus is. None
+    // takes a key from its controls; Page Up and Page Down in the selector do
+    // what they always did there.
+    const auto addEditAction = [this](const QString &text, const QList<QKeySequence> &keys,
+                                      auto act) {
+        auto *action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+        connect(action, &QAction::triggered, this, act);
+        return action;
+    };
+    using T = font::GlyphTransform;
+    const auto addTransform = [&](T transform, const QKeySequence &key) {
+        return addEditAction(FontDocument::transformName(transform), {key}, [this, transform] {
+            m_document.transformGlyph(selectedCode(), transform);
+        });
+    };
+
+    m_undo = addEditAction(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &Main::undo);
+    m_redo = addEditAction(
+        tr("Redo"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        &Main::redo);
+    QAction *copy =
+        addEditAction(tr("Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, &Main::copyGlyph);
+    QAction *paste =
+        addEditAction(tr("Paste"), {QKeySequence(Qt::CTRL | Qt::Key_V)}, &Main::pasteGlyph);
+    const QList<QAction *> shifts {
+        addTransform(T::ShiftLeft, Qt::CTRL | Qt::Key_Left),
+        addTransform(T::ShiftRight, Qt::CTRL | Qt::Key_Right),
+        addTransform(T::ShiftUp, Qt::CTRL | Qt::Key_Up),
+        addTransform(T::ShiftDown, Qt::CTRL | Qt::Key_Down),
+    };
+    const QList<QAction *> flips {
+        addTransform(T::Invert, Qt::CTRL | Qt::Key_I),
+        addTransform(T::MirrorLeftRight, Qt::CTRL | Qt::Key_M),
+        addTransform(T::MirrorTopBottom, Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+    };
+    QAction *clearGlyph = addTransform(T::Clear, Qt::Key_Delete);
+    // The selector's own Up and Down, from anywhere in the window.
+    addEditAction(tr("Previous Code"), {QKeySequence(Qt::Key_PageUp)}, [this] { stepCode(-1); });
+    addEditAction(tr("Next Code"), {QKeySequence(Qt::Key_PageDown)}, [this] { stepCode(1); });
+
+    const QUndoStack &history = m_document.history();
+    connect(&history, &QUndoStack::canUndoChanged, this, &Main::updateHistoryActions);
+    connect(&history, &QUndoStack::canRedoChanged, this, &Main::updateHistoryActions);
+    connect(&history, &QUndoStack::undoTextChanged, this, &Main::updateHistoryActions);
+    connect(&history, &QUndoStack::redoTextChanged, this, &Main::updateHistoryActions);
+    updateHistoryActions();
+
+    m_editMenu = new QMenu(this);
+    m_editMenu->addActions({m_undo, m_redo});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({copy, paste});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(shifts);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(flips);
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(clearGlyph);
+
+    QList<QWidget *> withMenu {m_preview};
+    for (platform::GridButton *button : m_pixelButtons)
+        withMenu << button;
+    for (QWidget *widget : withMenu) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, widget](QPoint at) { showEditMenu(widget, at); });
+    }
+}
+
+void Main::updateHistoryActions()
+{
+    const QUndoStack &history = m_document.history();
+    m_undo->setEnabled(history.canUndo());
+    m_undo->setText(history.canUndo() ? tr("Undo %1").arg(history.undoText()) : tr("Undo"));
+    m_redo->setEnabled(history.canRedo());
+    m_redo->setText(history.canRedo() ? tr("Redo %1").arg(history.redoText()) : tr("Redo"));
+}
+
+void Main::showEditMenu(QWidget *on, QPoint at)
+{
+    m_editMenu->popup(on->mapToGlobal(at));
+}
+
+void Main::undo()
+{
+    if (const auto code = m_document.undo())
+        selectCode(*code);
+}
+
+void Main::redo()
+{
+    if (const auto code = m_document.redo())
+        selectCode(*code);
+}
+
+void Main::copyGlyph()
+{
+    QGuiApplication::clipboard()->setMimeData(glyphMimeData(m_document.glyph(selectedCode())));
+}
+
+void Main::pasteGlyph()
+{
+    const auto glyph = glyphFromMimeData(QGuiApplication::clipboard()->mimeData());
+    if (!glyph) {
+        QApplication::beep();
+        return;
+    }
+    m_document.pasteGlyph(selectedCode(), *glyph);
 }
 
 namespace {

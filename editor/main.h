@@ -8,9 +8,11 @@
 
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace lcdlink {
@@ -26,6 +28,7 @@ class GridButton;
 
 namespace editor {
 
+class GridStroke;
 class ViewFont;
 
 // pixelkiln's editor window: one glyph at a time on a grid of 48 buttons, a
@@ -33,6 +36,10 @@ class ViewFont;
 // rest of the program. It shows the font document and hands the user's edits
 // to it; the display operations run on the port it holds for the run. Only
 // its Exit button ends the program.
+//
+// Beyond its buttons it edits through the mouse on the grid (a drag paints),
+// through shortcuts that work wherever the focus is in the window, and
+// through a menu on the grid and the preview that lists them.
 class Main : public QWidget
 {
     Q_OBJECT
@@ -84,6 +91,16 @@ private:
     void showLoadWindow();
     void showOverview();
     void showStartCode();
+    void selectCode(int code);
+    void stepCode(int by);
+
+    void createEditActions();
+    void updateHistoryActions();
+    void showEditMenu(QWidget *on, QPoint at);
+    void undo();
+    void redo();
+    void copyGlyph();
+    void pasteGlyph();
 
     platform::DialogService &m_dialogs;
     FontDocument m_document;
@@ -108,6 +125,11 @@ private:
     QFrame *m_preview = nullptr;
     platform::DotSquareSet *m_pixels = nullptr;
     platform::IndexedSet<platform::GridButton> m_pixelButtons {QStringLiteral("PixelButton")};
+    GridStroke *m_stroke = nullptr;
+
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QMenu *m_editMenu = nullptr;
 };
 
 } // namespace editor

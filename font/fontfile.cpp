@@ -9,11 +9,37 @@ std::string encodeFontFile(const GlyphTable &glyphs)
     file += FontFileHeader;
     file += "\r\n";
     for (int code = FirstCode; code <= LastCode; ++code) {
-        for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel)
-            file += glyphs.GetDot(code, pixel) == 0 ? '0' : '1';
+        file += glyphLine(glyphOf(glyphs, code));
         file += "\r\n";
     }
     return file;
+}
+
+std::string glyphLine(const Glyph &glyph)
+{
+    std::string line;
+    line.reserve(PixelsPerGlyph);
+    for (const bool dot : glyph)
+        line += dot ? '1' : '0';
+    return line;
+}
+
+std::optional<Glyph> parseGlyphLine(std::string_view text)
+{
+    constexpr std::string_view around = " \t\r\n";
+    const auto first = text.find_first_not_of(around);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(around) - first + 1);
+    if (text.size() != PixelsPerGlyph)
+        return std::nullopt;
+    Glyph glyph {};
+    for (std::size_t pixel = 0; pixel < PixelsPerGlyph; ++pixel) {
+        if (text[pixel] != '0' && text[pixel] != '1')
+            return std::nullopt;
+        glyph[pixel] = text[pixel] == '1';
+    }
+    return glyph;
 }
 
 bool FontFileReader::feed(std::string_view bytes)
@@ -119,7 +145,7 @@ FontFileContents decodeFontFile(std::string_view bytes)
     FontFileReader reader;
     reader.feed(bytes);
     const auto status = reader.finish();
-    return { status, reader.glyphLines(), reader.glyphs() };
+    return {status, reader.glyphLines(), reader.glyphs()};
 }
 
 } // namespace font

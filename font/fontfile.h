@@ -1,8 +1,10 @@
 #pragma once
 
+#include "glyph.h"
 #include "glyphtable.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,14 @@ constexpr std::string_view FontFileHeader = "PIXELKILN FONT";
 constexpr std::size_t FontFileSize = FontFileHeader.size() + 2 + GlyphCount * (PixelsPerGlyph + 2);
 
 std::string encodeFontFile(const GlyphTable &glyphs);
+
+// One glyph as its line of the font file, without the line end. It is the
+// glyph's text on the clipboard as well.
+std::string glyphLine(const Glyph &glyph);
+// The glyph of a text that is one glyph line, alone but for blanks and line
+// ends around it. Unlike the reader, which takes any character but "0" for a
+// set dot, this refuses everything else: text from elsewhere is no glyph.
+std::optional<Glyph> parseGlyphLine(std::string_view text);
 
 // Reads a font file piece by piece into a new table. Only the header and the
 // first 160 glyph lines are read, and only the first 48 characters of each

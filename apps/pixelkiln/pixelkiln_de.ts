@@ -412,6 +412,58 @@
         <source>a %1 line is missing, out of place or incomplete</source>
         <translation>eine %1-Zeile fehlt, steht an falscher Stelle oder ist unvollständig</translation>
     </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Strich</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Clear Font</source>
+        <translation>Schriftart löschen</translation>
+    </message>
+    <message>
+        <source>Load Font</source>
+        <translation>Schriftart laden</translation>
+    </message>
+    <message>
+        <source>Shift Left</source>
+        <translation>Nach links schieben</translation>
+    </message>
+    <message>
+        <source>Shift Right</source>
+        <translation>Nach rechts schieben</translation>
+    </message>
+    <message>
+        <source>Shift Up</source>
+        <translation>Nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift Down</source>
+        <translation>Nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Links-rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Clear Glyph</source>
+        <translation>Zeichen löschen</translation>
+    </message>
 </context>
 <context>
     <name>editor::FontFileAccess</name>
@@ -497,6 +549,38 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>Font Cleared!</source>
         <translation>Schriftart gelöscht!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Previous Code</source>
+        <translation>Vorheriger Code</translation>
+    </message>
+    <message>
+        <source>Next Code</source>
+        <translation>Nächster Code</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>

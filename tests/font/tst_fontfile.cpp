@@ -225,6 +225,52 @@ private slots:
         QCOMPARE(font::decodeFontFile("PIXELKILN FONT\r\r\n" + glyphLines).glyphLines, count);
     }
 
+    // A glyph's text is its line of the font file, and reads back as the glyph.
+    void glyphTextRoundTrip()
+    {
+        const GlyphTable glyphs = randomFont(7);
+        const std::string file = font::encodeFontFile(glyphs);
+        for (int code : {32, 65, 191}) {
+            const font::Glyph glyph = font::glyphOf(glyphs, code);
+            const std::string text = font::glyphLine(glyph);
+            QCOMPARE(text, file.substr(16 + std::size_t(code - 32) * 50, 48));
+            QVERIFY(font::parseGlyphLine(text) == glyph);
+        }
+    }
+
+    void glyphText_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<QString>("dots"); // empty: no glyph
+        const std::string line = "100001" + std::string(36, '0') + "011110";
+        const QString dots = QString::fromStdString(line);
+        QTest::newRow("a glyph line") << line << dots;
+        QTest::newRow("copied with its CR LF") << line + "\r\n" << dots;
+        QTest::newRow("blanks and tabs around") << std::string(" \t").append(line + "\n ") << dots;
+        QTest::newRow("empty") << std::string() << QString();
+        QTest::newRow("only a line end") << std::string("\r\n") << QString();
+        QTest::newRow("47 characters") << line.substr(1) << QString();
+        QTest::newRow("49 characters") << line + "0" << QString();
+        std::string withTwo = line;
+        withTwo[0] = '2';
+        QTest::newRow("a 2 among them") << withTwo << QString();
+        QTest::newRow("a blank inside") << line.substr(0, 20) + " " + line.substr(21) << QString();
+        QTest::newRow("two glyph lines") << line + "\r\n" + line << QString();
+        QTest::newRow("a font file") << font::encodeFontFile(GlyphTable()) << QString();
+        QTest::newRow("prose") << std::string("Grüße, the glyph of code 65") << QString();
+    }
+
+    // The clipboard may hold any text: only a glyph line on its own is a glyph.
+    void glyphText()
+    {
+        QFETCH(std::string, text);
+        QFETCH(QString, dots);
+        const auto glyph = font::parseGlyphLine(text);
+        QCOMPARE(glyph.has_value(), !dots.isEmpty());
+        if (glyph)
+            QCOMPARE(QString::fromStdString(font::glyphLine(*glyph)), dots);
+    }
+
     // The reader takes its file in pieces of any size, stops asking once it
     // has the 160 lines, and keeps no more of a long line than it needs.
     void readsInPiecesAndStops()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "glyphtable.h"
+
+#include <array>
+
+namespace font {
+
+// The 48 dots of one glyph by pixel index, true where set.
+using Glyph = std::array<bool, PixelsPerGlyph>;
+
+Glyph glyphOf(const GlyphTable &glyphs, int code);
+void setGlyph(GlyphTable &glyphs, int code, const Glyph &glyph);
+
+enum class GlyphTransform {
+    ShiftLeft,
+    ShiftRight,
+    ShiftUp,
+    ShiftDown,
+    Invert,
+    MirrorLeftRight,
+    MirrorTopBottom,
+    Clear,
+};
+
+// A shift loses the dots it moves out of the cell and brings in clear ones.
+Glyph transformed(const Glyph &glyph, GlyphTransform transform);
+
+} // namespace font
