@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     editor::Main editor(dialogs);
     editor.displayOperations().setResolver([&line](int count) {
         return QList<lcdlink::PortDevice>(
-            count, lcdlink::PortDevice {line.slavePath(), QStringLiteral("bench line"), true});
+            count, lcdlink::PortDevice {line.slavePath(), QStringLiteral("bench line"), true, {}});
     });
     font::GlyphTable glyphs;
     for (int code = 32; code <= 191; ++code)

@@ -140,9 +140,16 @@ private:
 
 } // namespace
 
-CommandLine::CommandLine(Console &console, PortLister lister)
-    : m_console(console), m_lister(std::move(lister))
+CommandLine::CommandLine(Console &console, PortLister lister, lcdlink::PortOverrides overrides)
+    : m_console(console), m_lister(std::move(lister)), m_overrides(std::move(overrides))
 { }
+
+lcdlink::DeviceResolver CommandLine::resolver() const
+{
+    return [lister = m_lister, overrides = m_overrides](int count) {
+        return lcdlink::devicesFor(count, lister(), overrides);
+    };
+}
 
 QList<CommandLine::Command> CommandLine::commands()
 {
@@ -465,9 +472,7 @@ int CommandLine::send(const QCommandLineParser &parser, const QStringList &argum
 
     const QString settings = settingsFor(baud);
     const lcdlink::PortChoice port = portChoice(parser.value(QStringLiteral("port")), settings);
-    const lcdlink::DeviceResolver resolver = [lister = m_lister](int count) {
-        return lcdlink::devicesFor(count, lister());
-    };
+    const lcdlink::DeviceResolver resolver = this->resolver();
     lcdlink::LcdOperations operations(resolver);
     TerminalPrompt::Options options;
     options.pages = full ? QList<int> {1, 2} : QList<int> {previewPage};
@@ -534,8 +539,7 @@ int CommandLine::backlight(const QCommandLineParser &parser, const QStringList &
             return usageError(tr("--baud is 2400 or 9600, not \"%1\"").arg(text), m_command);
         baud = text.toInt();
     }
-    lcdlink::LcdOperations operations(
-        [lister = m_lister](int count) { return lcdlink::devicesFor(count, lister()); });
+    lcdlink::LcdOperations operations(resolver());
     SilentPrompt prompt(m_console);
     const lcdlink::Outcome outcome = operations.backlight(
         state == u"on", portChoice(parser.value(QStringLiteral("port")), settingsFor(baud)),
@@ -648,7 +652,7 @@ int CommandLine::ports(const QCommandLineParser &, const QStringList &)
     const QList<lcdlink::PortDevice> listed = m_lister();
     QString text;
     constexpr int ListedPorts = 4;
-    const QList<lcdlink::PortDevice> mapped = lcdlink::devicesFor(ListedPorts, listed);
+    const QList<lcdlink::PortDevice> mapped = lcdlink::devicesFor(ListedPorts, listed, m_overrides);
     for (int commPort = 1; commPort <= ListedPorts; ++commPort)
         text += lcdlink::describePort(commPort, mapped[commPort - 1]) + u'\n';
     text += u'\n';

@@ -29,8 +29,10 @@ public:
     enum Status { Done = 0, Failed = 1, UsageError = 2 };
 
     // The serial ports come from the lister: COM1 to COM4 stand for the
-    // ports it lists, as in the download window.
-    explicit CommandLine(Console &console, PortLister lister = lcdlink::listedDevices);
+    // devices the user set for them and else for the ports it lists, as in
+    // the download window.
+    explicit CommandLine(Console &console, PortLister lister = lcdlink::listedDevices,
+                         lcdlink::PortOverrides overrides = lcdlink::userPortOverrides());
 
     // Whether the arguments, the program's name first, ask for a command,
     // --help or --version rather than the editor.
@@ -69,7 +71,10 @@ private:
     int ports(const QCommandLineParser &parser, const QStringList &arguments);
 
     Console &m_console;
+    lcdlink::DeviceResolver resolver() const;
+
     PortLister m_lister;
+    lcdlink::PortOverrides m_overrides;
     const Command *m_command = nullptr;
 };
 

@@ -47,10 +47,10 @@ std::optional<LcdOperations::Line> LcdOperations::lookUp(const PortChoice &port)
     if (!port.isChosen())
         return std::nullopt;
     if (port.commPort == 0)
-        return Line {0, {port.device, {}, false}, port.settings};
+        return Line {0, {port.device, {}, false, {}}, port.settings};
     PortDevice device = m_resolver(port.commPort).value(port.commPort - 1);
     if (device.name.isEmpty())
-        device = {usualDeviceName(port.commPort), {}, false};
+        device = {usualDeviceName(port.commPort), {}, false, {}};
     return Line {port.commPort, device, port.settings};
 }
 

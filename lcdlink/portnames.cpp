@@ -1,11 +1,20 @@
 #include "portnames.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSerialPortInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 
 namespace lcdlink {
+
+namespace {
+
+constexpr int OverridablePorts = 4;
+
+} // namespace
 
 bool naturalLess(const QString &a, const QString &b)
 {
@@ -51,7 +60,7 @@ QString usualDeviceName(int commPort)
 #endif
 }
 
-QList<PortDevice> devicesFor(int count, QList<PortDevice> listed)
+QList<PortDevice> devicesFor(int count, QList<PortDevice> listed, const PortOverrides &overrides)
 {
     // Names that read alike ("ttyS2", "ttyS02") keep a fixed order too.
     std::sort(listed.begin(), listed.end(), [](const PortDevice &a, const PortDevice &b) {
@@ -59,17 +68,59 @@ QList<PortDevice> devicesFor(int count, QList<PortDevice> listed)
     });
     QList<PortDevice> devices;
     for (int commPort = 1; commPort <= count; ++commPort) {
-        if (commPort <= listed.size())
+        if (const auto set = overrides.constFind(commPort); set != overrides.cend()) {
+            const auto same =
+                std::find_if(listed.cbegin(), listed.cend(),
+                             [&](const PortDevice &d) { return d.name == set->device; });
+            PortDevice device =
+                same != listed.cend() ? *same : PortDevice {set->device, {}, false, {}};
+            device.setBy = set->setBy;
+            devices.append(device);
+        } else if (commPort <= listed.size()) {
             devices.append(listed[commPort - 1]);
-        else
-            devices.append({usualDeviceName(commPort), {}, false});
+        } else {
+            devices.append({usualDeviceName(commPort), {}, false, {}});
+        }
     }
     return devices;
 }
 
-PortDevice deviceFor(int commPort, QList<PortDevice> listed)
+PortDevice deviceFor(int commPort, QList<PortDevice> listed, const PortOverrides &overrides)
 {
-    return devicesFor(commPort, std::move(listed)).value(commPort - 1);
+    return devicesFor(commPort, std::move(listed), overrides).value(commPort - 1);
+}
+
+PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QString &settingsFile)
+{
+    PortOverrides overrides;
+    if (!settingsFile.isEmpty() && QFileInfo(settingsFile).isFile()) {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("ports"));
+        for (int commPort = 1; commPort <= OverridablePorts; ++commPort) {
+            const QString device =
+                settings.value(QStringLiteral("COM%1").arg(commPort)).toString().trimmed();
+            if (!device.isEmpty())
+                overrides.insert(commPort, {device, settingsFile});
+        }
+    }
+    for (int commPort = 1; commPort <= OverridablePorts; ++commPort) {
+        const QString name = QStringLiteral("PIXELKILN_COM%1").arg(commPort);
+        const QString device = environment.value(name).trimmed();
+        if (!device.isEmpty())
+            overrides.insert(commPort, {device, name});
+    }
+    return overrides;
+}
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/pixelkiln/pixelkiln.ini");
+}
+
+PortOverrides userPortOverrides()
+{
+    return readPortOverrides(QProcessEnvironment::systemEnvironment(), settingsFilePath());
 }
 
 QList<PortDevice> listedDevices()
@@ -86,24 +137,30 @@ QList<PortDevice> listedDevices()
             about << info.description();
         if (!info.manufacturer().isEmpty() && info.manufacturer() != info.description())
             about << info.manufacturer();
-        devices.append({name, about.join(QStringLiteral(", ")), true});
+        devices.append({name, about.join(QStringLiteral(", ")), true, {}});
     }
     return devices;
 }
 
 DeviceResolver systemResolver()
 {
-    return [](int count) { return devicesFor(count, listedDevices()); };
+    return [](int count) { return devicesFor(count, listedDevices(), userPortOverrides()); };
 }
 
 QString describePort(int commPort, const PortDevice &device)
 {
     QString text = QStringLiteral("COM%1: %2").arg(commPort).arg(device.name);
-    if (!device.listed)
-        return text + u' ' +
-            QCoreApplication::translate("lcdlink::PortNames", "(not listed by the system)");
-    if (!device.description.isEmpty())
-        text += QStringLiteral(" (%1)").arg(device.description);
+    QStringList about;
+    if (device.listed && !device.description.isEmpty())
+        about << device.description;
+    if (!device.setBy.isEmpty() && device.setBy.startsWith(QStringLiteral("PIXELKILN_")))
+        about << QCoreApplication::translate("lcdlink::PortNames", "set by %1").arg(device.setBy);
+    else if (!device.setBy.isEmpty())
+        about << QCoreApplication::translate("lcdlink::PortNames", "set in %1").arg(device.setBy);
+    else if (!device.listed)
+        about << QCoreApplication::translate("lcdlink::PortNames", "not listed by the system");
+    if (!about.isEmpty())
+        text += QStringLiteral(" (%1)").arg(about.join(QStringLiteral("; ")));
     return text;
 }
 

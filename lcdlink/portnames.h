@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,29 @@ struct PortDevice
     // UART, FTDI"; empty when not listed.
     QString description;
     bool listed = false;
+    // Where the user set the device for the port number, when they did: the
+    // environment variable or the settings file.
+    QString setBy;
 };
+
+// A device the user set for COMn, and where they set it.
+struct PortOverride
+{
+    QString device;
+    QString setBy; // PIXELKILN_COM1, or the path of the settings file
+};
+using PortOverrides = QMap<int, PortOverride>;
+
+// The devices set for COM1 to COM4: the environment variables PIXELKILN_COM1
+// to PIXELKILN_COM4, and the [ports] group of the settings file (COM1=...),
+// the environment winning. Empty values set nothing.
+PortOverrides readPortOverrides(const QProcessEnvironment &environment,
+                                const QString &settingsFile);
+// pixelkiln's settings file: pixelkiln/pixelkiln.ini in the user's
+// configuration folder (~/.config on Linux).
+QString settingsFilePath();
+// What the user has set now.
+PortOverrides userPortOverrides();
 
 // The devices that COM1 to COM<count> stand for, from one look at the
 // system. Tests replace it.
@@ -32,16 +56,20 @@ bool naturalLess(const QString &a, const QString &b);
 // COMn on Windows, /dev/ttyS<n-1> elsewhere.
 QString usualDeviceName(int commPort);
 
-// COMn is the n-th of the listed devices, in natural order of their names;
-// past the end of the list, the usual name.
-PortDevice deviceFor(int commPort, QList<PortDevice> listed);
-QList<PortDevice> devicesFor(int count, QList<PortDevice> listed);
+// COMn is the device the user set for it; else the n-th of the listed
+// devices, in natural order of their names; past the end of the list, the
+// usual name.
+PortDevice deviceFor(int commPort, QList<PortDevice> listed, const PortOverrides &overrides = {});
+QList<PortDevice> devicesFor(int count, QList<PortDevice> listed,
+                             const PortOverrides &overrides = {});
 
 // The serial ports that the system lists now.
 QList<PortDevice> listedDevices();
+// The listed ports and what the user has set, looked at anew at each call.
 DeviceResolver systemResolver();
 
-// One line for a port list's tooltip: "COM1: /dev/ttyUSB0 (FT232R USB UART)".
+// One line for a port list's tooltip: "COM1: /dev/ttyUSB0 (FT232R USB UART)",
+// "COM2: /dev/pts/5 (set by PIXELKILN_COM2)".
 QString describePort(int commPort, const PortDevice &device);
 
 } // namespace lcdlink

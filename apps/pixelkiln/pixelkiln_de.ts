@@ -680,8 +680,16 @@ Seite 2</translation>
 <context>
     <name>lcdlink::PortNames</name>
     <message>
-        <source>(not listed by the system)</source>
-        <translation>(vom System nicht aufgeführt)</translation>
+        <source>set by %1</source>
+        <translation>gesetzt durch %1</translation>
+    </message>
+    <message>
+        <source>set in %1</source>
+        <translation>gesetzt in %1</translation>
+    </message>
+    <message>
+        <source>not listed by the system</source>
+        <translation>vom System nicht aufgeführt</translation>
     </message>
 </context>
 <context>

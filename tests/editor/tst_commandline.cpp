@@ -147,6 +147,7 @@ private slots:
     void editorArguments_data();
     void editorArguments();
     void portsNamesTheDevicesAndTheirAccess();
+    void aPortSetByTheUserIsUsedAndShown();
     void helpNamesEveryCommandAndOption();
 
     void commandsRunWithoutADisplay_data();
@@ -158,6 +159,7 @@ private:
 
     QTemporaryDir m_folder;
     std::unique_ptr<PtyPair> m_line;
+    lcdlink::PortOverrides m_overrides;
     ScriptedConsole m_console;
     QString m_font;
     font::GlyphTable m_glyphs;
@@ -169,6 +171,7 @@ void CommandLineTest::init()
     m_line = std::make_unique<PtyPair>();
     QVERIFY(m_line->isValid());
     m_console = ScriptedConsole();
+    m_overrides.clear();
     m_glyphs = randomFont(3);
     m_font = m_folder.filePath(QStringLiteral("font.fnt"));
     QVERIFY(writeFile(m_font, QByteArray::fromStdString(font::encodeFontFile(m_glyphs))));
@@ -177,9 +180,13 @@ void CommandLineTest::init()
 int CommandLineTest::run(const QStringList &arguments)
 {
     const QString line = m_line->slavePath();
-    CommandLine commandLine(m_console, [line] {
-        return QList<lcdlink::PortDevice> {{line, QStringLiteral("USB adapter, Maker"), true}};
-    });
+    CommandLine commandLine(
+        m_console,
+        [line] {
+            return QList<lcdlink::PortDevice> {
+                {line, QStringLiteral("USB adapter, Maker"), true, {}}};
+        },
+        m_overrides);
     QStringList all {QStringLiteral("pixelkiln")};
     for (const QString &argument : arguments)
         all << QString(argument)
@@ -575,7 +582,7 @@ void CommandLineTest::editorArguments()
 {
     QFETCH(QStringList, arguments);
     QString file;
-    CommandLine commandLine(m_console, [] { return QList<lcdlink::PortDevice>(); });
+    CommandLine commandLine(m_console, [] { return QList<lcdlink::PortDevice>(); }, {});
     QTEST(commandLine.parseEditorArguments(QStringList {"pixelkiln"} + arguments, file), "status");
     QTEST(file, "file");
     QCOMPARE(m_console.errors.contains(QStringLiteral("Usage: pixelkiln")),
@@ -586,10 +593,13 @@ void CommandLineTest::portsNamesTheDevicesAndTheirAccess()
 {
     const QString line = m_line->slavePath();
     const QString gone = m_folder.filePath(QStringLiteral("ttyGone"));
-    CommandLine commandLine(m_console, [&] {
-        return QList<lcdlink::PortDevice> {{gone, QStringLiteral("unplugged"), true},
-                                           {line, QStringLiteral("FT232R USB UART, FTDI"), true}};
-    });
+    CommandLine commandLine(m_console,
+                            [&] {
+                                return QList<lcdlink::PortDevice> {
+                                    {gone, QStringLiteral("unplugged"), true, {}},
+                                    {line, QStringLiteral("FT232R USB UART, FTDI"), true, {}}};
+                            },
+                            {});
     QCOMPARE(commandLine.run({"pixelkiln", "ports"}), 0);
     // COM1 and COM2 are the listed ports in the order of their names.
     const bool lineFirst = lcdlink::naturalLess(line, gone);
@@ -603,6 +613,21 @@ void CommandLineTest::portsNamesTheDevicesAndTheirAccess()
     QVERIFY2(out.contains(line + " (FT232R USB UART, FTDI): you may open it.") &&
                  out.contains(gone + " (unplugged): there is no such device node."),
              qPrintable(out));
+}
+
+void CommandLineTest::aPortSetByTheUserIsUsedAndShown()
+{
+    PtyPair other;
+    m_overrides.insert(3, {other.slavePath(), QStringLiteral("PIXELKILN_COM3")});
+    QCOMPARE(run({"backlight", "on", "--port", "COM3"}), 0);
+    QCOMPARE(other.take(), QByteArray("\x0e"));
+    QVERIFY(m_line->take().isEmpty());
+
+    QCOMPARE(run({"ports"}), 0);
+    QVERIFY2(
+        m_console.output.contains("COM1: " + m_line->slavePath() + " (USB adapter, Maker)\n") &&
+            m_console.output.contains("COM3: " + other.slavePath() + " (set by PIXELKILN_COM3)\n"),
+        qPrintable(m_console.output));
 }
 
 void CommandLineTest::helpNamesEveryCommandAndOption()

@@ -57,7 +57,7 @@ private:
         m_main->displayOperations().setResolver([](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
-                devices.append({QStringLiteral("/dev/ttyNone%1").arg(commPort), {}, false});
+                devices.append({QStringLiteral("/dev/ttyNone%1").arg(commPort), {}, false, {}});
             return devices;
         });
         m_main->show();

@@ -71,8 +71,8 @@ private:
     {
         PtyPair *pty = line(commPort);
         if (pty && m_listed)
-            return {pty->slavePath(), QStringLiteral("test line"), true};
-        return {missingDevice(commPort), {}, false};
+            return {pty->slavePath(), QStringLiteral("test line"), true, {}};
+        return {missingDevice(commPort), {}, false, {}};
     }
 
     lcdlink::DL *openDownloadWindow() const

@@ -45,8 +45,8 @@ private slots:
         m_swapped = false;
         m_openedDevices.clear();
         m_operations = std::make_unique<LcdOperations>([this](int count) {
-            QList<PortDevice> devices {{m_first->slavePath(), QStringLiteral("first"), true},
-                                       {m_second->slavePath(), QStringLiteral("second"), true}};
+            QList<PortDevice> devices {{m_first->slavePath(), QStringLiteral("first"), true, {}},
+                                       {m_second->slavePath(), QStringLiteral("second"), true, {}}};
             if (m_swapped)
                 devices.swapItemsAt(0, 1);
             return devicesFor(count, devices.mid(0, count));

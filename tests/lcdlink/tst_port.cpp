@@ -11,7 +11,7 @@ namespace {
 
 PortDevice device(const QString &name)
 {
-    return {name, QStringLiteral("test line"), true};
+    return {name, QStringLiteral("test line"), true, {}};
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "lcdlink/portaccess.h"
 #include "lcdlink/portnames.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lcdlink;
@@ -101,7 +103,7 @@ private slots:
         QFETCH(bool, isListed);
         QList<PortDevice> devices;
         for (const QString &name : listed)
-            devices.append({name, QStringLiteral("adapter"), true});
+            devices.append({name, QStringLiteral("adapter"), true, {}});
         const PortDevice found = deviceFor(commPort, devices);
         QCOMPARE(found.name, device);
         QCOMPARE(found.listed, isListed);
@@ -115,10 +117,74 @@ private slots:
         QCOMPARE(usualDeviceName(1), QStringLiteral("/dev/ttyS0"));
         QCOMPARE(usualDeviceName(4), QStringLiteral("/dev/ttyS3"));
 #endif
-        QCOMPARE(describePort(1, {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R"), true}),
-                 QStringLiteral("COM1: /dev/ttyUSB0 (FT232R)"));
-        QCOMPARE(describePort(2, {QStringLiteral("/dev/ttyS1"), {}, false}),
+        QCOMPARE(
+            describePort(1, {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R"), true, {}}),
+            QStringLiteral("COM1: /dev/ttyUSB0 (FT232R)"));
+        QCOMPARE(describePort(2, {QStringLiteral("/dev/ttyS1"), {}, false, {}}),
                  QStringLiteral("COM2: /dev/ttyS1 (not listed by the system)"));
+    }
+
+    void portsSetByTheUser_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("settingsFile"); // empty: none
+        QTest::addColumn<QStringList>("tips"); // COM1 to COM4
+
+        const QString listed1 = QStringLiteral("COM1: /dev/ttyUSB0 (FT232R USB UART)");
+        const QString listed2 = QStringLiteral("COM2: /dev/ttyUSB1 (CP2102)");
+        const QString usual3 = QStringLiteral("COM3: %1 (not listed by the system)");
+        const QString usual4 = QStringLiteral("COM4: %1 (not listed by the system)");
+        QTest::newRow("nothing set")
+            << QStringList {} << QByteArray()
+            << QStringList {listed1, listed2, usual3.arg(usualDeviceName(3)),
+                            usual4.arg(usualDeviceName(4))};
+        QTest::newRow("environment")
+            << QStringList {"PIXELKILN_COM1=/dev/pts/5", "PIXELKILN_COM4= /dev/pts/7 "}
+            << QByteArray()
+            << QStringList {"COM1: /dev/pts/5 (set by PIXELKILN_COM1)", listed2,
+                            usual3.arg(usualDeviceName(3)),
+                            "COM4: /dev/pts/7 (set by PIXELKILN_COM4)"};
+        QTest::newRow("settings file")
+            << QStringList {} << QByteArray("[ports]\nCOM2=/dev/pts/9\nCOM3=/dev/ttyUSB0\n")
+            << QStringList {listed1, "COM2: /dev/pts/9 (set in $INI)",
+                            "COM3: /dev/ttyUSB0 (FT232R USB UART; set in $INI)",
+                            usual4.arg(usualDeviceName(4))};
+        QTest::newRow("the environment wins")
+            << QStringList {"PIXELKILN_COM2=/dev/pts/1"}
+            << QByteArray("[ports]\nCOM2=/dev/pts/9\nCOM1=/dev/pts/8\n")
+            << QStringList {"COM1: /dev/pts/8 (set in $INI)",
+                            "COM2: /dev/pts/1 (set by PIXELKILN_COM2)",
+                            usual3.arg(usualDeviceName(3)), usual4.arg(usualDeviceName(4))};
+        QTest::newRow("empty values and other names set nothing")
+            << QStringList {"PIXELKILN_COM1=", "PIXELKILN_COM5=/dev/pts/2", "COM2=/dev/pts/3"}
+            << QByteArray("[ports]\nCOM1=\nCOM5=/dev/pts/4\n[other]\nCOM3=/dev/pts/6\n")
+            << QStringList {listed1, listed2, usual3.arg(usualDeviceName(3)),
+                            usual4.arg(usualDeviceName(4))};
+    }
+
+    void portsSetByTheUser()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(QStringList, tips);
+        QTemporaryDir folder;
+        QProcessEnvironment variables;
+        for (const QString &variable : environment)
+            variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        const QString ini = folder.filePath(QStringLiteral("pixelkiln.ini"));
+        if (!settingsFile.isEmpty()) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settingsFile) > 0);
+        }
+        const QList<PortDevice> listed {
+            {QStringLiteral("/dev/ttyUSB1"), QStringLiteral("CP2102"), true, {}},
+            {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"), true, {}}};
+        const QList<PortDevice> devices = devicesFor(4, listed, readPortOverrides(variables, ini));
+        QStringList shown;
+        for (int commPort = 1; commPort <= 4; ++commPort)
+            shown << describePort(commPort, devices[commPort - 1]);
+        tips.replaceInStrings(QStringLiteral("$INI"), ini);
+        QCOMPARE(shown, tips);
     }
 
     void failureMessages_data()
