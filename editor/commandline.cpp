@@ -10,6 +10,7 @@
 #include "lcdlink/port.h"
 #include "lcdlink/portaccess.h"
 #include "lcdlink/screenimage.h"
+#include "platform/textwrap.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -52,21 +53,6 @@ QCommandLineOption baudOption()
     return QCommandLineOption(QStringLiteral("baud"),
                               CommandLine::tr("The line speed, 2400 or 9600 (the default)."),
                               QStringLiteral("RATE"));
-}
-
-// The text in lines of at most 79 characters.
-QString wrapped(const QString &text)
-{
-    QString result;
-    QString line;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > 79) {
-            result += line + u'\n';
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    return result + line + u'\n';
 }
 
 // A whole number in digits alone, from min to max.
@@ -253,28 +239,17 @@ bool CommandLine::isCommand(const QStringList &arguments)
 
 QString CommandLine::twoColumns(const QList<std::pair<QString, QString>> &rows)
 {
-    // Lines of at most 79 characters, for a terminal of 80 columns.
     constexpr qsizetype column = 24;
-    constexpr qsizetype width = 79;
-    const QString indent(column, u' ');
     QString text;
     for (const auto &[left, right] : rows) {
-        QString line = QStringLiteral("  ") + left;
-        if (line.size() < column - 1)
-            line += QString(column - line.size(), u' ');
-        else
-            text += line + u'\n', line = indent;
-        bool lineHasWord = false;
-        for (const QString &word : right.split(u' ', Qt::SkipEmptyParts)) {
-            if (lineHasWord && line.size() + 1 + word.size() > width) {
-                text += line + u'\n';
-                line = indent;
-                lineHasWord = false;
-            }
-            line += (lineHasWord ? QStringLiteral(" ") : QString()) + word;
-            lineHasWord = true;
+        QString lead = QStringLiteral("  ") + left;
+        if (lead.size() < column - 1) {
+            lead += QString(column - lead.size(), u' ');
+        } else {
+            text += lead + u'\n';
+            lead = QString(column, u' ');
         }
-        text += line + u'\n';
+        text += platform::wrappedText(right, 79, lead, column);
     }
     return text;
 }
@@ -301,11 +276,12 @@ QString CommandLine::helpText(const QList<Command> &commands) const
     for (const Command &command : commands)
         text += QStringLiteral("  %1 %2\n").arg(Program, command.synopsis);
     text += QStringLiteral("  %1 --help | --version\n\n").arg(Program);
-    text += wrapped(tr("Designs the 160-glyph, 6 x 8-dot font of a 120 x 32-dot serial graphic "
-                       "LCD. Without a command, pixelkiln starts its editor, with FILE loaded "
-                       "where one is given. A command works without a window and ends with the "
-                       "status 0 when it did all it was asked, 1 when it failed and 2 when it "
-                       "was called wrongly.")) +
+    text += platform::wrappedText(
+                tr("Designs the 160-glyph, 6 x 8-dot font of a 120 x 32-dot serial graphic "
+                   "LCD. Without a command, pixelkiln starts its editor, with FILE loaded "
+                   "where one is given. A command works without a window and ends with the "
+                   "status 0 when it did all it was asked, 1 when it failed and 2 when it "
+                   "was called wrongly.")) +
         u'\n';
     text += tr("Commands:") + u'\n';
     QList<std::pair<QString, QString>> rows;
@@ -328,7 +304,7 @@ QString CommandLine::helpText(const QList<Command> &commands) const
 QString CommandLine::commandHelp(const Command &command) const
 {
     QString text = tr("Usage:") + QStringLiteral(" %1 %2\n\n").arg(Program, command.synopsis) +
-        wrapped(command.summary);
+        platform::wrappedText(command.summary);
     if (!command.options.isEmpty())
         text += u'\n' + tr("Options:") + u'\n' + optionLines(command.options);
     return text;

@@ -1,5 +1,7 @@
 #include "programarguments.h"
 
+#include "platform/textwrap.h"
+
 #include <QCommandLineParser>
 
 namespace patterneditor {
@@ -45,10 +47,11 @@ ProgramArguments::Result ProgramArguments::read(const QStringList &arguments)
     if (parser.isSet(help)) {
         result.startWindow = false;
         result.out = usage + u'\n' +
-            tr("Designs one 5 x 8 custom character for HD44780 and compatible character "
-               "LCDs and shows its code line, the character's name, \"data\" and its eight "
-               "row bytes, for you to copy.") +
-            QStringLiteral("\n\n") + tr("Options:") + u'\n' +
+            platform::wrappedText(tr(
+                "Designs one 5 x 8 custom character for HD44780 and compatible character "
+                "LCDs and shows its code line, the character's name, \"data\" and its eight "
+                "row bytes, for you to copy.")) +
+            u'\n' + tr("Options:") + u'\n' +
             QStringLiteral("  -h, --help     %1\n  -v, --version  %2\n")
                 .arg(help.description(), version.description());
     } else if (parser.isSet(version)) {
