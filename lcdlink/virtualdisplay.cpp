@@ -3,6 +3,7 @@
 #include "screenimage.h"
 
 #include "platform/dialogservice.h"
+#include "platform/programarguments.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -173,6 +174,24 @@ void VirtualDisplay::saveScreenshotAsked()
     const QString path = m_choosePath();
     if (!path.isEmpty())
         saveScreenshot(path);
+}
+
+platform::ProgramArguments virtualDisplayArguments()
+{
+    return platform::ProgramArguments(
+        QStringLiteral("pixelkiln-lcd"), QStringLiteral(PIXELKILN_VERSION),
+        lcdlink::VirtualDisplay::tr(
+            "A virtual G12032 display on a pseudo-terminal, for trying a font without the "
+            "hardware. The first line of the output is the terminal device: point pixelkiln's "
+            "COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. "
+            "The window shows the screen, the line settings the sender set, the backlight and "
+            "a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM."),
+        {QCommandLineOption(
+            QStringLiteral("snapshot"),
+            lcdlink::VirtualDisplay::tr("Writes the screen to FILE as a PNG picture of 120 "
+                                        "x 32 pixels, one a dot, set dots darker, "
+                                        "whenever it changes."),
+            QStringLiteral("FILE"))});
 }
 
 namespace {

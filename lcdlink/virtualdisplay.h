@@ -15,7 +15,8 @@ class QPushButton;
 
 namespace platform {
 class DialogService;
-}
+class ProgramArguments;
+} // namespace platform
 
 namespace lcdlink {
 
@@ -77,6 +78,9 @@ private:
     QPushButton *m_save = nullptr;
     QPlainTextEdit *m_logView = nullptr;
 };
+
+// pixelkiln-lcd's arguments: --snapshot FILE, --help and --version.
+platform::ProgramArguments virtualDisplayArguments();
 
 // Ends the application on SIGINT or SIGTERM, as on its window's close box.
 void quitOnTerminationSignals();

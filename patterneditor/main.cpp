@@ -6,6 +6,7 @@
 #include "platform/checkbox.h"
 #include "platform/controls.h"
 #include "platform/dotsquareset.h"
+#include "platform/programarguments.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -209,6 +210,16 @@ void Main::done()
 {
     close();
     emit exitRequested();
+}
+
+platform::ProgramArguments programArguments()
+{
+    return platform::ProgramArguments(
+        QStringLiteral("dotwren"), QStringLiteral(DOTWREN_VERSION),
+        patterneditor::Main::tr(
+            "Designs one 5 x 8 custom character for HD44780 and compatible character LCDs "
+            "and shows its code line, the character's name, \"data\" and its eight row "
+            "bytes, for you to copy."));
 }
 
 int run(QApplication &app)

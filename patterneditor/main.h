@@ -12,6 +12,7 @@ class QPoint;
 class QPushButton;
 
 namespace platform {
+class ProgramArguments;
 class CheckBox;
 class DotSquareSet;
 } // namespace platform
@@ -64,6 +65,9 @@ private:
     platform::DotSquareSet *m_pixel = nullptr;
     platform::IndexedSet<platform::CheckBox> m_px {QStringLiteral("Px")};
 };
+
+// dotwren's arguments: --help and --version.
+platform::ProgramArguments programArguments();
 
 // The program: shows the window and runs until Done or the close box ends
 // it, with the status the program exits with.

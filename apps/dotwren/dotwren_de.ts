@@ -16,16 +16,16 @@
         <translation>Aufruf:</translation>
     </message>
     <message>
-        <source>dotwren opens no file: &quot;%1&quot;</source>
-        <translation>dotwren öffnet keine Datei: &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Designs one 5 x 8 custom character for HD44780 and compatible character LCDs and shows its code line, the character&apos;s name, &quot;data&quot; and its eight row bytes, for you to copy.</source>
-        <translation>Entwirft ein eigenes Zeichen aus 5 x 8 Punkten für HD44780- und kompatible Zeichen-LCDs und zeigt seine Codezeile, den Namen des Zeichens, &quot;data&quot; und seine acht Zeilenbytes, zum Kopieren.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 nimmt kein Argument &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 takes one %2</source>
+        <translation>--%1 nimmt eine %2</translation>
     </message>
 </context>
 <context>
@@ -75,6 +75,10 @@ Dotwren entwirft eigene Zeichen für HD44780 und kompatible LCDs.</translation>
     <message>
         <source>Set Boxes from Clipboard</source>
         <translation>Kästchen aus der Zwischenablage setzen</translation>
+    </message>
+    <message>
+        <source>Designs one 5 x 8 custom character for HD44780 and compatible character LCDs and shows its code line, the character&apos;s name, &quot;data&quot; and its eight row bytes, for you to copy.</source>
+        <translation>Entwirft ein eigenes Zeichen aus 5 x 8 Punkten für HD44780- und kompatible Zeichen-LCDs und zeigt seine Codezeile, den Namen des Zeichens, &quot;data&quot; und seine acht Zeilenbytes, zum Kopieren.</translation>
     </message>
 </context>
 <context>

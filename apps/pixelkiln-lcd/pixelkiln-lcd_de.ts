@@ -53,21 +53,10 @@
     </message>
 </context>
 <context>
-    <name>VirtualDisplay</name>
+    <name>ProgramArguments</name>
     <message>
-        <source>%1: no pseudo-terminal: %2</source>
-        <translation>%1: kein Pseudo-Terminal: %2</translation>
-    </message>
-    <message>
-        <source>Point pixelkiln&apos;s COM1 at it: PIXELKILN_COM1=%1 pixelkiln</source>
-        <translation>Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
-    </message>
-</context>
-<context>
-    <name>VirtualDisplayArguments</name>
-    <message>
-        <source>Writes the screen to FILE as a PNG picture of 120 x 32 pixels, one a dot, set dots darker, whenever it changes.</source>
-        <translation>Schreibt den Bildschirm bei jeder Änderung als PNG-Bild von 120 x 32 Pixeln nach FILE, ein Pixel je Punkt, gesetzte Punkte dunkler.</translation>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -78,20 +67,12 @@
         <translation>Zeigt die Version.</translation>
     </message>
     <message>
-        <source>Usage:</source>
-        <translation>Aufruf:</translation>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 nimmt kein Argument &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>no argument &quot;%1&quot; is known</source>
-        <translation>kein Argument &quot;%1&quot; ist bekannt</translation>
-    </message>
-    <message>
-        <source>--snapshot takes one FILE</source>
-        <translation>--snapshot nimmt eine FILE</translation>
-    </message>
-    <message>
-        <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM.</source>
-        <translation>Ein virtuelles G12032-Display an einem Pseudo-Terminal, um eine Schriftart ohne die Hardware zu erproben. Die erste Zeile der Ausgabe ist das Terminalgerät: Richten Sie pixelkilns COM1 darauf (PIXELKILN_COM1=DEVICE pixelkiln) oder geben Sie es pixelkiln send --port. Das Fenster zeigt den Bildschirm, die Leitungseinstellungen des Senders, die Hintergrundbeleuchtung und ein Protokoll der empfangenen Befehle. Es endet über sein Schließfeld, mit SIGINT oder mit SIGTERM.</translation>
+        <source>--%1 takes one %2</source>
+        <translation>--%1 nimmt eine %2</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -153,6 +134,22 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     <message>
         <source>Could not save %1: %2</source>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: no pseudo-terminal: %2</source>
+        <translation>%1: kein Pseudo-Terminal: %2</translation>
+    </message>
+    <message>
+        <source>Point pixelkiln&apos;s COM1 at it: PIXELKILN_COM1=%1 pixelkiln</source>
+        <translation>Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
+    </message>
+    <message>
+        <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM.</source>
+        <translation>Ein virtuelles G12032-Display an einem Pseudo-Terminal, um eine Schriftart ohne die Hardware zu erproben. Die erste Zeile der Ausgabe ist das Terminalgerät: Richten Sie pixelkilns COM1 darauf (PIXELKILN_COM1=DEVICE pixelkiln) oder geben Sie es pixelkiln send --port. Das Fenster zeigt den Bildschirm, die Leitungseinstellungen des Senders, die Hintergrundbeleuchtung und ein Protokoll der empfangenen Befehle. Es endet über sein Schließfeld, mit SIGINT oder mit SIGTERM.</translation>
+    </message>
+    <message>
+        <source>Writes the screen to FILE as a PNG picture of 120 x 32 pixels, one a dot, set dots darker, whenever it changes.</source>
+        <translation>Schreibt den Bildschirm bei jeder Änderung als PNG-Bild von 120 x 32 Pixeln nach FILE, ein Pixel je Punkt, gesetzte Punkte dunkler.</translation>
     </message>
 </context>
 <context>

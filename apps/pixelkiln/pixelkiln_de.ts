@@ -276,6 +276,33 @@
     </message>
 </context>
 <context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 nimmt kein Argument &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 takes one %2</source>
+        <translation>--%1 nimmt eine %2</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+</context>
+<context>
     <name>TerminalPrompt</name>
     <message>
         <source>Glyph page %1: the display waits for its data. Press Enter to send it (Ctrl+D stops).</source>

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+// The arguments of a program that opens its window and takes no argument
+// but its options, --help and --version; a value option is given at most
+// once, never empty.
+class ProgramArguments
+{
+    Q_DECLARE_TR_FUNCTIONS(ProgramArguments)
+
+public:
+    // What the arguments come to: start the window with the options' values,
+    // or end at once with the status (0 done, 2 a usage error) and the texts
+    // for standard output and standard error.
+    struct Result
+    {
+        bool startWindow = true;
+        int status = 0;
+        QString out;
+        QString err;
+        QMap<QString, QString> values; // by the option's name, where given
+    };
+
+    // description: what the program is, for --help.
+    ProgramArguments(QString program, QString version, QString description,
+                     QList<QCommandLineOption> options = {});
+
+    // Whether the arguments, the program's name first, ask for --help or
+    // --version, which need no display.
+    static bool asksForHelpOrVersion(const QStringList &arguments);
+    Result read(const QStringList &arguments) const;
+
+private:
+    QString usage() const;
+
+    QString m_program;
+    QString m_version;
+    QString m_description;
+    QList<QCommandLineOption> m_options;
+};
+
+// Writes the texts of the result; the status to end with, or none when the
+// window should start.
+std::optional<int> endsHere(const ProgramArguments::Result &result);
+
+} // namespace platform

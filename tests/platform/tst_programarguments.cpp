@@ -1,0 +1,127 @@
+#include "platform/programarguments.h"
+#include "platform/textwrap.h"
+
+#include <QTest>
+
+using platform::ProgramArguments;
+
+// The arguments of a program with a window: its options, --help, --version.
+class ProgramArgumentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void helpNamesEveryOption();
+    void wrapping_data();
+    void wrapping();
+};
+
+namespace {
+
+ProgramArguments sample()
+{
+    return ProgramArguments(
+        QStringLiteral("sample"), QStringLiteral("1.2"), QStringLiteral("Does what a sample does."),
+        {QCommandLineOption(QStringLiteral("snapshot"), QStringLiteral("Writes the screen."),
+                            QStringLiteral("FILE"))});
+}
+
+} // namespace
+
+void ProgramArgumentsTest::read_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("startWindow");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("snapshot");
+
+    QTest::newRow("none") << QStringList {} << true << 0 << ""
+                          << ""
+                          << "";
+    QTest::newRow("an option") << QStringList {"--snapshot", "s.png"} << true << 0 << ""
+                               << ""
+                               << "s.png";
+    QTest::newRow("version") << QStringList {"--version"} << false << 0 << "sample 1.2\n"
+                             << ""
+                             << "";
+    QTest::newRow("unknown option") << QStringList {"--fast"} << false << 2 << ""
+                                    << "sample: Unknown option 'fast'."
+                                    << "";
+    QTest::newRow("an argument") << QStringList {"file.fnt"} << false << 2 << ""
+                                 << "sample: sample takes no argument \"file.fnt\""
+                                 << "";
+    QTest::newRow("a value given twice")
+        << QStringList {"--snapshot", "a.png", "--snapshot", "b.png"} << false << 2 << ""
+        << "sample: --snapshot takes one FILE"
+        << "";
+    QTest::newRow("an empty value") << QStringList {"--snapshot", ""} << false << 2 << ""
+                                    << "sample: --snapshot takes one FILE"
+                                    << "";
+    QTest::newRow("a value missing") << QStringList {"--snapshot"} << false << 2 << ""
+                                     << "sample: Missing value after '--snapshot'."
+                                     << "";
+}
+
+void ProgramArgumentsTest::read()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const ProgramArguments::Result result = sample().read(QStringList {"sample"} + arguments);
+    QTEST(result.startWindow, "startWindow");
+    QTEST(result.status, "status");
+    QTEST(result.out, "out");
+    QVERIFY2(err.isEmpty() ? result.err.isEmpty() : result.err.startsWith(err + u'\n'),
+             qPrintable(result.err));
+    if (result.status == 2)
+        QVERIFY(result.err.endsWith(
+            QStringLiteral("Usage: sample [--snapshot FILE] | --help | --version\n")));
+    QTEST(result.values.value(QStringLiteral("snapshot")), "snapshot");
+    QCOMPARE(ProgramArguments::asksForHelpOrVersion(QStringList {"sample"} + arguments),
+             arguments.contains(u"--version") || arguments.contains(u"--help"));
+}
+
+void ProgramArgumentsTest::helpNamesEveryOption()
+{
+    const ProgramArguments::Result result = sample().read({"sample", "-h"});
+    QVERIFY(!result.startWindow);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out,
+             QStringLiteral("Usage: sample [--snapshot FILE] | --help | --version\n\n"
+                            "Does what a sample does.\n\n"
+                            "Options:\n"
+                            "  --snapshot FILE  Writes the screen.\n"
+                            "  -h, --help       Shows this help.\n"
+                            "  -v, --version    Shows the version.\n"));
+}
+
+void ProgramArgumentsTest::wrapping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<int>("indent");
+    QTest::addColumn<QString>("wrapped");
+
+    QTest::newRow("fits") << "a b c" << 79 << "" << 0 << "a b c\n";
+    QTest::newRow("breaks at blanks") << "aaa bbb ccc" << 7 << "" << 0 << "aaa bbb\nccc\n";
+    QTest::newRow("lead and indent")
+        << "aaa bbb ccc" << 10 << "- x " << 4 << "- x aaa\n    bbb\n    ccc\n";
+    QTest::newRow("a long word alone")
+        << "a verylongword b" << 6 << "" << 0 << "a\nverylongword\nb\n";
+}
+
+void ProgramArgumentsTest::wrapping()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, lead);
+    QFETCH(int, indent);
+    QTEST(platform::wrappedText(text, width, lead, indent), "wrapped");
+}
+
+QTEST_GUILESS_MAIN(ProgramArgumentsTest)
+#include "tst_programarguments.moc"
