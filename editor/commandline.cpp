@@ -383,6 +383,29 @@ int CommandLine::parseEditorArguments(const QStringList &arguments, QString &fil
     return -1;
 }
 
+std::optional<int> CommandLine::lineSpeed(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(QStringLiteral("baud")))
+        return 9600;
+    const QString text = parser.value(QStringLiteral("baud"));
+    if (text == u"2400" || text == u"9600")
+        return text.toInt();
+    usageError(tr("--baud is 2400 or 9600, not \"%1\"").arg(text), m_command);
+    return std::nullopt;
+}
+
+bool CommandLine::loadFont(FontDocument &document, const QString &file, bool quiet)
+{
+    const FileOutcome loaded = document.load(file);
+    if (!loaded) {
+        m_console.err(loaded.message + u'\n');
+        return false;
+    }
+    if (!loaded.message.isEmpty() && !quiet)
+        warn(loaded.message);
+    return true;
+}
+
 int CommandLine::send(const QCommandLineParser &parser, const QStringList &arguments)
 {
     const QString file = arguments[0];
@@ -408,13 +431,9 @@ int CommandLine::send(const QCommandLineParser &parser, const QStringList &argum
                               m_command);
         previewPage = *page;
     }
-    int baud = 9600;
-    if (parser.isSet(QStringLiteral("baud"))) {
-        const QString text = parser.value(QStringLiteral("baud"));
-        if (text != u"2400" && text != u"9600")
-            return usageError(tr("--baud is 2400 or 9600, not \"%1\"").arg(text), m_command);
-        baud = text.toInt();
-    }
+    const std::optional<int> baud = lineSpeed(parser);
+    if (!baud)
+        return UsageError;
     const bool ask = !parser.isSet(QStringLiteral("no-prompt"));
     int delay = DefaultDelayMilliseconds;
     if (parser.isSet(QStringLiteral("delay"))) {
@@ -438,22 +457,17 @@ int CommandLine::send(const QCommandLineParser &parser, const QStringList &argum
     }
 
     FontDocument document;
-    const FileOutcome loaded = document.load(file);
-    if (!loaded) {
-        m_console.err(loaded.message + u'\n');
+    if (!loadFont(document, file, quiet))
         return Failed;
-    }
-    if (!loaded.message.isEmpty() && !quiet)
-        warn(loaded.message);
 
-    const QString settings = settingsFor(baud);
+    const QString settings = settingsFor(*baud);
     const lcdlink::PortChoice port = portChoice(parser.value(QStringLiteral("port")), settings);
     const lcdlink::DeviceResolver resolver = this->resolver();
     lcdlink::LcdOperations operations(resolver);
     TerminalPrompt::Options options;
     options.pages = full ? QList<int> {1, 2} : QList<int> {previewPage};
     options.totalBytes = full ? fullDownloadBytes(*pagePair) : uploadBytes();
-    options.bitsPerSecond = baud;
+    options.bitsPerSecond = *baud;
     options.bitsPerCharacter = lcdlink::bitsPerCharacter(*lcdlink::parseSettings(settings));
     options.ask = ask;
     options.delayMilliseconds = delay;
@@ -466,7 +480,7 @@ int CommandLine::send(const QCommandLineParser &parser, const QStringList &argum
             m_console.out(
                 tr("Sending %1 to %2 at %3 baud: glyph page 1 is stored as LCD page %4, glyph "
                    "page 2 as LCD page %5, and the test text shows in font %6.")
-                    .arg(file, line, QString::number(baud),
+                    .arg(file, line, QString::number(*baud),
                          QString::number(lcdlink::firstLcdPage(*pagePair)),
                          QString::number(lcdlink::firstLcdPage(*pagePair) + 1),
                          QString::number(lcdlink::fontNumber(*pagePair))) +
@@ -475,7 +489,7 @@ int CommandLine::send(const QCommandLineParser &parser, const QStringList &argum
             m_console.out(
                 tr("Sending glyph page %1 of %2 to %3 at %4 baud as a preview; the "
                    "display stores nothing.")
-                    .arg(QString::number(previewPage), file, line, QString::number(baud)) +
+                    .arg(QString::number(previewPage), file, line, QString::number(*baud)) +
                 u'\n');
     }
 
@@ -508,17 +522,13 @@ int CommandLine::backlight(const QCommandLineParser &parser, const QStringList &
         return usageError(tr("backlight is on or off, not \"%1\"").arg(state), m_command);
     if (!parser.isSet(QStringLiteral("port")) || parser.value(QStringLiteral("port")).isEmpty())
         return usageError(tr("backlight needs --port"), m_command);
-    int baud = 9600;
-    if (parser.isSet(QStringLiteral("baud"))) {
-        const QString text = parser.value(QStringLiteral("baud"));
-        if (text != u"2400" && text != u"9600")
-            return usageError(tr("--baud is 2400 or 9600, not \"%1\"").arg(text), m_command);
-        baud = text.toInt();
-    }
+    const std::optional<int> baud = lineSpeed(parser);
+    if (!baud)
+        return UsageError;
     lcdlink::LcdOperations operations(resolver());
     SilentPrompt prompt(m_console);
     const lcdlink::Outcome outcome = operations.backlight(
-        state == u"on", portChoice(parser.value(QStringLiteral("port")), settingsFor(baud)),
+        state == u"on", portChoice(parser.value(QStringLiteral("port")), settingsFor(*baud)),
         prompt);
     return outcome == lcdlink::Outcome::Sent ? Done : Failed;
 }
@@ -526,13 +536,8 @@ int CommandLine::backlight(const QCommandLineParser &parser, const QStringList &
 int CommandLine::convert(const QCommandLineParser &, const QStringList &arguments)
 {
     FontDocument document;
-    const FileOutcome loaded = document.load(arguments[0]);
-    if (!loaded) {
-        m_console.err(loaded.message + u'\n');
+    if (!loadFont(document, arguments[0], false))
         return Failed;
-    }
-    if (!loaded.message.isEmpty())
-        warn(loaded.message);
     const FileOutcome saved = document.save(arguments[1]);
     if (!saved) {
         m_console.err(saved.message + u'\n');
@@ -582,13 +587,8 @@ int CommandLine::render(const QCommandLineParser &parser, const QStringList &arg
     }
 
     FontDocument document;
-    const FileOutcome loaded = document.load(arguments[0]);
-    if (!loaded) {
-        m_console.err(loaded.message + u'\n');
+    if (!loadFont(document, arguments[0], false))
         return Failed;
-    }
-    if (!loaded.message.isEmpty())
-        warn(loaded.message);
 
     // What a full download to page pair 0 sends, with the text in place of
     // the test text: the display then shows the font as sent.

@@ -9,11 +9,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QCommandLineParser;
 
 namespace editor {
+
+class FontDocument;
 
 // pixelkiln's commands, each run without a window: send, backlight,
 // convert, render and ports, and --help and --version. The exit status is 0
@@ -63,6 +66,12 @@ private:
     static QString optionLines(const QList<QCommandLineOption> &options);
     int usageError(const QString &text, const Command *command = nullptr);
     void warn(const QString &text);
+    // The --baud option, 9600 where not given; none, and the usage error
+    // said, for a speed the display does not take.
+    std::optional<int> lineSpeed(const QCommandLineParser &parser);
+    // A load as the Load window does it; what went wrong is said, and a note
+    // of the import is a warning unless quiet.
+    bool loadFont(FontDocument &document, const QString &file, bool quiet);
 
     int send(const QCommandLineParser &parser, const QStringList &arguments);
     int backlight(const QCommandLineParser &parser, const QStringList &arguments);

@@ -8,6 +8,7 @@
 #include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/randomfont.h"
+#include "tests/support/screencells.h"
 
 #include <QFile>
 #include <QImage>
@@ -85,29 +86,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The six column bytes that a picture at scale 1 shows in a cell.
-QByteArray cellColumns(const QImage &image, int cell)
-{
-    QByteArray columns;
-    for (int x = 0; x < 6; ++x) {
-        int column = 0;
-        for (int y = 0; y < 8; ++y)
-            column |=
-                int(lcdlink::isSetDotColour(image.pixel(cell % 20 * 6 + x, cell / 20 * 8 + y)))
-                << y;
-        columns.append(static_cast<char>(column));
-    }
-    return columns;
-}
-
-QByteArray glyphColumns(const font::GlyphTable &glyphs, int code)
-{
-    QByteArray columns;
-    for (int column = 0; column < 6; ++column)
-        columns.append(static_cast<char>(lcdlink::columnByte(glyphs, code, column)));
-    return columns;
 }
 
 } // namespace

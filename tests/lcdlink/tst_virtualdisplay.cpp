@@ -5,6 +5,7 @@
 #include "platform/scripteddialogs.h"
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"
+#include "tests/support/screencells.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -40,29 +41,6 @@ QByteArray fullDownloadOf(const font::GlyphTable &glyphs, int pagePair)
         bytesOf(lcdlink::pageStoreCommand(lcdPage + 1)) +
         bytesOf(lcdlink::clearAndFontSelectCommand(lcdlink::fontNumber(pagePair))) +
         bytesOf(lcdlink::testText());
-}
-
-// The six column bytes that a picture shows in a cell, scale pixels a dot.
-QByteArray cellColumns(const QImage &image, int cell, int scale = 1)
-{
-    QByteArray columns;
-    for (int x = 0; x < 6; ++x) {
-        int column = 0;
-        for (int y = 0; y < 8; ++y)
-            column |= int(lcdlink::isSetDotColour(
-                          image.pixel((cell % 20 * 6 + x) * scale, (cell / 20 * 8 + y) * scale)))
-                << y;
-        columns.append(static_cast<char>(column));
-    }
-    return columns;
-}
-
-QByteArray glyphColumns(const font::GlyphTable &glyphs, int code)
-{
-    QByteArray columns;
-    for (int column = 0; column < 6; ++column)
-        columns.append(static_cast<char>(lcdlink::columnByte(glyphs, code, column)));
-    return columns;
 }
 
 // The sender's end of the line, as a serial program opens it.
