@@ -36,6 +36,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dotwren"));
+    // The desktop entry that installs with the program: the window's icon
+    // and name in docks and on Wayland come from it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.dotwren"));
     const platform::Translations translations(QStringLiteral("dotwren"));
     if (const auto status =
             endsHere(patterneditor::ProgramArguments::read(QCoreApplication::arguments())))
