@@ -5,17 +5,26 @@
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
 #   make fuzz           libFuzzer on the font readers, FUZZ_SECONDS each (default 60)
+#   make package        release build under /usr, then the .deb in build/package
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-dejavu-core
 # The font exchange tests check against the real tools: a C compiler, the X11
 # bitmap fonts and the converters between their forms.
-TEST_PACKAGES := gcc xfonts-base xfonts-utils pcf2bdf otf2bdf
+TEST_PACKAGES := gcc xfonts-base xfonts-utils pcf2bdf otf2bdf \
+	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
+# The installed tree's checks use the Debian tools that judge desktop entries,
+# metainfo, man pages and MIME packages (the last five).
 BENCH_PACKAGES := xvfb xauth xfonts-unifont pcf2bdf xfonts-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# CPack's DEB generator: dpkg-shlibdeps for Depends, file to find the binaries.
+PACKAGE_PACKAGES := dpkg-dev file binutils
+# Where docs/ is published on the web, for the screenshots in the metainfo.
+SCREENSHOT_BASE_URL ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps test-deps bench-deps dev release run run-dotwren test bench fuzz clean
+.PHONY: all deps test-deps bench-deps package-deps dev release run run-dotwren test bench fuzz \
+	package clean
 
 all: dev
 
@@ -27,6 +36,9 @@ test-deps:
 
 bench-deps:
 	@./tools/install-packages $(BENCH_PACKAGES)
+
+package-deps:
+	@./tools/install-packages $(PACKAGE_PACKAGES)
 
 dev: deps
 	cmake --preset dev
@@ -61,6 +73,19 @@ fuzz: deps
 		./build/fuzz/tests/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) \
 			build/fuzz/corpus-$$target $$corpus || exit 1; \
 	done
+
+# Debian's compiler and linker flags, hardening included, as a Debian package
+# is built with them.
+debian-flags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+
+package: deps package-deps
+	cmake --preset package -DPK_SCREENSHOT_BASE_URL="$(SCREENSHOT_BASE_URL)" \
+		-DCMAKE_CXX_FLAGS="$(call debian-flags,CPPFLAGS) $(call debian-flags,CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(call debian-flags,LDFLAGS)"
+	cmake --build --preset package -j
+	rm -f build/package/*.deb
+	cpack --config build/package/CPackConfig.cmake -B build/package
+	@echo "The package: $$(ls build/package/*.deb)"
 
 clean:
 	rm -rf build

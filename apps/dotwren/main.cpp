@@ -19,6 +19,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dotwren"));
+    // The desktop entry that installs with the program: the window's icon
+    // and name in docks and on Wayland come from it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.dotwren"));
     const platform::Translations translations(QStringLiteral("dotwren"));
     if (const auto status =
             platform::endsHere(patterneditor::programArguments().read(app.arguments())))

@@ -32,6 +32,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     setUp();
+    // The desktop entry that installs with the program: the window's icon
+    // and name in docks and on Wayland come from it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.pixelkiln"));
     const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
     return editor::startEditor(app);
 }

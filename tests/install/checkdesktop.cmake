@@ -1,0 +1,53 @@
+# cmake -DVALIDATE=<desktop-file-validate> -DROOT=<installed prefix> -P checkdesktop.cmake
+# Every installed desktop entry passes desktop-file-validate without a word,
+# names an installed icon, and opens each file type it claims, which an
+# installed shared-mime-info package defines, with a field code for the file.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB entries ${ROOT}/share/applications/*.desktop)
+if(NOT entries)
+    message(FATAL_ERROR "No desktop entries in ${ROOT}/share/applications")
+endif()
+file(GLOB packages ${ROOT}/share/mime/packages/*.xml)
+set(defined "")
+foreach(package IN LISTS packages)
+    file(READ ${package} text)
+    string(REGEX MATCHALL "<mime-type type=\"[^\"]+\"" types "${text}")
+    foreach(type IN LISTS types)
+        string(REGEX REPLACE ".*type=\"([^\"]+)\"" "\\1" type "${type}")
+        list(APPEND defined ${type})
+    endforeach()
+endforeach()
+
+set(problems "")
+foreach(entry IN LISTS entries)
+    get_filename_component(name ${entry} NAME)
+    execute_process(COMMAND ${VALIDATE} ${entry}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0 OR NOT output STREQUAL "")
+        string(APPEND problems "\n${name}: desktop-file-validate (${status}):\n${output}")
+    endif()
+
+    file(STRINGS ${entry} icon REGEX "^Icon=")
+    string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+    if(NOT EXISTS ${ROOT}/share/icons/hicolor/scalable/apps/${icon}.svg)
+        string(APPEND problems "\n${name}: no scalable icon \"${icon}\" installed")
+    endif()
+
+    file(READ ${entry} text)
+    if(text MATCHES "\nMimeType=([^\n]*)")
+        # The value's own semicolons make it a list.
+        set(types "${CMAKE_MATCH_1}")
+        foreach(type IN LISTS types)
+            if(NOT type STREQUAL "" AND NOT type IN_LIST defined)
+                string(APPEND problems "\n${name}: MimeType ${type} is defined by no installed package")
+            endif()
+        endforeach()
+        file(STRINGS ${entry} exec REGEX "^Exec=")
+        if(NOT exec MATCHES " %[fFuU]( |$)")
+            string(APPEND problems "\n${name}: ${exec} takes no file, yet the entry opens files")
+        endif()
+    endif()
+endforeach()
+if(problems)
+    message(FATAL_ERROR "${problems}")
+endif()
