@@ -23,6 +23,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(program);
+    // The desktop entry that installs with the program: the window's icon
+    // and name in docks and on Wayland come from it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.lcd"));
     const platform::Translations translations(program);
     const auto given = lcdlink::virtualDisplayArguments().read(app.arguments());
     if (const auto status = platform::endsHere(given))
