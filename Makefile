@@ -4,7 +4,8 @@
 #   make run-dotwren    build and start dotwren
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
-#   make fuzz           libFuzzer on the font readers, FUZZ_SECONDS each (default 60)
+#   make fuzz           libFuzzer on the font readers and the display model, FUZZ_SECONDS each
+#                       (default 60)
 #   make package        release build under /usr, then the .deb in build/package
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools \
