@@ -638,12 +638,7 @@ int CommandLine::ports(const QCommandLineParser &, const QStringList &)
         return Done;
     }
     text += tr("Serial ports the system lists:") + u'\n';
-    QList<lcdlink::PortDevice> sorted = listed;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const lcdlink::PortDevice &a, const lcdlink::PortDevice &b) {
-                  return lcdlink::naturalLess(a.name, b.name);
-              });
-    for (const lcdlink::PortDevice &device : sorted) {
+    for (const lcdlink::PortDevice &device : lcdlink::inNaturalOrder(listed)) {
         QString line = device.name;
         if (!device.description.isEmpty())
             line += QStringLiteral(" (%1)").arg(device.description);

@@ -60,12 +60,18 @@ QString usualDeviceName(int commPort)
 #endif
 }
 
-QList<PortDevice> devicesFor(int count, QList<PortDevice> listed, const PortOverrides &overrides)
+QList<PortDevice> inNaturalOrder(QList<PortDevice> devices)
 {
     // Names that read alike ("ttyS2", "ttyS02") keep a fixed order too.
-    std::sort(listed.begin(), listed.end(), [](const PortDevice &a, const PortDevice &b) {
+    std::sort(devices.begin(), devices.end(), [](const PortDevice &a, const PortDevice &b) {
         return naturalLess(a.name, b.name) || (!naturalLess(b.name, a.name) && a.name < b.name);
     });
+    return devices;
+}
+
+QList<PortDevice> devicesFor(int count, QList<PortDevice> listed, const PortOverrides &overrides)
+{
+    listed = inNaturalOrder(std::move(listed));
     QList<PortDevice> devices;
     for (int commPort = 1; commPort <= count; ++commPort) {
         if (const auto set = overrides.constFind(commPort); set != overrides.cend()) {

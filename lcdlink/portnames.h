@@ -56,6 +56,10 @@ bool naturalLess(const QString &a, const QString &b);
 // COMn on Windows, /dev/ttyS<n-1> elsewhere.
 QString usualDeviceName(int commPort);
 
+// The devices in the order COM1, COM2 ... take them: by name, numbers inside
+// a name compared as numbers.
+QList<PortDevice> inNaturalOrder(QList<PortDevice> devices);
+
 // COMn is the device the user set for it; else the n-th of the listed
 // devices, in natural order of their names; past the end of the list, the
 // usual name.
