@@ -6,7 +6,7 @@
 // next to that of the small X11 font 5x8: the reader keeps no more of a
 // large file than of a small one.
 
-#include "font/bdf.h"
+#include "font/formats/bdf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

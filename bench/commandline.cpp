@@ -4,8 +4,8 @@
 // line at 9600 baud. The two commands run in turns, so both see the same
 // machine.
 
-#include "font/fontfile.h"
-#include "lcdlink/port.h"
+#include "font/formats/fontfile.h"
+#include "lcdlink/port/port.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/randomfont.h"
 
@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     }
     const double sendMs = median(sendTimes);
     const double versionMs = median(versionTimes);
-    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(QStringLiteral("9600,n,8,1"));
+    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(lcdlink::displayLineSettings());
     const double wireMs = static_cast<double>(bytes) * lcdlink::bitsPerCharacter(line9600) /
         line9600.baudRate * 1000.0;
     std::printf("pixelkiln send --pages 0 --no-prompt --delay 0 to a pseudo-terminal, median of "

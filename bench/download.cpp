@@ -4,11 +4,11 @@
 // line at 9600 baud. The line is what the user should be waiting for.
 
 #include "editor/main.h"
-#include "lcdlink/dl.h"
-#include "lcdlink/lcdbytes.h"
-#include "lcdlink/lcdoperations.h"
-#include "lcdlink/port.h"
-#include "platform/scripteddialogs.h"
+#include "lcdlink/window/dl.h"
+#include "lcdlink/bytes/lcdbytes.h"
+#include "document/lcdoperations.h"
+#include "lcdlink/port/port.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/ptypair.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     // 8 data bits, a start and a stop bit: 10 bits on the line per byte.
-    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(QStringLiteral("9600,n,8,1"));
+    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(lcdlink::displayLineSettings());
     const double wireMs = static_cast<double>(bytes) * lcdlink::bitsPerCharacter(line9600) /
         line9600.baudRate * 1000.0;
     std::printf("full download of %lld bytes, median of %d runs:\n", static_cast<long long>(bytes),

@@ -6,7 +6,7 @@
 
 #include "editor/main.h"
 #include "platform/dialogservice.h"
-#include "platform/translations.h"
+#include "platform/catalogues/translations.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

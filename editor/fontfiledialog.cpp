@@ -1,4 +1,4 @@
-#include "fontfiledialog.h"
+#include "editor/fontfiledialog.h"
 
 #include "platform/controls.h"
 #include "platform/filelists.h"

@@ -1,6 +1,6 @@
-#include "glyphclipboard.h"
+#include "editor/glyphclipboard.h"
 
-#include "font/fontfile.h"
+#include "font/formats/fontfile.h"
 
 #include <QMimeData>
 

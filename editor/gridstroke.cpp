@@ -1,4 +1,4 @@
-#include "gridstroke.h"
+#include "editor/gridstroke.h"
 
 #include "platform/gridbutton.h"
 

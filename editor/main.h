@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/fontdocument.h"
+#include "document/fontdocument.h"
 #include "platform/indexedset.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "viewfont.h"
+#include "editor/viewfont.h"
 
 #include "font/numbertext.h"
 #include "platform/dotsquareset.h"

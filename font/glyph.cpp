@@ -1,4 +1,4 @@
-#include "glyph.h"
+#include "font/glyph.h"
 
 namespace font {
 

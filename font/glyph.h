@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glyphtable.h"
+#include "font/glyphtable.h"
 
 #include <array>
 

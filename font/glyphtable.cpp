@@ -1,4 +1,4 @@
-#include "glyphtable.h"
+#include "font/glyphtable.h"
 
 #include <cassert>
 

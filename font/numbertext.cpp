@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "font/numbertext.h"
 
 namespace font {
 

@@ -1,4 +1,4 @@
-#include "dialogservice.h"
+#include "platform/dialogservice.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "dotsquareset.h"
+#include "platform/dotsquareset.h"
 
 #include <QPainter>
 

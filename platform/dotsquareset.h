@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paintedset.h"
+#include "platform/paintedset.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "filelists.h"
+#include "platform/filelists.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "gridbutton.h"
+#include "platform/gridbutton.h"
 
 #include <QPainter>
 

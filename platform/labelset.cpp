@@ -1,4 +1,4 @@
-#include "labelset.h"
+#include "platform/labelset.h"
 
 #include <QGlyphRun>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "paintedset.h"
+#include "platform/paintedset.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QEvent>
 #include <QPaintEvent>

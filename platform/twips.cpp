@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QFont>
 #include <QFontMetrics>

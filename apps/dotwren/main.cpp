@@ -1,6 +1,6 @@
-#include "patterneditor/main.h"
-#include "platform/programarguments.h"
-#include "platform/translations.h"
+#include "patterneditor/window/main.h"
+#include "platform/arguments/programarguments.h"
+#include "platform/catalogues/translations.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "lcdlink/virtualdisplay.h"
+#include "virtuallcd/window/virtualdisplay.h"
 #include "platform/dialogservice.h"
-#include "platform/programarguments.h"
-#include "platform/translations.h"
+#include "platform/arguments/programarguments.h"
+#include "platform/catalogues/translations.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "editor/commandline.h"
-#include "editor/console.h"
-#include "editor/startup.h"
-#include "platform/translations.h"
+#include "cli/commandline.h"
+#include "cli/console.h"
+#include "startup/startup.h"
+#include "platform/catalogues/translations.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "editor/glyphclipboard.h"
 #include "editor/main.h"
-#include "font/fontfile.h"
+#include "font/formats/fontfile.h"
 #include "font/glyph.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
-#include "platform/scripteddialogs.h"
+#include "tests/support/scripteddialogs.h"
 
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"

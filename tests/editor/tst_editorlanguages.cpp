@@ -1,8 +1,8 @@
 #include "editor/main.h"
-#include "lcdlink/lcdoperations.h"
+#include "document/lcdoperations.h"
 #include "platform/gridbutton.h"
-#include "platform/scripteddialogs.h"
-#include "platform/translations.h"
+#include "tests/support/scripteddialogs.h"
+#include "platform/catalogues/translations.h"
 
 #include "tests/support/control.h"
 

@@ -2,7 +2,7 @@
 #include "font/glyphtable.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
-#include "platform/scripteddialogs.h"
+#include "tests/support/scripteddialogs.h"
 
 #include "tests/support/control.h"
 

@@ -1,7 +1,7 @@
 #include "editor/main.h"
-#include "editor/startup.h"
-#include "font/fontfile.h"
-#include "platform/scripteddialogs.h"
+#include "startup/startup.h"
+#include "font/formats/fontfile.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/randomfont.h"
 
 #include <QComboBox>

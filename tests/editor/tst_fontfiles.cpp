@@ -1,10 +1,10 @@
 #include "editor/fontfiledialog.h"
 #include "editor/main.h"
-#include "font/fontfile.h"
+#include "font/formats/fontfile.h"
 #include "font/glyphtable.h"
 #include "platform/filelists.h"
 #include "platform/gridbutton.h"
-#include "platform/scripteddialogs.h"
+#include "tests/support/scripteddialogs.h"
 
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"

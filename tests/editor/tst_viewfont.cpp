@@ -3,7 +3,7 @@
 #include "font/glyphtable.h"
 #include "platform/dotsquareset.h"
 #include "platform/labelset.h"
-#include "platform/scripteddialogs.h"
+#include "tests/support/scripteddialogs.h"
 
 #include "tests/support/randomfont.h"
 #include <QLabel>

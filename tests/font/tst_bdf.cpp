@@ -1,4 +1,4 @@
-#include "font/bdf.h"
+#include "font/formats/bdf.h"
 
 #include "tests/support/randomfont.h"
 

@@ -1,4 +1,4 @@
-#include "font/carray.h"
+#include "font/formats/carray.h"
 
 #include "tests/support/randomfont.h"
 

@@ -1,4 +1,4 @@
-#include "font/fontfile.h"
+#include "font/formats/fontfile.h"
 #include "font/glyph.h"
 
 #include <QTest>

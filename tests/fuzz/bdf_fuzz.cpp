@@ -3,7 +3,7 @@
 // problem within the file and a font only whole, and a font it accepts must
 // come back unchanged through the writer.
 
-#include "font/bdf.h"
+#include "font/formats/bdf.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // unchanged through the header writer. The array's name made from the same
 // bytes must be an identifier.
 
-#include "font/carray.h"
+#include "font/formats/carray.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // crash, must keep its cursor on the screen and its count of the bytes read,
 // and must make the same of the bytes in pieces of any sizes as whole.
 
-#include "lcdlink/displaymodel.h"
+#include "display/displaymodel.h"
 
 #include <algorithm>
 #include <cstdint>

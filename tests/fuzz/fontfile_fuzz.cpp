@@ -3,7 +3,7 @@
 // the same in pieces as whole, and a font it accepts must come back
 // unchanged through the writer.
 
-#include "font/fontfile.h"
+#include "font/formats/fontfile.h"
 
 #include <algorithm>
 #include <cstdint>

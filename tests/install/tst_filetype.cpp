@@ -1,4 +1,4 @@
-#include "font/fontfile.h"
+#include "font/formats/fontfile.h"
 
 #include "tests/support/randomfont.h"
 

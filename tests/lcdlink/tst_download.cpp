@@ -1,7 +1,7 @@
 #include "editor/main.h"
-#include "lcdlink/dl.h"
-#include "lcdlink/lcdoperations.h"
-#include "platform/scripteddialogs.h"
+#include "lcdlink/window/dl.h"
+#include "document/lcdoperations.h"
+#include "tests/support/scripteddialogs.h"
 
 #include "tests/support/control.h"
 #include "tests/support/lcdstream.h"

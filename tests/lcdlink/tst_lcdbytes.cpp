@@ -1,4 +1,4 @@
-#include "lcdlink/lcdbytes.h"
+#include "lcdlink/bytes/lcdbytes.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "lcdlink/port.h"
+#include "lcdlink/port/port.h"
 #include "tests/support/ptypair.h"
 
 #include <QSignalSpy>

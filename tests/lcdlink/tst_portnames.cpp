@@ -1,7 +1,7 @@
-#include "lcdlink/lcdoperations.h"
-#include "lcdlink/port.h"
-#include "lcdlink/portaccess.h"
-#include "lcdlink/portnames.h"
+#include "document/lcdoperations.h"
+#include "lcdlink/port/port.h"
+#include "lcdlink/port/portaccess.h"
+#include "lcdlink/port/portnames.h"
 
 #include <QFile>
 #include <QTemporaryDir>

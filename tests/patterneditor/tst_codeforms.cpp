@@ -1,6 +1,6 @@
-#include "patterneditor/cellgrid.h"
-#include "patterneditor/codeforms.h"
-#include "patterneditor/codeline.h"
+#include "patterneditor/code/cellgrid.h"
+#include "patterneditor/code/codeforms.h"
+#include "patterneditor/code/codeline.h"
 
 #include <QList>
 #include <QTest>

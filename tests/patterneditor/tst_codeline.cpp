@@ -1,5 +1,5 @@
-#include "patterneditor/cellgrid.h"
-#include "patterneditor/codeline.h"
+#include "patterneditor/code/cellgrid.h"
+#include "patterneditor/code/codeline.h"
 
 #include <QList>
 #include <QTest>

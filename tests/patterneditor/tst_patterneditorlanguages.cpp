@@ -1,5 +1,5 @@
-#include "patterneditor/main.h"
-#include "platform/translations.h"
+#include "patterneditor/window/main.h"
+#include "platform/catalogues/translations.h"
 
 #include "tests/support/control.h"
 

@@ -1,4 +1,4 @@
-#include "patterneditor/main.h"
+#include "patterneditor/window/main.h"
 #include "platform/dotsquareset.h"
 
 #include "tests/support/control.h"

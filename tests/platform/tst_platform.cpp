@@ -3,7 +3,7 @@
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
 #include "platform/labelset.h"
-#include "platform/scripteddialogs.h"
+#include "tests/support/scripteddialogs.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>

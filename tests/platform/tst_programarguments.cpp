@@ -1,5 +1,5 @@
-#include "platform/programarguments.h"
-#include "platform/textwrap.h"
+#include "platform/arguments/programarguments.h"
+#include "platform/arguments/textwrap.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/translations.h"
+#include "platform/catalogues/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>

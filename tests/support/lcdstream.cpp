@@ -1,4 +1,4 @@
-#include "lcdstream.h"
+#include "tests/support/lcdstream.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "font/glyphtable.h"
-#include "lcdlink/lcdbytes.h"
-#include "lcdlink/screenimage.h"
+#include "lcdlink/bytes/lcdbytes.h"
+#include "display/image/screenimage.h"
 
 #include <QByteArray>
 #include <QImage>

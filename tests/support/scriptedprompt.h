@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lcdlink/operationprompt.h"
+#include "document/operationprompt.h"
 
 #include <QStringList>
 

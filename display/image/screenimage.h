@@ -1,0 +1,18 @@
+#pragma once
+
+#include "display/displaymodel.h"
+
+#include <QImage>
+
+namespace lcdlink {
+
+// The screen of the display model as a picture, scale pixels a dot: at scale
+// 1 exactly 120 x 32 pixels, set dots darker than clear ones; from scale 3 on,
+// a line of glass between the dots, as an LCD shows them. Lit, the colours
+// of a backlit screen; else those of an unlit one.
+QImage screenImage(const DisplayModel &display, int scale, bool lit);
+
+// Whether a pixel of a picture at scale 1 shows a set dot.
+bool isSetDotColour(QRgb pixel);
+
+} // namespace lcdlink

@@ -1,0 +1,326 @@
+#include "document/fontdocument.h"
+
+#include "document/fontfileaccess.h"
+
+#include <QStringList>
+#include <QUndoCommand>
+
+namespace editor {
+
+// A change of one glyph: its dots before and after.
+class GlyphStep : public QUndoCommand
+{
+public:
+    GlyphStep(FontDocument &document, int code, const font::Glyph &after, const QString &name,
+              int stroke)
+        : QUndoCommand(name), m_document(document), m_code(code), m_before(document.glyph(code)),
+          m_after(after), m_stroke(stroke)
+    { }
+
+    int code() const { return m_code; }
+
+    void undo() override { m_document.putGlyph(m_code, m_before); }
+    void redo() override { m_document.putGlyph(m_code, m_after); }
+
+    int id() const override { return m_stroke != 0 ? StrokeId : -1; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const GlyphStep *>(other);
+        if (next->m_stroke != m_stroke || next->m_code != m_code)
+            return false;
+        m_after = next->m_after;
+        setText(FontDocument::tr("Stroke"));
+        return true;
+    }
+
+private:
+    static constexpr int StrokeId = 1;
+
+    FontDocument &m_document;
+    int m_code;
+    font::Glyph m_before;
+    font::Glyph m_after;
+    int m_stroke;
+};
+
+// A change of the whole font, a Clear or a load.
+class FontStep : public QUndoCommand
+{
+public:
+    FontStep(FontDocument &document, const font::GlyphTable &after, const QString &name)
+        : QUndoCommand(name), m_document(document), m_before(document.glyphs()), m_after(after)
+    { }
+
+    void undo() override { m_document.putFont(m_before); }
+    void redo() override { m_document.putFont(m_after); }
+
+private:
+    FontDocument &m_document;
+    font::GlyphTable m_before;
+    font::GlyphTable m_after;
+};
+
+FontDocument::FontDocument(QObject *parent) : QObject(parent) { }
+
+void FontDocument::toggleDot(int code, int pixel)
+{
+    endStroke();
+    font::Glyph dots = glyph(code);
+    dots[static_cast<std::size_t>(pixel)] = !dots[static_cast<std::size_t>(pixel)];
+    changeGlyph(code, dots, tr("Dot"));
+}
+
+void FontDocument::startStroke(int code, int pixel)
+{
+    endStroke();
+    const bool set = m_glyphs.GetDot(code, pixel) == 0;
+    m_stroke = Stroke {code, set, ++m_strokes};
+    font::Glyph dots = glyph(code);
+    dots[static_cast<std::size_t>(pixel)] = set;
+    changeGlyph(code, dots, tr("Dot"), m_stroke->number);
+}
+
+void FontDocument::continueStroke(int pixel)
+{
+    if (!m_stroke)
+        return;
+    font::Glyph dots = glyph(m_stroke->code);
+    dots[static_cast<std::size_t>(pixel)] = m_stroke->set;
+    changeGlyph(m_stroke->code, dots, tr("Dot"), m_stroke->number);
+}
+
+void FontDocument::endStroke()
+{
+    m_stroke.reset();
+}
+
+void FontDocument::transformGlyph(int code, font::GlyphTransform transform)
+{
+    endStroke();
+    changeGlyph(code, font::transformed(glyph(code), transform), transformName(transform));
+}
+
+void FontDocument::pasteGlyph(int code, const font::Glyph &glyph)
+{
+    endStroke();
+    changeGlyph(code, glyph, tr("Paste"));
+}
+
+void FontDocument::clearFont()
+{
+    font::GlyphTable blank = m_glyphs;
+    blank.ClearFont();
+    changeFont(blank, tr("Clear Font"));
+}
+
+void FontDocument::replaceFont(const font::GlyphTable &glyphs)
+{
+    changeFont(glyphs, tr("Load Font"));
+}
+
+void FontDocument::changeGlyph(int code, const font::Glyph &after, const QString &name, int stroke)
+{
+    if (after != glyph(code))
+        m_history.push(new GlyphStep(*this, code, after, name, stroke));
+}
+
+void FontDocument::changeFont(const font::GlyphTable &glyphs, const QString &name)
+{
+    endStroke();
+    if (!(glyphs == m_glyphs))
+        m_history.push(new FontStep(*this, glyphs, name));
+}
+
+void FontDocument::putGlyph(int code, const font::Glyph &glyph)
+{
+    font::setGlyph(m_glyphs, code, glyph);
+    emit glyphChanged(code);
+}
+
+void FontDocument::putFont(const font::GlyphTable &glyphs)
+{
+    m_glyphs = glyphs;
+    emit fontReplaced();
+}
+
+namespace {
+
+std::optional<int> changedCode(const QUndoCommand *step)
+{
+    if (const auto *glyphStep = dynamic_cast<const GlyphStep *>(step))
+        return glyphStep->code();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> FontDocument::undo()
+{
+    endStroke();
+    if (!m_history.canUndo())
+        return std::nullopt;
+    const QUndoCommand *step = m_history.command(m_history.index() - 1);
+    m_history.undo();
+    return changedCode(step);
+}
+
+std::optional<int> FontDocument::redo()
+{
+    endStroke();
+    if (!m_history.canRedo())
+        return std::nullopt;
+    const QUndoCommand *step = m_history.command(m_history.index());
+    m_history.redo();
+    return changedCode(step);
+}
+
+QString FontDocument::transformName(font::GlyphTransform transform)
+{
+    using T = font::GlyphTransform;
+    switch (transform) {
+    case T::ShiftLeft:
+        return tr("Shift Left");
+    case T::ShiftRight:
+        return tr("Shift Right");
+    case T::ShiftUp:
+        return tr("Shift Up");
+    case T::ShiftDown:
+        return tr("Shift Down");
+    case T::Invert:
+        return tr("Invert");
+    case T::MirrorLeftRight:
+        return tr("Mirror Left-Right");
+    case T::MirrorTopBottom:
+        return tr("Mirror Top-Bottom");
+    case T::Clear:
+        break;
+    }
+    return tr("Clear Glyph");
+}
+
+QString FontDocument::kindText(PathKind kind)
+{
+    switch (kind) {
+    case PathKind::Folder:
+        return tr("a folder");
+    case PathKind::NamedPipe:
+        return tr("a named pipe");
+    case PathKind::CharacterDevice:
+        return tr("a character device");
+    case PathKind::BlockDevice:
+        return tr("a block device");
+    case PathKind::Socket:
+        return tr("a socket");
+    case PathKind::LinkLoop:
+        return tr("a loop of symbolic links");
+    case PathKind::DanglingLink:
+        return tr("a symbolic link to nothing");
+    case PathKind::Missing:
+    case PathKind::RegularFile:
+    case PathKind::Other:
+        break;
+    }
+    return tr("no file");
+}
+
+QString FontDocument::problemText(const font::ImportProblem &problem)
+{
+    using Kind = font::ImportProblem::Kind;
+    const QString value = QString::number(problem.value);
+    switch (problem.kind) {
+    case Kind::NoArray:
+        return tr("no array of column bytes");
+    case Kind::WrongCount:
+        return tr("the array holds %1 values, but a font array holds 6 or 5 column bytes for "
+                  "each of 95, 96, 128, 160 or 256 glyphs")
+            .arg(value);
+    case Kind::ValueTooLarge:
+        return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
+    case Kind::NegativeValue:
+        return tr("%1 is negative, but a column byte is 0 to 255").arg(value);
+    case Kind::NotHex:
+        return tr("a bitmap row is not hexadecimal, or too short for the glyph's width");
+    case Kind::RowCount:
+        return tr("the bitmap has %1 rows where its BBX says %2")
+            .arg(value, QString::number(problem.limit));
+    case Kind::MissingEndChar:
+        return tr("a glyph ends without ENDCHAR");
+    case Kind::MissingEndFont:
+        return tr("the file ends without ENDFONT");
+    case Kind::TooLarge:
+        return tr("%1 is more than a font can hold here (at most %2)")
+            .arg(value, QString::number(problem.limit));
+    case Kind::NoGlyphs:
+        return tr("the font has no glyph with a code from 32 to 191");
+    case Kind::BadLine:
+        return tr("a %1 line is missing, out of place or incomplete")
+            .arg(QString::fromStdString(problem.word));
+    }
+    return tr("the file cannot be read as a font");
+}
+
+FileOutcome FontDocument::save(const QString &path) const
+{
+    const FontFileWrite write = writeFontFile(path, m_glyphs);
+    switch (write.result) {
+    case FontFileWrite::Result::Written:
+        return {true, {}};
+    case FontFileWrite::Result::NotRegular:
+        return {false,
+                tr("Could not save %1: it is not a regular file (it is %2); nothing was "
+                   "replaced.")
+                    .arg(path, kindText(write.kind))};
+    case FontFileWrite::Result::Failed:
+        break;
+    }
+    return {false, tr("Could not save %1: %2").arg(path, write.reason)};
+}
+
+FileOutcome FontDocument::load(const QString &path)
+{
+    const FontFileRead read = readFontFile(path);
+    switch (read.result) {
+    case FontFileRead::Result::Loaded: {
+        replaceFont(read.glyphs);
+        if (read.clippedCodes.empty())
+            return {true, {}};
+        QStringList codes;
+        for (int code : read.clippedCodes)
+            codes << QString::number(code);
+        if (codes.size() == 1)
+            return {true,
+                    tr("1 glyph of %1 had dots outside the 6 x 8 cell, which were left "
+                       "out: code %2.")
+                        .arg(path, codes.front())};
+        return {true,
+                tr("%1 glyphs of %2 had dots outside the 6 x 8 cell, which were left "
+                   "out: codes %3.")
+                    .arg(QString::number(codes.size()), path, codes.join(QStringLiteral(", ")))};
+    }
+    case FontFileRead::Result::ImportRefused: {
+        const QString what = problemText(read.problem);
+        if (read.problem.line > 0)
+            return {false,
+                    tr("%1, line %2: %3; the font was not changed.")
+                        .arg(path, QString::number(read.problem.line), what)};
+        return {false, tr("%1: %2; the font was not changed.").arg(path, what)};
+    }
+    case FontFileRead::Result::InvalidFormat:
+        return {false, tr("Invalid File Format!")};
+    case FontFileRead::Result::NotRegular:
+        return {false,
+                tr("%1 is not a regular file (it is %2); the font was not changed.")
+                    .arg(path, kindText(read.kind))};
+    case FontFileRead::Result::CannotRead:
+        return {false,
+                tr("Could not load %1: %2; the font was not changed.").arg(path, read.reason)};
+    case FontFileRead::Result::Truncated:
+        return {
+            false,
+            tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
+                .arg(path, QString::number(read.glyphLines), QString::number(font::GlyphCount))};
+    }
+    return {false, tr("Could not load %1; the font was not changed.").arg(path)};
+}
+
+} // namespace editor

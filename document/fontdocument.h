@@ -1,0 +1,106 @@
+#pragma once
+
+#include "document/fontfileaccess.h"
+#include "font/glyph.h"
+#include "font/glyphtable.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <optional>
+
+namespace editor {
+
+class FontStep;
+class GlyphStep;
+
+// What a load or a save came to: done, or the message that says why not.
+struct FileOutcome
+{
+    bool done = false;
+    QString message; // why not, when not done; else what the user should know, if anything
+
+    explicit operator bool() const { return done; }
+};
+
+// The font of the run. Every change goes through it as one step of its
+// history, which lasts for the run, and it says what changed: one glyph, or
+// the whole font. A change that changes nothing makes no step. Save and load
+// read and write the font file through the file access; a load replaces the
+// font only when the whole file was good.
+class FontDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FontDocument(QObject *parent = nullptr);
+
+    const font::GlyphTable &glyphs() const { return m_glyphs; }
+    font::Glyph glyph(int code) const { return font::glyphOf(m_glyphs, code); }
+
+    void toggleDot(int code, int pixel);
+    // A stroke of the mouse over the grid is one step however many dots it
+    // paints: its first dot toggles, and every dot after it takes that dot's
+    // new state. Outside a stroke, continueStroke() does nothing.
+    void startStroke(int code, int pixel);
+    void continueStroke(int pixel);
+    void endStroke();
+
+    void transformGlyph(int code, font::GlyphTransform transform);
+    void pasteGlyph(int code, const font::Glyph &glyph);
+    // Every glyph becomes blank.
+    void clearFont();
+    void replaceFont(const font::GlyphTable &glyphs);
+
+    // One step back or forward, ending a stroke under way. Each gives the
+    // code of the glyph the step changed, or nothing when it changed the
+    // whole font or there was no step to take.
+    std::optional<int> undo();
+    std::optional<int> redo();
+    const QUndoStack &history() const { return m_history; }
+
+    // A transform as the user reads it, in the history and in menus.
+    static QString transformName(font::GlyphTransform transform);
+
+    FileOutcome save(const QString &path) const;
+    // A file that cannot be read, is no font file or is cut short changes
+    // nothing; the message says which.
+    FileOutcome load(const QString &path);
+
+signals:
+    // One glyph changed.
+    void glyphChanged(int code);
+    // Any number of glyphs changed: a clear or a new font.
+    void fontReplaced();
+
+private:
+    friend class FontStep;
+    friend class GlyphStep;
+
+    // Makes the change a step of the history; a stroke's steps merge into one.
+    void changeGlyph(int code, const font::Glyph &after, const QString &name, int stroke = 0);
+    void changeFont(const font::GlyphTable &glyphs, const QString &name);
+    // What the steps do and undo.
+    void putGlyph(int code, const font::Glyph &glyph);
+    void putFont(const font::GlyphTable &glyphs);
+
+    // "a named pipe", for a message about a path that is no regular file.
+    static QString kindText(PathKind kind);
+    // What is wrong with a font that an import refused.
+    static QString problemText(const font::ImportProblem &problem);
+
+    struct Stroke
+    {
+        int code;
+        bool set; // the state every dot of the stroke takes
+        int number; // tells the steps of one stroke from those of the next
+    };
+
+    font::GlyphTable m_glyphs;
+    QUndoStack m_history;
+    std::optional<Stroke> m_stroke;
+    int m_strokes = 0;
+};
+
+} // namespace editor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "font/formats/fontimport.h"
+#include "font/glyphtable.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace editor {
+
+// What a path names, symbolic links followed. Only a regular file holds a
+// font: reading a named pipe or a terminal can block for ever, and saving
+// over a device node would replace the node.
+enum class PathKind {
+    Missing,
+    RegularFile,
+    Folder,
+    NamedPipe,
+    CharacterDevice,
+    BlockDevice,
+    Socket,
+    LinkLoop, // symbolic links that lead round in a circle
+    DanglingLink, // a symbolic link to nothing
+    Other,
+};
+PathKind pathKind(const QString &path);
+
+struct FontFileWrite
+{
+    enum class Result { Written, NotRegular, Failed };
+    Result result = Result::Failed;
+    PathKind kind = PathKind::Missing; // what was there, when NotRegular
+    QString reason; // why it failed
+};
+
+// Writes the font as the name's extension asks: ".bdf" a BDF font; ".h",
+// ".hpp", ".c" or ".cpp" a C header; anything else pixelkiln's own format.
+// It goes through a QSaveFile: the file is replaced only once the
+// whole font has been written, so a failure leaves an existing file as it
+// was. Only a regular file (or a link to one, written through) is replaced,
+// or a new one made; anything else at the path is left alone.
+FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
+
+struct FontFileRead
+{
+    enum class Result { Loaded, CannotRead, NotRegular, InvalidFormat, Truncated, ImportRefused };
+    Result result = Result::CannotRead;
+    PathKind kind = PathKind::Missing; // what is there, when NotRegular
+    QString reason; // why it could not be read
+    int glyphLines = 0; // the complete glyph lines the file holds
+    font::GlyphTable glyphs; // the font, when Loaded
+    font::ImportProblem problem; // why an import refused the file, when ImportRefused
+    std::vector<int> clippedCodes; // glyphs of a BDF import with dots outside the cell
+};
+
+// Reads a font file in pieces, no more of it than the font needs: pixelkiln's
+// own, a BDF font or a C array, as its content says. Anything but a regular
+// file is refused before it is opened.
+FontFileRead readFontFile(const QString &path);
+
+} // namespace editor

@@ -1,0 +1,186 @@
+#include "lcdlink/port/portnames.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace lcdlink {
+
+QString commPortName(int commPort)
+{
+    return QStringLiteral("COM%1").arg(commPort);
+}
+
+int commPortNumber(const QString &name)
+{
+    for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
+        if (name.compare(commPortName(commPort), Qt::CaseInsensitive) == 0)
+            return commPort;
+    }
+    return 0;
+}
+
+QString portLabel(int commPort, const QString &device)
+{
+    return commPort > 0 ? QStringLiteral("%1 (%2)").arg(commPortName(commPort), device) : device;
+}
+
+bool naturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            // Compare the numbers without their leading zeros, by length first.
+            QStringView numberA = QStringView(a).mid(i, endA - i);
+            QStringView numberB = QStringView(b).mid(j, endB - j);
+            while (numberA.size() > 1 && numberA.front() == u'0')
+                numberA = numberA.mid(1);
+            while (numberB.size() > 1 && numberB.front() == u'0')
+                numberB = numberB.mid(1);
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (const int order = numberA.compare(numberB); order != 0)
+                return order < 0;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+QString usualDeviceName(int commPort)
+{
+#ifdef Q_OS_WIN
+    return commPortName(commPort);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(commPort - 1);
+#endif
+}
+
+QList<PortDevice> inNaturalOrder(QList<PortDevice> devices)
+{
+    // Names that read alike ("ttyS2", "ttyS02") keep a fixed order too.
+    std::sort(devices.begin(), devices.end(), [](const PortDevice &a, const PortDevice &b) {
+        return naturalLess(a.name, b.name) || (!naturalLess(b.name, a.name) && a.name < b.name);
+    });
+    return devices;
+}
+
+QList<PortDevice> devicesFor(int count, QList<PortDevice> listed, const PortOverrides &overrides)
+{
+    listed = inNaturalOrder(std::move(listed));
+    QList<PortDevice> devices;
+    for (int commPort = 1; commPort <= count; ++commPort) {
+        if (const auto set = overrides.constFind(commPort); set != overrides.cend()) {
+            const auto same =
+                std::find_if(listed.cbegin(), listed.cend(),
+                             [&](const PortDevice &d) { return d.name == set->device; });
+            PortDevice device =
+                same != listed.cend() ? *same : PortDevice {set->device, {}, false, {}};
+            device.setBy = set->setBy;
+            devices.append(device);
+        } else if (commPort <= listed.size()) {
+            devices.append(listed[commPort - 1]);
+        } else {
+            devices.append({usualDeviceName(commPort), {}, false, {}});
+        }
+    }
+    return devices;
+}
+
+PortDevice deviceFor(int commPort, QList<PortDevice> listed, const PortOverrides &overrides)
+{
+    return devicesFor(commPort, std::move(listed), overrides).value(commPort - 1);
+}
+
+PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QString &settingsFile)
+{
+    PortOverrides overrides;
+    if (!settingsFile.isEmpty() && QFileInfo(settingsFile).isFile()) {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("ports"));
+        for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
+            const QString device =
+                settings.value(commPortName(commPort)).toString().trimmed();
+            if (!device.isEmpty())
+                overrides.insert(commPort, {device, settingsFile});
+        }
+    }
+    for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
+        const QString name = QStringLiteral("PIXELKILN_") + commPortName(commPort);
+        const QString device = environment.value(name).trimmed();
+        if (!device.isEmpty())
+            overrides.insert(commPort, {device, name});
+    }
+    return overrides;
+}
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/pixelkiln/pixelkiln.ini");
+}
+
+PortOverrides userPortOverrides()
+{
+    return readPortOverrides(QProcessEnvironment::systemEnvironment(), settingsFilePath());
+}
+
+QList<PortDevice> listedDevices()
+{
+    QList<PortDevice> devices;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        const QString name = info.portName();
+#else
+        const QString name = info.systemLocation();
+#endif
+        QStringList about;
+        if (!info.description().isEmpty())
+            about << info.description();
+        if (!info.manufacturer().isEmpty() && info.manufacturer() != info.description())
+            about << info.manufacturer();
+        devices.append({name, about.join(QStringLiteral(", ")), true, {}});
+    }
+    return devices;
+}
+
+DeviceResolver systemResolver()
+{
+    return [](int count) { return devicesFor(count, listedDevices(), userPortOverrides()); };
+}
+
+QString describePort(int commPort, const PortDevice &device)
+{
+    QString text = QStringLiteral("%1: %2").arg(commPortName(commPort), device.name);
+    QStringList about;
+    if (device.listed && !device.description.isEmpty())
+        about << device.description;
+    if (!device.setBy.isEmpty() && device.setBy.startsWith(QStringLiteral("PIXELKILN_")))
+        about << QCoreApplication::translate("lcdlink::PortNames", "set by %1").arg(device.setBy);
+    else if (!device.setBy.isEmpty())
+        about << QCoreApplication::translate("lcdlink::PortNames", "set in %1").arg(device.setBy);
+    else if (!device.listed)
+        about << QCoreApplication::translate("lcdlink::PortNames", "not listed by the system");
+    if (!about.isEmpty())
+        text += QStringLiteral(" (%1)").arg(about.join(QStringLiteral("; ")));
+    return text;
+}
+
+} // namespace lcdlink

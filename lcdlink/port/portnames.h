@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QSerialPortInfo;
+
+namespace lcdlink {
+
+// The download window lists COM1 to COM4, and they are the ports a user may
+// set a device for.
+constexpr int ListedPortCount = 4;
+// "COM3".
+QString commPortName(int commPort);
+// 1 to 4 for the names COM1 to COM4 in any case; 0 for any other name, which
+// is a device named outright.
+int commPortNumber(const QString &name);
+// A port as messages name it: "COM1 (/dev/ttyS0)" for a listed port, the
+// device alone for one named outright (commPort 0).
+QString portLabel(int commPort, const QString &device);
+
+// A serial device that a port number stands for.
+struct PortDevice
+{
+    QString name; // what is opened and shown: /dev/ttyUSB0, COM3
+    // How the system describes it and who made it, where it says: "FT232R USB
+    // UART, FTDI"; empty when not listed.
+    QString description;
+    bool listed = false;
+    // Where the user set the device for the port number, when they did: the
+    // environment variable or the settings file.
+    QString setBy;
+};
+
+// A device the user set for COMn, and where they set it.
+struct PortOverride
+{
+    QString device;
+    QString setBy; // PIXELKILN_COM1, or the path of the settings file
+};
+using PortOverrides = QMap<int, PortOverride>;
+
+// The devices set for COM1 to COM4: the environment variables PIXELKILN_COM1
+// to PIXELKILN_COM4, and the [ports] group of the settings file (COM1=...),
+// the environment winning. Empty values set nothing.
+PortOverrides readPortOverrides(const QProcessEnvironment &environment,
+                                const QString &settingsFile);
+// pixelkiln's settings file: pixelkiln/pixelkiln.ini in the user's
+// configuration folder (~/.config on Linux).
+QString settingsFilePath();
+// What the user has set now.
+PortOverrides userPortOverrides();
+
+// The devices that COM1 to COM<count> stand for, from one look at the
+// system. Tests replace it.
+using DeviceResolver = std::function<QList<PortDevice>(int count)>;
+
+// Device names compared as people read them: numbers inside a name compare
+// as numbers, so ttyS2 comes before ttyS10 and COM9 before COM10.
+bool naturalLess(const QString &a, const QString &b);
+
+// The platform's usual name for port n where the system lists fewer ports:
+// COMn on Windows, /dev/ttyS<n-1> elsewhere.
+QString usualDeviceName(int commPort);
+
+// The devices in the order COM1, COM2 ... take them: by name, numbers inside
+// a name compared as numbers.
+QList<PortDevice> inNaturalOrder(QList<PortDevice> devices);
+
+// COMn is the device the user set for it; else the n-th of the listed
+// devices, in natural order of their names; past the end of the list, the
+// usual name.
+PortDevice deviceFor(int commPort, QList<PortDevice> listed, const PortOverrides &overrides = {});
+QList<PortDevice> devicesFor(int count, QList<PortDevice> listed,
+                             const PortOverrides &overrides = {});
+
+// The serial ports that the system lists now.
+QList<PortDevice> listedDevices();
+// The listed ports and what the user has set, looked at anew at each call.
+DeviceResolver systemResolver();
+
+// One line for a port list's tooltip: "COM1: /dev/ttyUSB0 (FT232R USB UART)",
+// "COM2: /dev/pts/5 (set by PIXELKILN_COM2)".
+QString describePort(int commPort, const PortDevice &device);
+
+} // namespace lcdlink

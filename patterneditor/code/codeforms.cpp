@@ -1,0 +1,243 @@
+#include "patterneditor/code/codeforms.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace patterneditor {
+
+namespace {
+
+constexpr std::string_view reservedNames[] = {
+    // C
+    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+    "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict",
+    "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union",
+    "unsigned", "void", "volatile", "while", "_Alignas", "_Alignof", "_Atomic", "_BitInt", "_Bool",
+    "_Complex", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local", "alignas",
+    "alignof", "bool", "constexpr", "false", "nullptr", "static_assert", "thread_local", "true",
+    "typeof", "typeof_unqual",
+    // C++, as Arduino compiles its sketches
+    "and", "and_eq", "asm", "bitand", "bitor", "catch", "char8_t", "char16_t", "char32_t", "class",
+    "compl", "concept", "consteval", "constinit", "const_cast", "co_await", "co_return", "co_yield",
+    "decltype", "delete", "dynamic_cast", "explicit", "export", "friend", "mutable", "namespace",
+    "new", "noexcept", "not", "not_eq", "operator", "or", "or_eq", "private", "protected", "public",
+    "reinterpret_cast", "requires", "static_cast", "template", "this", "throw", "try", "typeid",
+    "typename", "using", "virtual", "wchar_t", "xor", "xor_eq",
+    // Python
+    "False", "None", "True", "as", "assert", "async", "await", "def", "del", "elif", "except",
+    "finally", "from", "global", "import", "in", "is", "lambda", "nonlocal", "pass", "raise",
+    "with", "yield",
+    // The types of the forms, and Arduino's own: byte byte[8] does not compile.
+    "byte", "word", "boolean", "uint8_t", "bytearray"};
+
+bool isAsciiWordChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Letters of other scripts are letters too: "Größe8" is one word.
+bool isWordChar(char c)
+{
+    return isAsciiWordChar(c) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isUtf8Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+void appendHexByte(std::string &out, unsigned value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out += "0x";
+    out += digits[value / 16 % 16];
+    out += digits[value % 16];
+}
+
+void appendBinaryRow(std::string &out, unsigned value)
+{
+    out += 'B';
+    for (int column = 0; column < CellColumns; ++column)
+        out += (value & (1u << (CellColumns - 1 - column))) ? '1' : '0';
+}
+
+std::string rowList(const CellGrid &grid, void (*appendRow)(std::string &, unsigned))
+{
+    std::string list;
+    for (int row = 0; row < CellRows; ++row) {
+        if (row > 0)
+            list += ", ";
+        appendRow(list, grid.rowByte(row));
+    }
+    return list;
+}
+
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+// Anything above this is refused alike; the sum stops growing there.
+constexpr unsigned long long valueCap = 1000;
+
+// The value of a word that is a number, else none. Digits in base, then at
+// most a C suffix of u and l, when suffix is allowed.
+std::optional<unsigned long long> digitsValue(std::string_view digits, int base, bool suffix)
+{
+    unsigned long long value = 0;
+    std::size_t i = 0;
+    for (; i < digits.size() && digitValue(digits[i]) < base; ++i)
+        value = std::min(value * base + unsigned(digitValue(digits[i])), valueCap);
+    if (i == 0)
+        return std::nullopt;
+    const std::string_view rest = digits.substr(i);
+    if (!rest.empty() &&
+        (!suffix || rest.size() > 3 || rest.find_first_not_of("uUlL") != rest.npos))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<unsigned long long> numberValue(std::string_view word)
+{
+    if (word.starts_with('$'))
+        return digitsValue(word.substr(1), 16, false);
+    if (word.starts_with("0x") || word.starts_with("0X"))
+        return digitsValue(word.substr(2), 16, true);
+    if (word.starts_with("0b") || word.starts_with("0B"))
+        return digitsValue(word.substr(2), 2, true);
+    if (!word.empty() && isDigit(word.front()))
+        return digitsValue(word, 10, true);
+    if (word.starts_with('B'))
+        return digitsValue(word.substr(1), 2, false);
+    return std::nullopt;
+}
+
+struct Token
+{
+    std::string_view text; // a word, or one character of punctuation
+    bool word = false;
+    bool negative = false; // a - right before the word
+};
+
+std::vector<Token> tokens(std::string_view text)
+{
+    std::vector<Token> list;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        const bool dollar = c == '$' && i + 1 < text.size() && isWordChar(text[i + 1]);
+        if (dollar || isWordChar(c)) {
+            std::size_t end = i + 1;
+            while (end < text.size() && isWordChar(text[end]))
+                ++end;
+            // In 0-7 the - is a range or a subtraction, not a sign.
+            const bool negative =
+                i > 0 && text[i - 1] == '-' && (i < 2 || !isWordChar(text[i - 2]));
+            list.push_back({text.substr(i, end - i), true, negative});
+            i = end;
+        } else {
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                list.push_back({text.substr(i, 1), false, false});
+            ++i;
+        }
+    }
+    return list;
+}
+
+bool isDataWord(const Token &token)
+{
+    if (!token.word || token.text.size() != 4)
+        return false;
+    return std::equal(token.text.begin(), token.text.end(), "data", [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+}
+
+bool isPunctuation(const std::vector<Token> &list, std::size_t index, char c)
+{
+    return index < list.size() && !list[index].word && list[index].text.front() == c;
+}
+
+} // namespace
+
+std::string codeIdentifier(const std::string &name)
+{
+    std::string identifier;
+    bool inMultibyte = false;
+    for (char c : name) {
+        // The bytes after the first of a UTF-8 character add nothing.
+        if (inMultibyte && isUtf8Continuation(c))
+            continue;
+        inMultibyte = static_cast<unsigned char>(c) >= 0x80;
+        identifier += isAsciiWordChar(c) ? c : '_';
+    }
+    if (identifier.empty())
+        return "Char0";
+    if (isDigit(identifier.front()))
+        identifier.insert(identifier.begin(), '_');
+    if (std::ranges::find(reservedNames, std::string_view(identifier)) != std::end(reservedNames))
+        identifier += '_';
+    return identifier;
+}
+
+std::string makeCodeForm(CodeForm form, const std::string &name, const CellGrid &grid)
+{
+    const std::string identifier = codeIdentifier(name);
+    switch (form) {
+    case CodeForm::C:
+        return "const uint8_t " + identifier + "[8] = {" + rowList(grid, appendHexByte) + "};";
+    case CodeForm::Arduino:
+        return "byte " + identifier + "[8] = {" + rowList(grid, appendBinaryRow) + "};";
+    case CodeForm::MicroPython:
+        return identifier + " = bytearray([" + rowList(grid, appendHexByte) + "])";
+    }
+    return {};
+}
+
+std::optional<RowBytes> readRowBytes(const std::string &text)
+{
+    const std::vector<Token> list = tokens(text);
+
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        if (isDataWord(list[i]) && list[i + 1].word && numberValue(list[i + 1].text))
+            start = i + 1;
+    }
+
+    RowBytes rows {};
+    std::size_t found = 0;
+    for (std::size_t i = start; i < list.size() && found < rows.size(); ++i) {
+        if (!list[i].word)
+            continue;
+        const std::optional<unsigned long long> value = numberValue(list[i].text);
+        if (!value)
+            continue;
+        const bool arraySize = i >= 2 && isPunctuation(list, i - 1, '[') &&
+            (list[i - 2].word || isPunctuation(list, i - 2, ']')) &&
+            isPunctuation(list, i + 1, ']');
+        const bool declaredName = list[i].text.starts_with('B') &&
+            (isPunctuation(list, i + 1, '[') || isPunctuation(list, i + 1, '='));
+        if (arraySize || declaredName)
+            continue;
+        if (list[i].negative || *value > 31)
+            return std::nullopt;
+        rows[found++] = static_cast<std::uint8_t>(*value);
+    }
+    if (found < rows.size())
+        return std::nullopt;
+    return rows;
+}
+
+} // namespace patterneditor

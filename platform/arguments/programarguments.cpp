@@ -1,0 +1,106 @@
+#include "platform/arguments/programarguments.h"
+
+#include "platform/arguments/textwrap.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace platform {
+
+ProgramArguments::ProgramArguments(QString program, QString version, QString description,
+                                   QList<QCommandLineOption> options)
+    : m_program(std::move(program)), m_version(std::move(version)),
+      m_description(std::move(description)), m_options(std::move(options))
+{ }
+
+bool ProgramArguments::asksForHelpOrVersion(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"-h" || argument == u"--help" || argument == u"-v" ||
+            argument == u"--version")
+            return true;
+    }
+    return false;
+}
+
+QString ProgramArguments::usage() const
+{
+    QString text = tr("Usage:") + u' ' + m_program;
+    for (const QCommandLineOption &option : m_options)
+        text += QStringLiteral(" [--%1%2]")
+                    .arg(option.names().constLast(),
+                         option.valueName().isEmpty() ? QString() : u' ' + option.valueName());
+    return text + (m_options.isEmpty() ? QStringLiteral(" [--help | --version]\n")
+                                       : QStringLiteral(" | --help | --version\n"));
+}
+
+ProgramArguments::Result ProgramArguments::read(const QStringList &arguments) const
+{
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     tr("Shows the version."));
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(m_options);
+    parser.addOptions({help, version});
+
+    Result result;
+    QString problem;
+    if (!parser.parse(arguments)) {
+        problem = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        problem = tr("%1 takes no argument \"%2\"")
+                      .arg(m_program, parser.positionalArguments().constFirst());
+    } else {
+        for (const QCommandLineOption &option : m_options) {
+            if (option.valueName().isEmpty())
+                continue;
+            const QStringList values = parser.values(option);
+            if (values.size() > 1 || (values.size() == 1 && values.constFirst().isEmpty()))
+                problem =
+                    tr("--%1 takes one %2").arg(option.names().constLast(), option.valueName());
+            else if (values.size() == 1)
+                result.values.insert(option.names().constLast(), values.constFirst());
+        }
+    }
+    if (!problem.isEmpty()) {
+        result.startWindow = false;
+        result.status = 2;
+        result.err = QStringLiteral("%1: %2\n").arg(m_program, problem) + usage();
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.startWindow = false;
+        constexpr qsizetype column = 19;
+        QString options;
+        for (const QCommandLineOption &option : m_options + QList {help, version}) {
+            QStringList names;
+            for (const QString &name : option.names())
+                names << (name.size() == 1 ? u'-' + name : QStringLiteral("--") + name);
+            QString lead = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+            if (!option.valueName().isEmpty())
+                lead += u' ' + option.valueName();
+            lead += QString(std::max<qsizetype>(1, column - lead.size()), u' ');
+            options += wrappedText(option.description(), 79, lead, column);
+        }
+        result.out =
+            usage() + u'\n' + wrappedText(m_description) + u'\n' + tr("Options:") + u'\n' + options;
+    } else if (parser.isSet(version)) {
+        result.startWindow = false;
+        result.out = QStringLiteral("%1 %2\n").arg(m_program, m_version);
+    }
+    return result;
+}
+
+std::optional<int> endsHere(const ProgramArguments::Result &result)
+{
+    std::fputs(result.out.toLocal8Bit().constData(), stdout);
+    std::fputs(result.err.toLocal8Bit().constData(), stderr);
+    if (result.startWindow)
+        return std::nullopt;
+    return result.status;
+}
+
+} // namespace platform

@@ -1,0 +1,703 @@
+#include "cli/commandline.h"
+#include "cli/console.h"
+#include "font/formats/fontfile.h"
+#include "display/displaymodel.h"
+#include "lcdlink/bytes/lcdbytes.h"
+#include "display/image/screenimage.h"
+#include "tests/support/lcdstream.h"
+#include "tests/support/markedfont.h"
+#include "tests/support/ptypair.h"
+#include "tests/support/randomfont.h"
+#include "tests/support/screencells.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+
+using editor::CommandLine;
+
+namespace {
+
+// A terminal of the tests: it keeps what the command writes, answers its
+// questions from a script and counts the pauses instead of waiting them.
+class ScriptedConsole final : public editor::Console
+{
+public:
+    void out(const QString &text) override { output += text; }
+    void err(const QString &text) override { errors += text; }
+    std::optional<QString> readLine() override
+    {
+        ++reads;
+        if (whileAsked)
+            whileAsked(reads);
+        if (input.empty())
+            return std::nullopt;
+        const QString line = input.front();
+        input.pop_front();
+        return line;
+    }
+    bool inputIsTerminal() const override { return inputTerminal; }
+    bool errorIsTerminal() const override { return errorTerminal; }
+    void pause(int milliseconds) override { pauses << milliseconds; }
+
+    QString output;
+    QString errors;
+    std::deque<QString> input;
+    bool inputTerminal = true;
+    bool errorTerminal = false;
+    QList<int> pauses;
+    int reads = 0;
+    std::function<void(int read)> whileAsked;
+};
+
+QByteArray bytesOf(const lcdlink::Bytes &bytes)
+{
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray uploadOf(const font::GlyphTable &glyphs, int page)
+{
+    return bytesOf(lcdlink::uploadHeader()) + bytesOf(lcdlink::glyphPageData(glyphs, page));
+}
+
+// What the download window sends for page pair k.
+QByteArray fullDownloadOf(const font::GlyphTable &glyphs, int pagePair)
+{
+    const int lcdPage = lcdlink::firstLcdPage(pagePair);
+    return uploadOf(glyphs, 1) + bytesOf(lcdlink::pageStoreCommand(lcdPage)) + uploadOf(glyphs, 2) +
+        bytesOf(lcdlink::pageStoreCommand(lcdPage + 1)) +
+        bytesOf(lcdlink::clearAndFontSelectCommand(lcdlink::fontNumber(pagePair))) +
+        bytesOf(lcdlink::testText());
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void sendGivesTheDownloadWindowsBytes_data();
+    void sendGivesTheDownloadWindowsBytes();
+    void sendAsksForEnterWhereTheWindowAsksForOk();
+    void endOfInputAtThePromptStopsTheSend();
+    void noPromptWaitsWithoutReading_data();
+    void noPromptWaitsWithoutReading();
+    void sendNeedsATerminalToAsk();
+    void progressShowsOnATerminalOnly_data();
+    void progressShowsOnATerminalOnly();
+    void failuresSendNothing_data();
+    void failuresSendNothing();
+    void backlightSendsOneByte_data();
+    void backlightSendsOneByte();
+
+    void convertRoundTrips_data();
+    void convertRoundTrips();
+    void convertWarnsOfClippedGlyphs();
+    void failedConvertLeavesTheOutputAsItWas();
+
+    void renderDrawsTheTextInItsCells_data();
+    void renderDrawsTheTextInItsCells();
+    void renderAtALargerScale();
+    void renderRefusesCharactersWithoutACode();
+    void renderWarnsOfTextPastTheLastCell();
+
+    void editorArguments_data();
+    void editorArguments();
+    void portsNamesTheDevicesAndTheirAccess();
+    void aPortSetByTheUserIsUsedAndShown();
+    void helpNamesEveryCommandAndOption();
+
+    void commandsRunWithoutADisplay_data();
+    void commandsRunWithoutADisplay();
+    void sendFromTheProgram();
+
+private:
+    int run(const QStringList &arguments);
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<PtyPair> m_line;
+    lcdlink::PortOverrides m_overrides;
+    ScriptedConsole m_console;
+    QString m_font;
+    font::GlyphTable m_glyphs;
+};
+
+void CommandLineTest::init()
+{
+    QVERIFY(m_folder.isValid());
+    m_line = std::make_unique<PtyPair>();
+    QVERIFY(m_line->isValid());
+    m_console = ScriptedConsole();
+    m_overrides.clear();
+    m_glyphs = randomFont(3);
+    m_font = m_folder.filePath(QStringLiteral("font.fnt"));
+    QVERIFY(writeFile(m_font, QByteArray::fromStdString(font::encodeFontFile(m_glyphs))));
+}
+
+int CommandLineTest::run(const QStringList &arguments)
+{
+    const QString line = m_line->slavePath();
+    CommandLine commandLine(
+        m_console,
+        [line] {
+            return QList<lcdlink::PortDevice> {
+                {line, QStringLiteral("USB adapter, Maker"), true, {}}};
+        },
+        m_overrides);
+    QStringList all {QStringLiteral("pixelkiln")};
+    for (const QString &argument : arguments)
+        all << QString(argument)
+                   .replace(QStringLiteral("$FONT"), m_font)
+                   .replace(QStringLiteral("$LINE"), line)
+                   .replace(QStringLiteral("$DIR"), m_folder.path());
+    return commandLine.run(all);
+}
+
+void CommandLineTest::sendGivesTheDownloadWindowsBytes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("pagePair"); // -1 for a preview
+    QTest::addColumn<int>("preview");
+    QTest::addColumn<int>("baud");
+
+    QTest::newRow("pages 0 on a device")
+        << QStringList {"--port", "$LINE", "--pages", "0"} << 0 << 0 << 9600;
+    QTest::newRow("pages 8 on COM1")
+        << QStringList {"--pages", "8", "--port", "COM1"} << 8 << 0 << 9600;
+    QTest::newRow("pages 4 at 2400 baud")
+        << QStringList {"--port", "com1", "--pages", "4", "--baud", "2400"} << 4 << 0 << 2400;
+    QTest::newRow("preview 1") << QStringList {"--port", "$LINE", "--preview", "1"} << -1 << 1
+                               << 9600;
+    QTest::newRow("preview 2") << QStringList {"--port", "$LINE", "--preview", "2"} << -1 << 2
+                               << 9600;
+}
+
+void CommandLineTest::sendGivesTheDownloadWindowsBytes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pagePair);
+    QFETCH(int, preview);
+    QFETCH(int, baud);
+
+    int lineBaud = 0;
+    m_console.whileAsked = [&](int) { lineBaud = m_line->baudRate(); };
+    m_console.input = {QString(), QString()};
+    QCOMPARE(run(QStringList {"send", "$FONT"} + arguments), 0);
+    const QByteArray expected =
+        pagePair >= 0 ? fullDownloadOf(m_glyphs, pagePair) : uploadOf(m_glyphs, preview);
+    QCOMPARE(m_line->take(), expected);
+    QCOMPARE(lineBaud, baud);
+    QCOMPARE(m_console.reads, pagePair >= 0 ? 2 : 1);
+    QCOMPARE(m_console.errors.count(QStringLiteral("Press Enter")), m_console.reads);
+    if (pagePair >= 0)
+        QVERIFY2(m_console.output.contains(
+                     QStringLiteral("glyph page 1 is stored as LCD page %1, glyph page 2 as LCD "
+                                    "page %2, and the test text shows in font %3")
+                         .arg(2 * pagePair)
+                         .arg(2 * pagePair + 1)
+                         .arg(4 * pagePair)),
+                 qPrintable(m_console.output));
+}
+
+void CommandLineTest::sendAsksForEnterWhereTheWindowAsksForOk()
+{
+    // At each question the header is on the line, and its glyph data not yet.
+    QByteArray stream;
+    QList<QStringList> seen;
+    m_console.whileAsked = [&](int) { seen << decodeLcdStream(stream += m_line->take()); };
+    m_console.input = {QString(), QString()};
+    QCOMPARE(run({"send", "$FONT", "--port", "$LINE", "--pages", "1"}), 0);
+    seen << decodeLcdStream(stream += m_line->take());
+    const QStringList first {"header"};
+    const QStringList second =
+        first + QStringList {"glyph page (486 bytes)", "store page 2", "header"};
+    const QList<QStringList> expected {
+        first, second,
+        second +
+            QStringList {"glyph page (486 bytes)", "store page 3", "clear, font 4", "test text"}};
+    QCOMPARE(seen, expected);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("Glyph page 1:")) &&
+                 m_console.errors.contains(QStringLiteral("Glyph page 2:")),
+             qPrintable(m_console.errors));
+}
+
+void CommandLineTest::endOfInputAtThePromptStopsTheSend()
+{
+    QCOMPARE(run({"send", "$FONT", "--port", "$LINE", "--pages", "1"}), 1);
+    QCOMPARE(decodeLcdStream(m_line->take()), QStringList {"header"});
+    QVERIFY2(m_console.errors.contains(QStringLiteral("glyph page 1 was not sent")),
+             qPrintable(m_console.errors));
+}
+
+void CommandLineTest::noPromptWaitsWithoutReading_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("pauses");
+
+    QTest::newRow("default delay") << QStringList {"--no-prompt"} << QList<int> {1000, 1000};
+    QTest::newRow("no delay") << QStringList {"--no-prompt", "--delay", "0"} << QList<int> {0, 0};
+    QTest::newRow("set delay") << QStringList {"--delay", "250", "--no-prompt"}
+                               << QList<int> {250, 250};
+}
+
+void CommandLineTest::noPromptWaitsWithoutReading()
+{
+    QFETCH(QStringList, arguments);
+    m_console.inputTerminal = false; // closed, as in a script
+    QCOMPARE(run(QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "2"} + arguments), 0);
+    QTEST(m_console.pauses, "pauses");
+    QCOMPARE(m_console.reads, 0);
+    QCOMPARE(m_line->take(), fullDownloadOf(m_glyphs, 2));
+}
+
+void CommandLineTest::sendNeedsATerminalToAsk()
+{
+    m_console.inputTerminal = false;
+    QCOMPARE(run({"send", "$FONT", "--port", "$LINE", "--pages", "2"}), 2);
+    QVERIFY(m_line->take().isEmpty());
+    QCOMPARE(m_console.reads, 0);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("not a terminal")) &&
+                 m_console.errors.contains(QStringLiteral("--no-prompt")),
+             qPrintable(m_console.errors));
+}
+
+void CommandLineTest::progressShowsOnATerminalOnly_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("progress");
+
+    QTest::newRow("terminal") << true << false << true;
+    QTest::newRow("terminal, quiet") << true << true << false;
+    QTest::newRow("no terminal") << false << false << false;
+}
+
+void CommandLineTest::progressShowsOnATerminalOnly()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+    m_console.errorTerminal = terminal;
+    QStringList arguments {"send", "$FONT", "--port", "$LINE", "--pages", "0", "--no-prompt"};
+    if (quiet)
+        arguments << "--quiet";
+    QCOMPARE(run(arguments), 0);
+    QCOMPARE(m_line->take().size(), 1044);
+    // 1044 bytes of 10 bits at 9600 baud take 1.09 s. Where the display
+    // waits for glyph page 2, the first upload, its store command and the
+    // next header are sent: 496 bytes, which leave 548, 0.57 s.
+    QFETCH(bool, progress);
+    QCOMPARE(m_console.errors.contains(QStringLiteral("\r496 of 1044 bytes sent, 0.6 s left")),
+             progress);
+    QCOMPARE(m_console.errors.contains(QStringLiteral("\r1044 of 1044 bytes sent, 0.0 s left")),
+             progress);
+    if (quiet) {
+        QCOMPARE(m_console.output, QString());
+        QCOMPARE(m_console.errors, QString());
+    }
+}
+
+void CommandLineTest::failuresSendNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QString usage = QStringLiteral("Usage: pixelkiln");
+    QTest::newRow("missing file") << QStringList {"send",       "$DIR/none.fnt", "--port",
+                                                  "$LINE",      "--pages",       "0",
+                                                  "--no-prompt"}
+                                  << 1 << "Could not load $DIR/none.fnt";
+    QTest::newRow("bad font") << QStringList {"send", "$DIR/bad.fnt", "--port", "$LINE", "--pages",
+                                              "0",    "--no-prompt"}
+                              << 1 << "Invalid File Format!";
+    QTest::newRow("port cannot be opened")
+        << QStringList {"send", "$FONT", "--port", "$DIR/ttyGone", "--pages", "0", "--no-prompt"}
+        << 1 << "Could not open $DIR/ttyGone";
+    QTest::newRow("backlight, port cannot be opened")
+        << QStringList {"backlight", "on", "--port", "$DIR/ttyGone"} << 1
+        << "Could not open $DIR/ttyGone";
+    QTest::newRow("unknown command")
+        << QStringList {"flash", "$FONT"} << 2 << "unknown command \"flash\"";
+    QTest::newRow("unknown option")
+        << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0", "--fast"} << 2 << usage;
+    QTest::newRow("no port") << QStringList {"send", "$FONT", "--pages", "0", "--no-prompt"} << 2
+                             << "send needs --port";
+    QTest::newRow("option without its value")
+        << QStringList {"send", "$FONT", "--pages", "0", "--port"} << 2 << usage;
+    QTest::newRow("neither pages nor preview")
+        << QStringList {"send", "$FONT", "--port", "$LINE", "--no-prompt"} << 2
+        << "either --pages or --preview";
+    QTest::newRow("pages and preview")
+        << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "1", "--preview", "1"} << 2
+        << "either --pages or --preview";
+    QTest::newRow("page pair 9") << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "9"}
+                                 << 2 << "--pages is a page pair from 0 to 8";
+    QTest::newRow("page pair not a number")
+        << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "+1"} << 2
+        << "--pages is a page pair from 0 to 8";
+    QTest::newRow("preview 3") << QStringList {"send", "$FONT", "--port", "$LINE", "--preview", "3"}
+                               << 2 << "--preview is glyph page 1 or 2";
+    QTest::newRow("baud 4800") << QStringList {"send",    "$FONT", "--port", "$LINE",
+                                               "--pages", "0",     "--baud", "4800"}
+                               << 2 << "--baud is 2400 or 9600";
+    QTest::newRow("delay without no-prompt")
+        << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0", "--delay", "5"} << 2
+        << "--delay goes with --no-prompt";
+    QTest::newRow("delay not a number")
+        << QStringList {"send", "$FONT",       "--port",  "$LINE", "--pages",
+                        "0",    "--no-prompt", "--delay", "1s"}
+        << 2 << "--delay is a time in milliseconds";
+    QTest::newRow("pages twice") << QStringList {"send",    "$FONT", "--port",  "$LINE",
+                                                 "--pages", "0",     "--pages", "1"}
+                                 << 2 << "--pages is given more than once";
+    QTest::newRow("two files") << QStringList {"send",  "$FONT",   "$FONT", "--port",
+                                               "$LINE", "--pages", "0"}
+                               << 2 << usage;
+    QTest::newRow("backlight neither on nor off")
+        << QStringList {"backlight", "dim", "--port", "$LINE"} << 2 << "backlight is on or off";
+    QTest::newRow("render without output")
+        << QStringList {"render", "$FONT"} << 2 << "render needs -o OUT.png";
+    QTest::newRow("render at scale 0")
+        << QStringList {"render", "$FONT", "-o", "$DIR/out.png", "--scale", "0"} << 2
+        << "--scale is 1 to 32";
+    QTest::newRow("convert one file") << QStringList {"convert", "$FONT"} << 2 << usage;
+    QTest::newRow("no command") << QStringList {} << 2 << "no command given";
+}
+
+void CommandLineTest::failuresSendNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(int, status);
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("bad.fnt")), "not a font\r\n"));
+    QCOMPARE(run(arguments), status);
+    QVERIFY(m_line->take().isEmpty());
+    message.replace(QStringLiteral("$DIR"), m_folder.path());
+    QVERIFY2(m_console.errors.contains(message), qPrintable(m_console.errors));
+    if (status == 2)
+        QCOMPARE(m_console.output, QString());
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("out.png"))));
+}
+
+void CommandLineTest::backlightSendsOneByte_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("on") << QStringList {"on", "--port", "$LINE"} << QByteArray("\x0e");
+    QTest::newRow("off on COM1 at 2400")
+        << QStringList {"off", "--port", "COM1", "--baud", "2400"} << QByteArray("\x0f");
+}
+
+void CommandLineTest::backlightSendsOneByte()
+{
+    QFETCH(QStringList, arguments);
+    QCOMPARE(run(QStringList {"backlight"} + arguments), 0);
+    QTEST(m_line->take(), "bytes");
+    QCOMPARE(m_console.errors, QString());
+}
+
+void CommandLineTest::convertRoundTrips_data()
+{
+    QTest::addColumn<QString>("between");
+
+    QTest::newRow("BDF") << "between.bdf";
+    QTest::newRow("C header") << "between.h";
+    QTest::newRow("C source") << "between.c";
+    QTest::newRow("own format") << "between.txt";
+}
+
+void CommandLineTest::convertRoundTrips()
+{
+    QFETCH(QString, between);
+    QCOMPARE(run({"convert", "$FONT", "$DIR/" + between}), 0);
+    QCOMPARE(run({"convert", "$DIR/" + between, "$DIR/back.fnt"}), 0);
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("back.fnt"))), readFile(m_font));
+    QCOMPARE(m_console.errors, QString());
+    QCOMPARE(m_console.output, QString());
+}
+
+void CommandLineTest::convertWarnsOfClippedGlyphs()
+{
+    // An "A" two dots wider than the cell.
+    QByteArray bdf = "STARTFONT 2.1\nFONT wide\nSIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 0\n"
+                     "CHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\n"
+                     "BBX 8 8 0 0\nBITMAP\n";
+    for (int row = 0; row < 8; ++row)
+        bdf += "FF\n";
+    bdf += "ENDCHAR\nENDFONT\n";
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("wide.bdf")), bdf));
+    QCOMPARE(run({"convert", "$DIR/wide.bdf", "$DIR/wide.fnt"}), 0);
+    QVERIFY2(m_console.errors.startsWith(QStringLiteral("pixelkiln: warning: ")) &&
+                 m_console.errors.contains(QStringLiteral("code 65")),
+             qPrintable(m_console.errors));
+    QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("wide.fnt"))));
+}
+
+void CommandLineTest::failedConvertLeavesTheOutputAsItWas()
+{
+    const QString out = m_folder.filePath(QStringLiteral("kept.bdf"));
+    QVERIFY(writeFile(out, "what was there"));
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("short.fnt")),
+                      QByteArray::fromStdString(font::encodeFontFile(m_glyphs)).left(3000)));
+    QCOMPARE(run({"convert", "$DIR/short.fnt", "$DIR/kept.bdf"}), 1);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("the font was not changed")),
+             qPrintable(m_console.errors));
+    QCOMPARE(readFile(out), QByteArray("what was there"));
+
+    QCOMPARE(run({"convert", "$FONT", "$DIR/no folder/out.fnt"}), 1);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("Could not save")),
+             qPrintable(m_console.errors));
+}
+
+void CommandLineTest::renderDrawsTheTextInItsCells_data()
+{
+    QTest::addColumn<QStringList>("text");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("code");
+
+    const QStringList testText;
+    QTest::newRow("the blank before the text") << testText << 0 << 32;
+    QTest::newRow("test text, H in the second cell") << testText << 1 << int('H');
+    QTest::newRow("test text, line 2 begins with Brown") << testText << 20 << int('B');
+    QTest::newRow("test text, line 3 begins with The") << testText << 40 << int('T');
+    QTest::newRow("test text, the full stop") << testText << 52 << int('.');
+    QTest::newRow("after the text, nothing") << testText << 53 << -1;
+    QTest::newRow("text AB, B in the third cell") << QStringList {"--text", "AB"} << 2 << int('B');
+    QTest::newRow("text with the last code")
+        << QStringList {"--text", QStringLiteral("x\u00bf")} << 2 << 191;
+    QTest::newRow("a line of 20 cells")
+        << QStringList {"--text", QString(19, u'.') + u'q'} << 20 << int('q');
+}
+
+void CommandLineTest::renderDrawsTheTextInItsCells()
+{
+    QFETCH(QStringList, text);
+    QFETCH(int, cell);
+    QFETCH(int, code);
+    QCOMPARE(run(QStringList {"render", "$FONT", "-o", "$DIR/screen.png"} + text), 0);
+    const QImage screen(m_folder.filePath(QStringLiteral("screen.png")));
+    QCOMPARE(screen.size(), QSize(120, 32));
+    QCOMPARE(cellColumns(screen, cell),
+             code < 0 ? QByteArray(6, '\0') : glyphColumns(m_glyphs, code));
+}
+
+void CommandLineTest::renderAtALargerScale()
+{
+    font::GlyphTable glyphs;
+    glyphs.SetDot('!', 0, 1); // the top left dot of the second cell
+    QVERIFY(writeFile(m_font, QByteArray::fromStdString(font::encodeFontFile(glyphs))));
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/big.png", "--scale", "4", "--text", "!"}), 0);
+    const QImage screen(m_folder.filePath(QStringLiteral("big.png")));
+    QCOMPARE(screen.size(), QSize(480, 128));
+    // Dot (6, 0) covers pixels 24 to 26 of the first rows; the fourth is glass.
+    QVERIFY(lcdlink::isSetDotColour(screen.pixel(24, 0)));
+    QVERIFY(lcdlink::isSetDotColour(screen.pixel(26, 2)));
+    QVERIFY(!lcdlink::isSetDotColour(screen.pixel(27, 0)));
+    QVERIFY(!lcdlink::isSetDotColour(screen.pixel(28, 0)));
+    QVERIFY(screen.pixel(27, 0) != screen.pixel(28, 0));
+}
+
+void CommandLineTest::renderRefusesCharactersWithoutACode()
+{
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text",
+                  QStringLiteral("ok \u20ac\tok\u00e9")}),
+             2);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("\"\u20ac\" (U+20AC)")) &&
+                 m_console.errors.contains(QStringLiteral("(U+0009)")) &&
+                 m_console.errors.contains(QStringLiteral("(U+00E9)")) &&
+                 !m_console.errors.contains(QStringLiteral("U+006F")),
+             qPrintable(m_console.errors));
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("out.png"))));
+}
+
+void CommandLineTest::renderWarnsOfTextPastTheLastCell()
+{
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text", QString(79, u'a')}), 0);
+    QCOMPARE(m_console.errors, QString());
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text", QString(79, u'a') + u'b'}), 0);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("81 cells")), qPrintable(m_console.errors));
+    // The 81st cell is the first again.
+    const QImage screen(m_folder.filePath(QStringLiteral("out.png")));
+    QCOMPARE(cellColumns(screen, 0), glyphColumns(m_glyphs, 'b'));
+}
+
+void CommandLineTest::editorArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status"); // -1: the editor starts
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("none") << QStringList {} << -1 << "";
+    QTest::newRow("a file") << QStringList {"/home/ann/lcd.fnt"} << -1 << "/home/ann/lcd.fnt";
+    QTest::newRow("a file named like a command") << QStringList {"./send"} << -1 << "./send";
+    QTest::newRow("two files") << QStringList {"a.fnt", "b.fnt"} << 2 << "";
+    QTest::newRow("an unknown option") << QStringList {"--fast"} << 2 << "";
+}
+
+void CommandLineTest::editorArguments()
+{
+    QFETCH(QStringList, arguments);
+    QString file;
+    CommandLine commandLine(m_console, [] { return QList<lcdlink::PortDevice>(); }, {});
+    QTEST(commandLine.parseEditorArguments(QStringList {"pixelkiln"} + arguments, file), "status");
+    QTEST(file, "file");
+    QCOMPARE(m_console.errors.contains(QStringLiteral("Usage: pixelkiln")),
+             m_console.errors.size() > 0);
+}
+
+void CommandLineTest::portsNamesTheDevicesAndTheirAccess()
+{
+    const QString line = m_line->slavePath();
+    const QString gone = m_folder.filePath(QStringLiteral("ttyGone"));
+    CommandLine commandLine(m_console,
+                            [&] {
+                                return QList<lcdlink::PortDevice> {
+                                    {gone, QStringLiteral("unplugged"), true, {}},
+                                    {line, QStringLiteral("FT232R USB UART, FTDI"), true, {}}};
+                            },
+                            {});
+    QCOMPARE(commandLine.run({"pixelkiln", "ports"}), 0);
+    // COM1 and COM2 are the listed ports in the order of their names.
+    const bool lineFirst = lcdlink::naturalLess(line, gone);
+    const QString first = lineFirst ? line + " (FT232R USB UART, FTDI)" : gone + " (unplugged)";
+    const QString second = lineFirst ? gone + " (unplugged)" : line + " (FT232R USB UART, FTDI)";
+    const QString &out = m_console.output;
+    QVERIFY2(out.contains("COM1: " + first + "\n") && out.contains("COM2: " + second + "\n") &&
+                 out.contains("COM3: /dev/ttyS2 (not listed by the system)\n") &&
+                 out.contains("COM4: /dev/ttyS3 (not listed by the system)\n"),
+             qPrintable(out));
+    QVERIFY2(out.contains(line + " (FT232R USB UART, FTDI): you may open it.") &&
+                 out.contains(gone + " (unplugged): there is no such device node."),
+             qPrintable(out));
+}
+
+void CommandLineTest::aPortSetByTheUserIsUsedAndShown()
+{
+    PtyPair other;
+    m_overrides.insert(3, {other.slavePath(), QStringLiteral("PIXELKILN_COM3")});
+    QCOMPARE(run({"backlight", "on", "--port", "COM3"}), 0);
+    QCOMPARE(other.take(), QByteArray("\x0e"));
+    QVERIFY(m_line->take().isEmpty());
+
+    QCOMPARE(run({"ports"}), 0);
+    QVERIFY2(
+        m_console.output.contains("COM1: " + m_line->slavePath() + " (USB adapter, Maker)\n") &&
+            m_console.output.contains("COM3: " + other.slavePath() + " (set by PIXELKILN_COM3)\n"),
+        qPrintable(m_console.output));
+}
+
+void CommandLineTest::helpNamesEveryCommandAndOption()
+{
+    QCOMPARE(run({"--help"}), 0);
+    const QString &help = m_console.output;
+    for (const char *word :
+         {"send FILE", "backlight on|off", "convert IN OUT", "render FILE", "ports", "--port PORT",
+          "--pages K", "--preview N", "--baud RATE", "--no-prompt", "--delay MS", "-q, --quiet",
+          "-o, --output OUT.png", "--text TEXT", "--scale N", "-h, --help", "-v, --version"})
+        QVERIFY2(help.contains(QLatin1String(word)), word);
+    for (const QString &line : help.split(u'\n'))
+        QVERIFY2(line.size() < 80 || line.startsWith(QStringLiteral("  pixelkiln")),
+                 qPrintable(line));
+    QCOMPARE(m_console.errors, QString());
+}
+
+void CommandLineTest::commandsRunWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+
+    const QString pixelkiln = QStringLiteral(PIXELKILN_EXECUTABLE);
+    const QString dotwren = QStringLiteral(DOTWREN_EXECUTABLE);
+    const QString version = QStringLiteral(PROJECT_VERSION);
+    QTest::newRow("pixelkiln --version")
+        << pixelkiln << QStringList {"--version"} << 0 << "pixelkiln " + version + "\n";
+    QTest::newRow("pixelkiln --help") << pixelkiln << QStringList {"--help"} << 0 << "Usage:";
+    QTest::newRow("pixelkiln ports") << pixelkiln << QStringList {"ports"} << 0 << "COM1: ";
+    QTest::newRow("pixelkiln send, input closed")
+        << pixelkiln << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0"} << 2 << "";
+    QTest::newRow("pixelkiln unknown option")
+        << pixelkiln << QStringList {"convert", "-x"} << 2 << "";
+    QTest::newRow("dotwren --version")
+        << dotwren << QStringList {"--version"} << 0 << "dotwren " + version + "\n";
+    QTest::newRow("dotwren --help") << dotwren << QStringList {"--help"} << 0 << "Usage: dotwren";
+}
+
+void CommandLineTest::commandsRunWithoutADisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("$FONT"), m_font)
+            .replace(QStringLiteral("$LINE"), m_line->slavePath());
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Without these a window could not open.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QTEST(process.exitCode(), "status");
+    QVERIFY2(output.isEmpty() || out.startsWith(output), qPrintable(out + err));
+    if (process.exitCode() == 2)
+        QVERIFY2(err.contains(QStringLiteral("pixelkiln")), qPrintable(err));
+    QVERIFY(m_line->take().isEmpty());
+}
+
+void CommandLineTest::sendFromTheProgram()
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QStringLiteral(PIXELKILN_EXECUTABLE),
+                  {"send", m_font, "--port", m_line->slavePath(), "--pages", "3", "--no-prompt",
+                   "--delay", "0", "--quiet"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    const QByteArray sent = m_line->take();
+    QCOMPARE(sent, fullDownloadOf(m_glyphs, 3));
+
+    // The display shows the test text in the font sent.
+    lcdlink::DisplayModel display;
+    display.feed(std::span(reinterpret_cast<const std::uint8_t *>(sent.constData()),
+                           static_cast<std::size_t>(sent.size())));
+    QCOMPARE(display.font(), 12);
+    const QImage screen = lcdlink::screenImage(display, 1, true);
+    QCOMPARE(cellColumns(screen, 1), glyphColumns(m_glyphs, 'H'));
+    QCOMPARE(cellColumns(screen, 52), glyphColumns(m_glyphs, '.'));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"

@@ -1,0 +1,42 @@
+#include "tests/support/scripteddialogs.h"
+
+namespace platform {
+
+void ScriptedDialogs::script(Answer answer, WhileUp whileUp)
+{
+    m_script.push_back({answer, std::move(whileUp)});
+}
+
+void ScriptedDialogs::clear()
+{
+    m_script.clear();
+    m_texts.clear();
+    m_mismatches.clear();
+}
+
+void ScriptedDialogs::showMessage(QWidget *, const QString &text)
+{
+    answer(text, Answer::Ok, false);
+}
+
+bool ScriptedDialogs::askYesNo(QWidget *, const QString &text)
+{
+    return answer(text, Answer::No, true) == Answer::Yes;
+}
+
+ScriptedDialogs::Answer ScriptedDialogs::answer(const QString &text, Answer unscripted,
+                                                bool question)
+{
+    m_texts.append(text);
+    if (m_script.empty())
+        return unscripted;
+    Reply reply = std::move(m_script.front());
+    m_script.pop_front();
+    if ((reply.answer == Answer::Ok) == question)
+        m_mismatches.append(text);
+    if (reply.whileUp)
+        reply.whileUp(text);
+    return reply.answer;
+}
+
+} // namespace platform

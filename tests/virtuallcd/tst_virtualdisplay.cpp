@@ -1,0 +1,275 @@
+#include "editor/main.h"
+#include "lcdlink/bytes/lcdbytes.h"
+#include "display/image/screenimage.h"
+#include "virtuallcd/window/virtualdisplay.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/control.h"
+#include "tests/support/randomfont.h"
+#include "tests/support/screencells.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+using lcdlink::VirtualDisplay;
+
+namespace {
+
+QByteArray bytesOf(const lcdlink::Bytes &bytes)
+{
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+// What a full download to page pair k sends, made by the program's own byte
+// builder: what is checked here is what the display makes of it.
+QByteArray fullDownloadOf(const font::GlyphTable &glyphs, int pagePair)
+{
+    const int lcdPage = lcdlink::firstLcdPage(pagePair);
+    return bytesOf(lcdlink::uploadHeader()) + bytesOf(lcdlink::glyphPageData(glyphs, 1)) +
+        bytesOf(lcdlink::pageStoreCommand(lcdPage)) + bytesOf(lcdlink::uploadHeader()) +
+        bytesOf(lcdlink::glyphPageData(glyphs, 2)) +
+        bytesOf(lcdlink::pageStoreCommand(lcdPage + 1)) +
+        bytesOf(lcdlink::clearAndFontSelectCommand(lcdlink::fontNumber(pagePair))) +
+        bytesOf(lcdlink::testText());
+}
+
+// The sender's end of the line, as a serial program opens it.
+class Sender
+{
+public:
+    explicit Sender(const QString &device)
+        : m_fd(::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY))
+    { }
+    ~Sender()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+    bool write(const QByteArray &bytes)
+    {
+        return ::write(m_fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    }
+    bool setSpeed(speed_t speed)
+    {
+        termios attributes {};
+        if (::tcgetattr(m_fd, &attributes) != 0)
+            return false;
+        ::cfmakeraw(&attributes);
+        ::cfsetospeed(&attributes, speed);
+        ::cfsetispeed(&attributes, speed);
+        return ::tcsetattr(m_fd, TCSANOW, &attributes) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+class VirtualDisplayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void logsTheCommandsInWords();
+    void showsTheScreenAndTheBacklight();
+    void showsTheLineSettingsTheSenderSet();
+    void writesTheSnapshotWhenTheScreenChanges();
+    void savesAScreenshot();
+    void aDownloadFromTheWindowShowsOnTheProgram();
+    void endsOnSignals_data();
+    void endsOnSignals();
+
+private:
+    QTemporaryDir m_folder;
+    font::GlyphTable m_glyphs;
+};
+
+void VirtualDisplayTest::init()
+{
+    QVERIFY(m_folder.isValid());
+    m_glyphs = randomFont(21);
+}
+
+void VirtualDisplayTest::logsTheCommandsInWords()
+{
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, {});
+    QVERIFY(display.isOpen());
+    Sender sender(display.devicePath());
+    QVERIFY(sender.isOpen());
+    QVERIFY(sender.write(fullDownloadOf(m_glyphs, 1) + "\x0e\n\x1bX40 "));
+
+    const QStringList expected {
+        "ESC D G + 486 bytes: glyph page received",
+        "ESC X 2: stored as LCD page 2",
+        "ESC D G + 486 bytes: glyph page received",
+        "ESC X 3: stored as LCD page 3",
+        "form feed: screen cleared",
+        // The blank still in font 0, whose pages were never stored.
+        "text: 1 character (1 without a stored glyph)",
+        "ESC F 4: font 4",
+        "text: 52 characters",
+        "backlight on",
+        "unknown byte 10 at position 1045",
+        "ESC X 40: no LCD page 40, the pages are 0 to 17",
+    };
+    QTRY_COMPARE(display.log().entries(), expected);
+    QCOMPARE(control<QPlainTextEdit>(&display, "log")->toPlainText(), expected.join(u'\n'));
+}
+
+void VirtualDisplayTest::showsTheScreenAndTheBacklight()
+{
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, {});
+    display.show();
+    Sender sender(display.devicePath());
+    QVERIFY(sender.write(fullDownloadOf(m_glyphs, 0)));
+    QTRY_VERIFY(!display.display().isMidCommand() && display.display().cursor() == 53);
+
+    auto *screen = control<QLabel>(&display, "screen");
+    QCOMPARE(screen->size(), QSize(480, 128));
+    const QImage unlit = screen->grab().toImage();
+    QCOMPARE(cellColumns(unlit, 1, VirtualDisplay::Scale), glyphColumns(m_glyphs, 'H'));
+    QCOMPARE(control<QLabel>(&display, "backlight")->text(), QStringLiteral("Backlight: off"));
+
+    QVERIFY(sender.write("\x0e"));
+    QTRY_VERIFY(display.display().backlight());
+    const QImage lit = screen->grab().toImage();
+    QCOMPARE(cellColumns(lit, 1, VirtualDisplay::Scale), glyphColumns(m_glyphs, 'H'));
+    // The glass and the clear dots change colour, not the text.
+    QVERIFY(lit.pixel(479, 127) != unlit.pixel(479, 127));
+    QCOMPARE(control<QLabel>(&display, "backlight")->text(), QStringLiteral("Backlight: on"));
+}
+
+void VirtualDisplayTest::showsTheLineSettingsTheSenderSet()
+{
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, {});
+    auto *line = control<QLabel>(&display, "line");
+    QCOMPARE(line->text(), QStringLiteral("Line: not set by a sender yet"));
+    Sender sender(display.devicePath());
+    QVERIFY(sender.setSpeed(B2400));
+    QTRY_COMPARE(line->text(), QStringLiteral("Line: 2400,n,8,1, as the sender set it"));
+    QVERIFY(sender.setSpeed(B9600));
+    QTRY_COMPARE(line->text(), QStringLiteral("Line: 9600,n,8,1, as the sender set it"));
+    QCOMPARE(display.log().entries(),
+             QStringList({"line set to 2400,n,8,1", "line set to 9600,n,8,1"}));
+}
+
+void VirtualDisplayTest::writesTheSnapshotWhenTheScreenChanges()
+{
+    const QString snapshot = m_folder.filePath(QStringLiteral("screen.png"));
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, snapshot);
+    const QImage blank(snapshot);
+    QCOMPARE(blank.size(), QSize(120, 32));
+    QCOMPARE(cellColumns(blank, 1), QByteArray(6, '\0'));
+
+    Sender sender(display.devicePath());
+    QVERIFY(sender.write(fullDownloadOf(m_glyphs, 0)));
+    QTRY_COMPARE(cellColumns(QImage(snapshot), 52), glyphColumns(m_glyphs, '.'));
+    const QImage shown(snapshot);
+    QCOMPARE(cellColumns(shown, 0), glyphColumns(m_glyphs, ' '));
+    QCOMPARE(cellColumns(shown, 1), glyphColumns(m_glyphs, 'H'));
+    QCOMPARE(cellColumns(shown, 20), glyphColumns(m_glyphs, 'B'));
+}
+
+void VirtualDisplayTest::savesAScreenshot()
+{
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, {});
+    QString path = m_folder.filePath(QStringLiteral("shot.png"));
+    display.setScreenshotPathChooser([&path] { return path; });
+    QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
+    QCOMPARE(QImage(path).size(), QSize(480, 128));
+    QCOMPARE(dialogs.texts(), QStringList());
+
+    path = m_folder.filePath(QStringLiteral("no folder/shot.png"));
+    QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
+    QCOMPARE(dialogs.texts().size(), 1);
+    QVERIFY2(dialogs.texts().constFirst().startsWith("Could not save " + path),
+             qPrintable(dialogs.texts().constFirst()));
+}
+
+void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
+{
+    const QString snapshot = m_folder.filePath(QStringLiteral("program.png"));
+    QProcess program;
+    program.start(QStringLiteral(PIXELKILN_LCD_EXECUTABLE), {"--snapshot", snapshot});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
+    const QString device = QString::fromLocal8Bit(program.readLine()).trimmed();
+    QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(device));
+
+    // COM1 is pointed at it as a user would; no settings file of the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
+    qputenv("PIXELKILN_COM1", QFile::encodeName(device));
+    platform::ScriptedDialogs dialogs; // answers "Press OK." at once
+    editor::Main editor(dialogs);
+    editor.document().replaceFont(m_glyphs);
+    editor.show();
+    QWidget *dl = openWindow(&editor, "Command3", "DL");
+    auto *ports = control<QComboBox>(dl, "Combo1");
+    ports->setCurrentIndex(0);
+    control<QComboBox>(dl, "Combo2")->setCurrentIndex(0);
+    QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(),
+             "COM1: " + device + " (set by PIXELKILN_COM1)");
+    QTest::mouseClick(control<QPushButton>(dl, "Command3"), Qt::LeftButton);
+    qunsetenv("PIXELKILN_COM1");
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(dialogs.texts(), QStringList({"Press OK.", "Press OK."}));
+
+    // The blank after the form feed takes the first cell, the text follows.
+    QTRY_COMPARE_WITH_TIMEOUT(cellColumns(QImage(snapshot), 52), glyphColumns(m_glyphs, '.'),
+                              10000);
+    const QImage shown(snapshot);
+    QCOMPARE(cellColumns(shown, 0), glyphColumns(m_glyphs, ' '));
+    const QByteArray text = bytesOf(lcdlink::testText());
+    for (int i = 0; i < text.size(); ++i)
+        QCOMPARE(cellColumns(shown, i + 1), glyphColumns(m_glyphs, text[i]));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFile::exists(snapshot));
+}
+
+void VirtualDisplayTest::endsOnSignals_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+void VirtualDisplayTest::endsOnSignals()
+{
+    QFETCH(int, signal);
+    QProcess program;
+    program.start(QStringLiteral(PIXELKILN_LCD_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
+    const QString device = QString::fromLocal8Bit(program.readLine()).trimmed();
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(QString::fromLocal8Bit(program.readAll()).contains("PIXELKILN_COM1=" + device),
+             qPrintable(device));
+}
+
+QTEST_MAIN(VirtualDisplayTest)
+#include "tst_virtualdisplay.moc"
