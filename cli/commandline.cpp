@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "document/fontdocument.h"
+#include "document/files/filewrite.h"
 #include "document/fontfileaccess.h"
 #include "cli/terminalprompt.h"
 
@@ -15,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <optional>
 #include <set>
@@ -94,22 +94,6 @@ QString lineName(const lcdlink::PortChoice &choice, const lcdlink::DeviceResolve
 QString settingsFor(int baud)
 {
     return QStringLiteral("%1,n,8,1").arg(baud);
-}
-
-qsizetype uploadBytes()
-{
-    return static_cast<qsizetype>(lcdlink::uploadHeader().size()) + lcdlink::ColumnBytesPerPage;
-}
-
-qsizetype fullDownloadBytes(int pagePair)
-{
-    const int lcdPage = lcdlink::firstLcdPage(pagePair);
-    return 2 * uploadBytes() +
-        static_cast<qsizetype>(
-               lcdlink::pageStoreCommand(lcdPage).size() +
-               lcdlink::pageStoreCommand(lcdPage + 1).size() +
-               lcdlink::clearAndFontSelectCommand(lcdlink::fontNumber(pagePair)).size() +
-               lcdlink::testText().size());
 }
 
 // The prompt of an operation that asks nothing: a backlight switch.
@@ -466,7 +450,10 @@ int CommandLine::send(const QCommandLineParser &parser, const QStringList &argum
     lcdlink::LcdOperations operations(resolver);
     TerminalPrompt::Options options;
     options.pages = full ? QList<int> {1, 2} : QList<int> {previewPage};
-    options.totalBytes = full ? fullDownloadBytes(*pagePair) : uploadBytes();
+    options.totalBytes = static_cast<qsizetype>(
+        lcdlink::sequenceBytes(full ? lcdlink::fullDownload(document.glyphs(), *pagePair)
+                                    : lcdlink::glyphPageUpload(document.glyphs(), previewPage))
+            .size());
     options.bitsPerSecond = *baud;
     options.bitsPerCharacter = lcdlink::bitsPerCharacter(*lcdlink::parseSettings(settings));
     options.ask = ask;
@@ -592,32 +579,25 @@ int CommandLine::render(const QCommandLineParser &parser, const QStringList &arg
 
     // What a full download to page pair 0 sends, with the text in place of
     // the test text: the display then shows the font as sent.
-    constexpr int pagePair = 0;
-    const int lcdPage = lcdlink::firstLcdPage(pagePair);
     lcdlink::DisplayModel display;
-    for (const lcdlink::Bytes &message :
-         {lcdlink::uploadHeader(), lcdlink::glyphPageData(document.glyphs(), 1),
-          lcdlink::pageStoreCommand(lcdPage), lcdlink::uploadHeader(),
-          lcdlink::glyphPageData(document.glyphs(), 2), lcdlink::pageStoreCommand(lcdPage + 1),
-          lcdlink::clearAndFontSelectCommand(lcdlink::fontNumber(pagePair)), text})
-        display.feed(message);
+    display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(document.glyphs(), 0, text)));
     // The blank before the font number takes the first cell.
     if (text.size() + 1 > static_cast<std::size_t>(lcdlink::DisplayModel::CellCount))
         warn(tr("the text takes %1 cells with the blank before it, more than the display's "
                 "80: past the 80th, it starts again in the first cell, over what is there.")
                  .arg(text.size() + 1));
 
-    const PathKind kind = pathKind(output);
-    if (kind != PathKind::Missing && kind != PathKind::RegularFile) {
+    const files::PathKind kind = files::pathKind(output);
+    if (kind != files::PathKind::Missing && kind != files::PathKind::RegularFile) {
         m_console.err(
             tr("Could not save %1: it is not a regular file; nothing was replaced.").arg(output) +
             u'\n');
         return Failed;
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !lcdlink::screenImage(display, scale, true).save(&file, "PNG") || !file.commit()) {
-        m_console.err(tr("Could not save %1: %2").arg(output, file.errorString()) + u'\n');
+    if (const files::FileWrite written =
+            files::writePng(output, lcdlink::screenImage(display, scale, true));
+        !written) {
+        m_console.err(tr("Could not save %1: %2").arg(output, written.reason) + u'\n');
         return Failed;
     }
     return Done;

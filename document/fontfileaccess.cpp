@@ -23,25 +23,12 @@
 
 namespace editor {
 
+using files::pathKind;
+using files::pathKindOfMode;
+
 namespace {
 
 #ifdef Q_OS_UNIX
-PathKind kindOfMode(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return PathKind::RegularFile;
-    if (S_ISDIR(mode))
-        return PathKind::Folder;
-    if (S_ISFIFO(mode))
-        return PathKind::NamedPipe;
-    if (S_ISCHR(mode))
-        return PathKind::CharacterDevice;
-    if (S_ISBLK(mode))
-        return PathKind::BlockDevice;
-    if (S_ISSOCK(mode))
-        return PathKind::Socket;
-    return PathKind::Other;
-}
 
 QString systemReason(int error)
 {
@@ -75,7 +62,7 @@ int openRegularFile(const QByteArray &path, FontFileRead &read)
     }
     if (!S_ISREG(status.st_mode)) {
         read.result = FontFileRead::Result::NotRegular;
-        read.kind = kindOfMode(status.st_mode);
+        read.kind = pathKindOfMode(status.st_mode);
         ::close(fd);
         return -1;
     }
@@ -162,71 +149,11 @@ std::string encodeFor(const QString &path, const font::GlyphTable &glyphs)
 
 } // namespace
 
-PathKind pathKind(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status;
-    if (::stat(name.constData(), &status) == 0)
-        return kindOfMode(status.st_mode);
-    const int error = errno;
-    if (error == ELOOP)
-        return PathKind::LinkLoop;
-    if (error == ENOENT && ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        return PathKind::DanglingLink;
-    return PathKind::Missing;
-#else
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.exists())
-        return PathKind::DanglingLink;
-    if (!info.exists())
-        return PathKind::Missing;
-    if (info.isDir())
-        return PathKind::Folder;
-    return info.isFile() ? PathKind::RegularFile : PathKind::Other;
-#endif
-}
 
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
 {
-    FontFileWrite write;
-    if (const PathKind kind = pathKind(path);
-        kind != PathKind::RegularFile && kind != PathKind::Missing) {
-        write.result = FontFileWrite::Result::NotRegular;
-        write.kind = kind;
-        return write;
-    }
-    const auto fail = [&write](const QString &reason) {
-        write.reason = reason;
-        return write;
-    };
     const std::string bytes = encodeFor(path, glyphs);
-    QSaveFile file(path);
-    // Unbuffered, so that every write reports what the system took: through
-    // its buffer, QSaveFile (Qt 6.4) passes over a short write on a full disk
-    // and commits the cut file as if all were well.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    const auto size = static_cast<qint64>(bytes.size());
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 n = file.write(bytes.data() + written, size - written);
-        if (n <= 0) {
-            const QString reason = file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QCoreApplication::translate("editor::FontFileAccess",
-                                              "only %1 of %2 bytes could be written")
-                      .arg(written)
-                      .arg(size);
-            file.cancelWriting();
-            return fail(reason);
-        }
-        written += n;
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    write.result = FontFileWrite::Result::Written;
-    return write;
+    return files::writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 FontFileRead readFontFile(const QString &path)

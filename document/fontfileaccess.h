@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/files/filewrite.h"
 #include "font/formats/fontimport.h"
 #include "font/glyphtable.h"
 
@@ -9,30 +10,8 @@
 
 namespace editor {
 
-// What a path names, symbolic links followed. Only a regular file holds a
-// font: reading a named pipe or a terminal can block for ever, and saving
-// over a device node would replace the node.
-enum class PathKind {
-    Missing,
-    RegularFile,
-    Folder,
-    NamedPipe,
-    CharacterDevice,
-    BlockDevice,
-    Socket,
-    LinkLoop, // symbolic links that lead round in a circle
-    DanglingLink, // a symbolic link to nothing
-    Other,
-};
-PathKind pathKind(const QString &path);
-
-struct FontFileWrite
-{
-    enum class Result { Written, NotRegular, Failed };
-    Result result = Result::Failed;
-    PathKind kind = PathKind::Missing; // what was there, when NotRegular
-    QString reason; // why it failed
-};
+using files::PathKind;
+using FontFileWrite = files::FileWrite;
 
 // Writes the font as the name's extension asks: ".bdf" a BDF font; ".h",
 // ".hpp", ".c" or ".cpp" a C header; anything else pixelkiln's own format.

@@ -118,43 +118,69 @@ bool LcdOperations::close(const Line &line, OperationPrompt &prompt)
     return closed;
 }
 
-Outcome LcdOperations::connection(const std::optional<Line> &line,
-                                  std::initializer_list<Bytes> writes, OperationPrompt &prompt)
+bool LcdOperations::connection(const Line &line, std::span<const DownloadStep> steps,
+                               OperationPrompt &prompt, Outcome &outcome)
 {
-    if (!checkPort(line, prompt))
-        return Outcome::NotChosen;
-    if (!open(*line, prompt))
-        return Outcome::Failed;
-    for (const Bytes &bytes : writes) {
-        if (!write(*line, bytes, prompt))
-            return Outcome::Failed;
+    outcome = Outcome::Failed;
+    if (!open(line, prompt))
+        return false;
+    for (const DownloadStep &step : steps) {
+        if (step.kind == DownloadStep::Kind::Pause) {
+            // The port stays open while the user answers; nothing else goes
+            // out between the header and the first column byte.
+            setBusy(false, prompt);
+            if (!prompt.confirm(tr("Press OK."))) {
+                // The display now waits for glyph data that does not come;
+                // the header is on its way already, and the user has ended
+                // the operation.
+                setBusy(true, prompt);
+                m_port.setPortOpen(false);
+                setBusy(false, prompt);
+                outcome = Outcome::GaveUp;
+                return false;
+            }
+        } else if (step.kind == DownloadStep::Kind::GlyphPageData) {
+            // The glyph data goes out one column byte a write.
+            for (std::uint8_t column : step.bytes) {
+                if (!write(line, {column}, prompt))
+                    return false;
+            }
+        } else if (!write(line, step.bytes, prompt)) {
+            return false;
+        }
     }
-    return close(*line, prompt) ? Outcome::Sent : Outcome::Failed;
+    if (!close(line, prompt))
+        return false;
+    outcome = Outcome::Sent;
+    return true;
 }
 
-Outcome LcdOperations::upload(const font::GlyphTable &glyphs, int page,
-                              const std::optional<Line> &line, OperationPrompt &prompt)
+Outcome LcdOperations::send(const std::optional<Line> &line, const DownloadSequence &sequence,
+                            OperationPrompt &prompt)
 {
     if (!checkPort(line, prompt))
         return Outcome::NotChosen;
-    if (!open(*line, prompt) || !write(*line, uploadHeader(), prompt))
-        return Outcome::Failed;
-    // The port stays open while the user answers; nothing else goes out
-    // between the header and the first column byte.
-    setBusy(false, prompt);
-    if (!prompt.confirm(tr("Press OK."))) {
-        // The display now waits for glyph data that does not come; the
-        // header is on its way already, and the user has ended the operation.
-        setBusy(true, prompt);
-        m_port.setPortOpen(false);
-        setBusy(false, prompt);
-        return Outcome::GaveUp;
+    // Each upload is a connection of its own, from its header to the end of
+    // its glyph data; the commands between and after them share one.
+    const auto startsConnection = [](const DownloadStep &step) {
+        return step.kind == DownloadStep::Kind::UploadHeader;
+    };
+    const auto endsConnection = [](const DownloadStep &step) {
+        return step.kind == DownloadStep::Kind::GlyphPageData;
+    };
+    std::size_t first = 0;
+    while (first < sequence.size()) {
+        std::size_t last = first;
+        while (last + 1 < sequence.size() && !endsConnection(sequence[last]) &&
+               !startsConnection(sequence[last + 1]))
+            ++last;
+        Outcome outcome = Outcome::Sent;
+        if (!connection(*line, std::span(sequence).subspan(first, last - first + 1), prompt,
+                        outcome))
+            return outcome;
+        first = last + 1;
     }
-    for (std::uint8_t column : glyphPageData(glyphs, page)) {
-        if (!write(*line, {column}, prompt))
-            return Outcome::Failed;
-    }
-    return close(*line, prompt) ? Outcome::Sent : Outcome::Failed;
+    return Outcome::Sent;
 }
 
 Outcome LcdOperations::DownLoad(const font::GlyphTable &glyphs, int Page, const PortChoice &port,
@@ -162,7 +188,7 @@ Outcome LcdOperations::DownLoad(const font::GlyphTable &glyphs, int Page, const 
 {
     if (!checkPage(Page, prompt))
         return Outcome::NotChosen;
-    return upload(glyphs, Page, lookUp(port), prompt);
+    return send(lookUp(port), glyphPageUpload(glyphs, Page), prompt);
 }
 
 Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &port,
@@ -173,25 +199,19 @@ Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &po
         return Outcome::NotChosen;
     }
     const std::optional<Line> line = lookUp(port);
-    const int lcdPage = firstLcdPage(*pagePair);
-    // Without a port, the upload's own check and the next one both say so.
-    if (const Outcome first = upload(glyphs, 1, line, prompt);
-        first == Outcome::Failed || first == Outcome::GaveUp)
-        return first;
-    if (const Outcome stored = connection(line, {pageStoreCommand(lcdPage)}, prompt);
-        stored != Outcome::Sent)
-        return stored;
-    if (const Outcome second = upload(glyphs, 2, line, prompt); second != Outcome::Sent)
-        return second;
-    return connection(line,
-                      {pageStoreCommand(lcdPage + 1),
-                       clearAndFontSelectCommand(fontNumber(*pagePair)), testText()},
-                      prompt);
+    // Without a port the window says so twice, as the first upload and the
+    // page store after it each find none.
+    if (!line) {
+        checkPort(line, prompt);
+        return send(line, {}, prompt);
+    }
+    return send(line, fullDownload(glyphs, *pagePair), prompt);
 }
 
 Outcome LcdOperations::backlight(bool on, const PortChoice &port, OperationPrompt &prompt)
 {
-    return connection(lookUp(port), {on ? backlightOn() : backlightOff()}, prompt);
+    return send(lookUp(port),
+                {{DownloadStep::Kind::Backlight, on ? backlightOn() : backlightOff()}}, prompt);
 }
 
 } // namespace lcdlink

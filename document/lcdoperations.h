@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace lcdlink {
 
@@ -75,10 +76,12 @@ private:
     void report(const QString &text, OperationPrompt &prompt);
     bool checkPage(int page, OperationPrompt &prompt);
     bool checkPort(const std::optional<Line> &line, OperationPrompt &prompt);
-    Outcome upload(const font::GlyphTable &glyphs, int page, const std::optional<Line> &line,
-                   OperationPrompt &prompt);
-    Outcome connection(const std::optional<Line> &line, std::initializer_list<Bytes> writes,
-                       OperationPrompt &prompt);
+    // The sequence on the line, a connection at a time: open, write, close.
+    Outcome send(const std::optional<Line> &line, const DownloadSequence &sequence,
+                 OperationPrompt &prompt);
+    // False where the operation ends here; outcome says how.
+    bool connection(const Line &line, std::span<const DownloadStep> steps, OperationPrompt &prompt,
+                    Outcome &outcome);
     bool open(const Line &line, OperationPrompt &prompt);
     bool write(const Line &line, const Bytes &bytes, OperationPrompt &prompt);
     bool close(const Line &line, OperationPrompt &prompt);

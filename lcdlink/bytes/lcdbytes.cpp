@@ -69,6 +69,36 @@ Bytes testText()
     return Bytes(text.begin(), text.end());
 }
 
+DownloadSequence glyphPageUpload(const font::GlyphTable &glyphs, int page)
+{
+    using Kind = DownloadStep::Kind;
+    return {{Kind::UploadHeader, uploadHeader()},
+            {Kind::Pause, {}},
+            {Kind::GlyphPageData, glyphPageData(glyphs, page)}};
+}
+
+DownloadSequence fullDownload(const font::GlyphTable &glyphs, int pagePair, const Bytes &text)
+{
+    using Kind = DownloadStep::Kind;
+    const int lcdPage = firstLcdPage(pagePair);
+    DownloadSequence sequence = glyphPageUpload(glyphs, 1);
+    sequence.push_back({Kind::PageStore, pageStoreCommand(lcdPage)});
+    for (DownloadStep &step : glyphPageUpload(glyphs, 2))
+        sequence.push_back(std::move(step));
+    sequence.push_back({Kind::PageStore, pageStoreCommand(lcdPage + 1)});
+    sequence.push_back({Kind::ClearAndFontSelect, clearAndFontSelectCommand(fontNumber(pagePair))});
+    sequence.push_back({Kind::Text, text});
+    return sequence;
+}
+
+Bytes sequenceBytes(const DownloadSequence &sequence)
+{
+    Bytes bytes;
+    for (const DownloadStep &step : sequence)
+        bytes.insert(bytes.end(), step.bytes.begin(), step.bytes.end());
+    return bytes;
+}
+
 Bytes backlightOn()
 {
     return {BacklightOnByte};

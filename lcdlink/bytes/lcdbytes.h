@@ -71,4 +71,34 @@ constexpr int fontNumber(int pagePair)
 }
 constexpr int PagePairCount = 9;
 
+// One step of an upload or a download, in the order the display takes them:
+// a message, or the pause after an upload header in which the display gets
+// ready for the glyph data (the download window asks "Press OK." there).
+struct DownloadStep
+{
+    enum class Kind {
+        UploadHeader,
+        Pause,
+        GlyphPageData,
+        PageStore,
+        ClearAndFontSelect,
+        Text,
+        Backlight,
+    };
+    Kind kind;
+    Bytes bytes; // none for a pause
+};
+using DownloadSequence = std::vector<DownloadStep>;
+
+// A preview of glyph page 1 or 2: the upload header, the pause, the page's
+// column bytes. Nothing is stored.
+DownloadSequence glyphPageUpload(const font::GlyphTable &glyphs, int page);
+// The full download to a page pair: glyph page 1 uploaded and stored as LCD
+// page 2k, glyph page 2 uploaded and stored as 2k + 1, then the screen cleared,
+// font 4k selected and the text shown in it.
+DownloadSequence fullDownload(const font::GlyphTable &glyphs, int pagePair,
+                              const Bytes &text = testText());
+// The bytes of every message in order, the pauses left out.
+Bytes sequenceBytes(const DownloadSequence &sequence);
+
 } // namespace lcdlink

@@ -1,4 +1,5 @@
 #include "lcdlink/bytes/lcdbytes.h"
+#include "tests/support/randomfont.h"
 
 #include <QTest>
 
@@ -140,6 +141,44 @@ private slots:
         QFETCH(int, font);
         QCOMPARE(firstLcdPage(pagePair), firstPage);
         QCOMPARE(fontNumber(pagePair), font);
+    }
+
+    // What the download window and the commands send, in the display's order:
+    // written out here byte by byte from the commands.
+    void fullDownloadSequence()
+    {
+        using Kind = DownloadStep::Kind;
+        const font::GlyphTable glyphs = randomFont(7);
+        const Bytes text = bytes({'H', 'i'});
+        const DownloadSequence sequence = fullDownload(glyphs, 3, text);
+        QList<Kind> kinds;
+        for (const DownloadStep &step : sequence)
+            kinds << step.kind;
+        QCOMPARE(
+            kinds,
+            (QList<Kind> {Kind::UploadHeader, Kind::Pause, Kind::GlyphPageData, Kind::PageStore,
+                          Kind::UploadHeader, Kind::Pause, Kind::GlyphPageData, Kind::PageStore,
+                          Kind::ClearAndFontSelect, Kind::Text}));
+        Bytes expected = bytes({27, 'D', 'G'});
+        for (int code = 32; code <= 112; ++code) {
+            const Bytes columns = columnsOf(glyphs, code);
+            expected.insert(expected.end(), columns.begin(), columns.end());
+        }
+        for (int value : std::initializer_list<int> {27, 'X', '6', ' ', 27, 'D', 'G'})
+            expected.push_back(static_cast<std::uint8_t>(value));
+        for (int code = 112; code <= 192; ++code) {
+            const Bytes columns = columnsOf(glyphs, code);
+            expected.insert(expected.end(), columns.begin(), columns.end());
+        }
+        for (int value : std::initializer_list<int> {27, 'X', '7', ' ', 12, ' ', 27, 'F', '1', '2',
+                                                     ' ', 'H', 'i'})
+            expected.push_back(static_cast<std::uint8_t>(value));
+        QCOMPARE(sequenceBytes(sequence), expected);
+        QVERIFY(sequence[1].bytes.empty());
+
+        const DownloadSequence preview = glyphPageUpload(glyphs, 2);
+        QCOMPARE(preview.size(), std::size_t(3));
+        QCOMPARE(preview[2].bytes, glyphPageData(glyphs, 2));
     }
 };
 

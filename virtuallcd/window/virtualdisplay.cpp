@@ -2,6 +2,7 @@
 
 #include "display/image/screenimage.h"
 
+#include "document/files/filewrite.h"
 #include "platform/dialogservice.h"
 #include "platform/arguments/programarguments.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -146,27 +146,26 @@ void VirtualDisplay::writeSnapshot()
     if (m_snapshotPath.isEmpty())
         return;
     // Written whole, then put in place: a script never reads half a picture.
-    QSaveFile file(m_snapshotPath);
-    if (file.open(QIODevice::WriteOnly) &&
-        screenImage(m_display, 1, m_display.backlight()).save(&file, "PNG") && file.commit()) {
+    const files::FileWrite written =
+        files::writePng(m_snapshotPath, screenImage(m_display, 1, m_display.backlight()));
+    if (written) {
         m_snapshotError.clear();
         return;
     }
-    if (file.errorString() == m_snapshotError)
+    if (written.reason == m_snapshotError)
         return;
-    m_snapshotError = file.errorString();
+    m_snapshotError = written.reason;
     addToLog(
         m_log.add(tr("could not write the snapshot %1: %2").arg(m_snapshotPath, m_snapshotError)));
 }
 
 bool VirtualDisplay::saveScreenshot(const QString &path)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        screenImage(m_display, Scale, m_display.backlight()).save(&file, "PNG") && file.commit())
-        return true;
-    m_dialogs.showMessage(this, tr("Could not save %1: %2").arg(path, file.errorString()));
-    return false;
+    const files::FileWrite written =
+        files::writePng(path, screenImage(m_display, Scale, m_display.backlight()));
+    if (!written)
+        m_dialogs.showMessage(this, tr("Could not save %1: %2").arg(path, written.reason));
+    return bool(written);
 }
 
 void VirtualDisplay::saveScreenshotAsked()

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QImage;
+
+namespace files {
+
+// What a path names, symbolic links followed. Only a regular file holds a
+// font or a picture: reading a named pipe or a terminal can block for ever,
+// and saving over a device node would replace the node.
+enum class PathKind {
+    Missing,
+    RegularFile,
+    Folder,
+    NamedPipe,
+    CharacterDevice,
+    BlockDevice,
+    Socket,
+    LinkLoop, // symbolic links that lead round in a circle
+    DanglingLink, // a symbolic link to nothing
+    Other,
+};
+PathKind pathKind(const QString &path);
+#ifdef Q_OS_UNIX
+// The kind of a file from its st_mode.
+PathKind pathKindOfMode(unsigned int mode);
+#endif
+
+struct FileWrite
+{
+    enum class Result { Written, NotRegular, Failed };
+    Result result = Result::Failed;
+    PathKind kind = PathKind::Missing; // what was there, when NotRegular
+    QString reason; // why it failed
+
+    explicit operator bool() const { return result == Result::Written; }
+};
+
+// Writes the bytes through a QSaveFile: the file is replaced only once all of
+// them have been written, so a failure leaves an existing file as it was.
+// Only a regular file (or a link to one, written through) is replaced, or a
+// new one made; anything else at the path is left alone.
+FileWrite writeFile(const QString &path, const QByteArray &bytes);
+
+// The picture as a PNG file, encoded in memory first and then written as
+// writeFile() writes.
+FileWrite writePng(const QString &path, const QImage &image);
+
+} // namespace files
