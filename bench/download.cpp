@@ -3,6 +3,7 @@
 // the program itself takes, next to the time the same bytes need on a real
 // line at 9600 baud. The line is what the user should be waiting for.
 
+#include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/window/dl.h"
 #include "lcdlink/bytes/lcdbytes.h"
@@ -33,15 +34,15 @@ int main(int argc, char *argv[])
         return 1;
     }
     platform::ScriptedDialogs dialogs; // answers every prompt at once
-    editor::Main editor(dialogs);
-    editor.displayOperations().setResolver([&line](int count) {
+    editor::Services services([&line](int count) {
         return QList<lcdlink::PortDevice>(
             count, lcdlink::PortDevice {line.slavePath(), QStringLiteral("bench line"), true, {}});
     });
+    editor::Main editor(dialogs, services.document, services.operations);
     font::GlyphTable glyphs;
     for (int code = 32; code <= 191; ++code)
         glyphs.SetDot(code, code % 48, 1);
-    editor.document().replaceFont(glyphs);
+    services.document.replaceFont(glyphs);
     editor.show();
     editor.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
     auto *dl = editor.findChild<lcdlink::DL *>(QStringLiteral("DL"));

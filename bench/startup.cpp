@@ -4,6 +4,7 @@
 // timed by the parent from the moment it starts the child until the child
 // reports its first paint, so program loading and Qt's own start count too.
 
+#include "document/services.h"
 #include "editor/main.h"
 #include "platform/dialogservice.h"
 #include "platform/catalogues/translations.h"
@@ -51,13 +52,15 @@ int child(int argc, char *argv[], bool editorWindow)
     QApplication app(argc, argv);
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     std::unique_ptr<platform::Translations> translations;
+    std::unique_ptr<editor::Services> services;
     std::unique_ptr<QWidget> window;
     if (editorWindow) {
         // As the program starts: its catalogue for the user's language first.
         translations = std::make_unique<platform::Translations>(
             QStringLiteral("pixelkiln"),
             QStringList {QStringLiteral("qtbase"), QStringLiteral("qtserialport")});
-        window = std::make_unique<editor::Main>(dialogs);
+        services = std::make_unique<editor::Services>();
+        window = std::make_unique<editor::Main>(dialogs, services->document, services->operations);
     } else {
         window = std::make_unique<QWidget>();
         window->setFixedSize(editor::Main::innerSize());

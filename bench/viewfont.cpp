@@ -4,6 +4,7 @@
 // with the overview open against without it, each in a fresh process.
 
 #include "editor/viewfont.h"
+#include "document/services.h"
 #include "editor/main.h"
 #include "platform/dialogservice.h"
 #include "platform/twips.h"
@@ -95,8 +96,9 @@ long peakKilobytes()
 int memoryChild(bool withOverview)
 {
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
-    editor::Main editor(dialogs);
-    editor.document().replaceFont(busyFont());
+    editor::Services services;
+    editor::Main editor(dialogs, services.document, services.operations);
+    services.document.replaceFont(busyFont());
     FirstPaint paint;
     editor.show();
     paint.waitFor(&editor);
@@ -127,8 +129,9 @@ int main(int argc, char *argv[])
     const int rounds = mode.isEmpty() ? 15 : std::max(1, mode.toInt());
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
-    editor::Main editor(dialogs);
-    editor.document().replaceFont(busyFont());
+    editor::Services services;
+    editor::Main editor(dialogs, services.document, services.operations);
+    services.document.replaceFont(busyFont());
     FirstPaint paint;
     editor.show();
     paint.waitFor(&editor);

@@ -26,7 +26,13 @@ PortChoice PortChoice::fromListPosition(int position, QString settings)
     return choice;
 }
 
-LcdOperations::LcdOperations(DeviceResolver resolver) : m_resolver(std::move(resolver)) { }
+LcdOperations::LcdOperations(DeviceResolver resolver)
+    : m_resolver(std::move(resolver)), m_ownPort(std::make_unique<Port>()), m_port(*m_ownPort)
+{ }
+
+LcdOperations::LcdOperations(Port &port, DeviceResolver resolver)
+    : m_resolver(std::move(resolver)), m_port(port)
+{ }
 
 std::optional<LcdOperations::Line> LcdOperations::lookUp(const PortChoice &port) const
 {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -44,12 +45,12 @@ class LcdOperations
     Q_DECLARE_TR_FUNCTIONS(LcdOperations)
 
 public:
+    // On a port of its own, or on the one port of the program, which is
+    // closed between connections and must outlive the operations.
     explicit LcdOperations(DeviceResolver resolver = systemResolver());
+    LcdOperations(Port &port, DeviceResolver resolver);
 
-    void setResolver(DeviceResolver resolver) { m_resolver = std::move(resolver); }
     const DeviceResolver &resolver() const { return m_resolver; }
-    // The one port of the program, closed between connections.
-    Port &port() { return m_port; }
 
     // Glyph page 1 or 2: the upload header, "Press OK.", then the page's
     // column bytes, one write each. A preview: nothing is stored.
@@ -88,7 +89,8 @@ private:
     void reportFailure(const Line &line, bool opening, OperationPrompt &prompt);
 
     DeviceResolver m_resolver;
-    Port m_port;
+    std::unique_ptr<Port> m_ownPort;
+    Port &m_port;
     bool m_busy = false;
 };
 

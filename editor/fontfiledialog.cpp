@@ -18,8 +18,8 @@ QString composeFontPath(const QString &folder, const QString &name)
 }
 
 FontFileDialog::FontFileDialog(const QString &name, const QString &caption, QSize twips,
-                               const QString &actionCaption, Action action, QWidget *parent)
-    : QWidget(parent), m_act(std::move(action))
+                               const QString &actionCaption, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(name);
     platform::setWindowWithoutControlBox(this);
@@ -43,24 +43,23 @@ FontFileDialog::FontFileDialog(const QString &name, const QString &caption, QSiz
     connect(m_folders, &platform::DirectoryList::pathChanged, this,
             [this] { m_files->setPath(m_folders->path()); });
     connect(m_action, &QAbstractButton::clicked, this, [this] {
-        m_act(composeFontPath(m_folders->path(), m_name->text()));
+        emit fileChosen(composeFontPath(m_folders->path(), m_name->text()));
         hide();
     });
     connect(m_cancel, &QAbstractButton::clicked, this, &QWidget::hide);
 }
 
-Save::Save(Action saveFile, QWidget *parent)
-    : FontFileDialog(QStringLiteral("Save"), tr("Save Font"), QSize(7020, 3996), tr("Save"),
-                     std::move(saveFile), parent)
+Save::Save(QWidget *parent)
+    : FontFileDialog(QStringLiteral("Save"), tr("Save Font"), QSize(7020, 3996), tr("Save"), parent)
 {
     m_files->setEnabled(false);
     platform::setTabChain({m_drives, m_folders, m_files, m_action, m_cancel, m_name});
     m_drives->setFocus();
 }
 
-LoadFrm::LoadFrm(Action loadFile, QWidget *parent)
+LoadFrm::LoadFrm(QWidget *parent)
     : FontFileDialog(QStringLiteral("LoadFrm"), tr("Load Font File"), QSize(7116, 3948), tr("Load"),
-                     std::move(loadFile), parent)
+                     parent)
 {
     platform::setTabChain({m_name, m_cancel, m_action, m_files, m_folders, m_drives});
     m_name->setFocus();

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLineEdit;
 class QPushButton;
 
@@ -21,19 +19,19 @@ namespace editor {
 QString composeFontPath(const QString &folder, const QString &name);
 
 // What Save and LoadFrm share: a drive list, a directory list, a file list,
-// the name box and two buttons. The first button hands the composed path on,
-// then hides the window; Cancel only hides it. Each window keeps its drive,
+// the name box and two buttons. The first button says the composed path with
+// fileChosen, then hides the window; Cancel only hides it. Each window keeps its drive,
 // folder and name while hidden.
 class FontFileDialog : public QWidget
 {
     Q_OBJECT
 
-public:
-    using Action = std::function<void(const QString &FileName)>;
+signals:
+    void fileChosen(const QString &FileName);
 
 protected:
     FontFileDialog(const QString &name, const QString &caption, QSize twips,
-                   const QString &actionCaption, Action action, QWidget *parent);
+                   const QString &actionCaption, QWidget *parent);
 
     platform::DriveList *m_drives = nullptr;
     platform::DirectoryList *m_folders = nullptr;
@@ -41,9 +39,6 @@ protected:
     QLineEdit *m_name = nullptr;
     QPushButton *m_action = nullptr;
     QPushButton *m_cancel = nullptr;
-
-private:
-    Action m_act;
 };
 
 // "Save Font": its file list only shows what the folder holds.
@@ -52,7 +47,7 @@ class Save : public FontFileDialog
     Q_OBJECT
 
 public:
-    Save(Action saveFile, QWidget *parent);
+    explicit Save(QWidget *parent);
 };
 
 // "Load Font File": a file chosen in the list fills in the name.
@@ -61,7 +56,7 @@ class LoadFrm : public FontFileDialog
     Q_OBJECT
 
 public:
-    LoadFrm(Action loadFile, QWidget *parent);
+    explicit LoadFrm(QWidget *parent);
 };
 
 } // namespace editor

@@ -55,8 +55,9 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 
 } // namespace
 
-Main::Main(platform::DialogService &dialogs, QWidget *parent)
-    : QWidget(parent), m_dialogs(dialogs), m_operations(std::make_unique<lcdlink::LcdOperations>())
+Main::Main(platform::DialogService &dialogs, FontDocument &document,
+           lcdlink::LcdOperations &operations, QWidget *parent)
+    : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations)
 {
     setObjectName(QStringLiteral("Main"));
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
@@ -111,7 +112,7 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     connect(m_save, &QAbstractButton::clicked, this, &Main::showSaveWindow);
     connect(m_load, &QAbstractButton::clicked, this, &Main::showLoadWindow);
     connect(m_viewFont, &QAbstractButton::clicked, this, &Main::showOverview);
-    // Load: fill the selector, then select code 33, which shows it.
+    // The selector filled, code 33 is selected, which shows it.
     for (int code = font::FirstCode; code <= font::LastCode; ++code)
         m_symbols->addItem(symbolEntry(code));
     m_symbols->setCurrentIndex(-1);
@@ -123,16 +124,6 @@ Main::Main(platform::DialogService &dialogs, QWidget *parent)
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
 
     createEditActions();
-}
-
-Main::~Main()
-{
-    // The other windows hold on to the document and the display operations,
-    // which go before QWidget deletes its children: the windows go first.
-    delete m_dl;
-    delete m_saveWindow;
-    delete m_loadWindow;
-    delete m_overview;
 }
 
 QSize Main::innerSize()
@@ -340,15 +331,19 @@ void showModeless(QWidget *window)
 
 void Main::showSaveWindow()
 {
-    if (!m_saveWindow)
-        m_saveWindow = new Save([this](const QString &FileName) { SaveFile(FileName); }, this);
+    if (!m_saveWindow) {
+        m_saveWindow = new Save(this);
+        connect(m_saveWindow, &Save::fileChosen, this, &Main::SaveFile);
+    }
     showModeless(m_saveWindow);
 }
 
 void Main::showLoadWindow()
 {
-    if (!m_loadWindow)
-        m_loadWindow = new LoadFrm([this](const QString &FileName) { LoadFile(FileName); }, this);
+    if (!m_loadWindow) {
+        m_loadWindow = new LoadFrm(this);
+        connect(m_loadWindow, &LoadFrm::fileChosen, this, &Main::LoadFile);
+    }
     showModeless(m_loadWindow);
 }
 
@@ -395,7 +390,7 @@ void Main::LoadFile(const QString &FileName)
 void Main::showDownloadWindow()
 {
     if (!m_dl)
-        m_dl = new lcdlink::DL(m_document.glyphs(), *m_operations, m_dialogs, this);
+        m_dl = new lcdlink::DL(m_document.glyphs(), m_operations, m_dialogs, this);
     showModeless(m_dl);
 }
 

@@ -29,12 +29,15 @@ class GridButton;
 namespace editor {
 
 class GridStroke;
+class LoadFrm;
+class Save;
 class ViewFont;
 
 // pixelkiln's editor window: one glyph at a time on a grid of 48 buttons, a
 // small preview above it, the code selector, and the buttons that reach the
 // rest of the program. It shows the font document and hands the user's edits
-// to it; the display operations run on the port it holds for the run. Only
+// to it, and the download window hands its choices to the display
+// operations. Both services are built before the window and outlive it. Only
 // its Exit button ends the program.
 //
 // Beyond its buttons it edits through the mouse on the grid (a drag paints),
@@ -45,8 +48,8 @@ class Main : public QWidget
     Q_OBJECT
 
 public:
-    explicit Main(platform::DialogService &dialogs, QWidget *parent = nullptr);
-    ~Main() override;
+    Main(platform::DialogService &dialogs, FontDocument &document,
+         lcdlink::LcdOperations &operations, QWidget *parent = nullptr);
 
     // The window's fixed inner area, 4212 x 4284 twips.
     static QSize innerSize();
@@ -63,9 +66,6 @@ public:
     // Reads a font file; only a file read whole replaces the font, and code 33
     // is shown then. A bad file is reported and changes nothing.
     void LoadFile(const QString &FileName);
-
-    FontDocument &document() { return m_document; }
-    lcdlink::LcdOperations &displayOperations() { return *m_operations; }
 
     // The code chosen in SYMBOLS.
     int selectedCode() const;
@@ -103,11 +103,11 @@ private:
     void pasteGlyph();
 
     platform::DialogService &m_dialogs;
-    FontDocument m_document;
-    std::unique_ptr<lcdlink::LcdOperations> m_operations;
+    FontDocument &m_document;
+    lcdlink::LcdOperations &m_operations;
     lcdlink::DL *m_dl = nullptr;
-    QWidget *m_saveWindow = nullptr;
-    QWidget *m_loadWindow = nullptr;
+    Save *m_saveWindow = nullptr;
+    LoadFrm *m_loadWindow = nullptr;
     QPointer<ViewFont> m_overview;
     bool m_extraHidden = false;
     bool m_exiting = false;

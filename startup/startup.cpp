@@ -10,12 +10,12 @@
 
 namespace editor {
 
-std::unique_ptr<Main> openEditor(platform::DialogService &dialogs, const QString &file)
+std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file)
 {
-    auto window = std::make_unique<Main>(dialogs);
+    auto editor = std::make_unique<Editor>(dialogs);
     if (!file.isEmpty())
-        window->LoadFile(file);
-    return window;
+        editor->window.LoadFile(file);
+    return editor;
 }
 
 int startEditor(QApplication &app)
@@ -29,9 +29,10 @@ int startEditor(QApplication &app)
             return status;
     }
     platform::MessageBoxDialogs dialogs(Main::title());
-    const std::unique_ptr<Main> window = openEditor(dialogs, file);
+    const std::unique_ptr<Editor> editor = openEditor(dialogs, file);
+    Main *window = &editor->window;
     QObject::connect(
-        window.get(), &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
+        window, &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     window->show();
     return app.exec();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/services.h"
+#include "editor/main.h"
+
 #include <QString>
 
 #include <memory>
@@ -12,12 +15,22 @@ class DialogService;
 
 namespace editor {
 
-class Main;
+// The editor as the program runs it: its services, and the window they are
+// handed to, which goes first.
+struct Editor
+{
+    explicit Editor(platform::DialogService &dialogs)
+        : window(dialogs, services.document, services.operations)
+    { }
 
-// The editor window with the font file loaded, where one is named. A file
-// that cannot be read is reported before the window shows, and the font
-// stays blank.
-std::unique_ptr<Main> openEditor(platform::DialogService &dialogs, const QString &file);
+    Services services;
+    Main window;
+};
+
+// The editor with the font file loaded, where one is named. A file that
+// cannot be read is reported before the window shows, and the font stays
+// blank.
+std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file);
 
 // Runs the editor for the program, with the font file that its arguments
 // name; returns the exit status.

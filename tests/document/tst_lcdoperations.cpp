@@ -32,6 +32,7 @@ class TestLcdOperations : public QObject
 private:
     std::unique_ptr<PtyPair> m_first;
     std::unique_ptr<PtyPair> m_second;
+    std::unique_ptr<Port> m_port;
     std::unique_ptr<LcdOperations> m_operations;
     bool m_swapped = false; // the system lists the two lines the other way round
     QStringList m_openedDevices;
@@ -44,23 +45,25 @@ private slots:
         QVERIFY(m_first->isValid() && m_second->isValid());
         m_swapped = false;
         m_openedDevices.clear();
-        m_operations = std::make_unique<LcdOperations>([this](int count) {
+        m_port = std::make_unique<Port>();
+        m_operations = std::make_unique<LcdOperations>(*m_port, [this](int count) {
             QList<PortDevice> devices {{m_first->slavePath(), QStringLiteral("first"), true, {}},
                                        {m_second->slavePath(), QStringLiteral("second"), true, {}}};
             if (m_swapped)
                 devices.swapItemsAt(0, 1);
             return devicesFor(count, devices.mid(0, count));
         });
-        connect(&m_operations->port(), &Port::portOpenChanged, this, [this](bool open) {
+        connect(m_port.get(), &Port::portOpenChanged, this, [this](bool open) {
             if (open)
-                m_openedDevices << m_operations->port().device().name;
+                m_openedDevices << m_port->device().name;
         });
     }
 
     void cleanup()
     {
-        QVERIFY(!m_operations->port().PortOpen());
+        QVERIFY(!m_port->PortOpen());
         m_operations.reset();
+        m_port.reset();
         m_first.reset();
         m_second.reset();
     }
@@ -77,7 +80,7 @@ private slots:
         QFETCH(int, page);
         ScriptedPrompt prompt;
         prompt.whileUp = [this](int) {
-            QVERIFY(m_operations->port().PortOpen());
+            QVERIFY(m_port->PortOpen());
             QCOMPARE(m_second->take(), header);
         };
         PortChoice choice;
@@ -216,7 +219,7 @@ private slots:
         QCOMPARE(prompt.texts,
                  QStringList {QStringLiteral("Could not open COM1 (%1): %2")
                                   .arg(m_first->slavePath(), reason.arg(pid))});
-        QVERIFY(m_operations->port().isInUse());
+        QVERIFY(m_port->isInUse());
         QVERIFY(m_first->take().isEmpty());
     }
 
@@ -239,7 +242,7 @@ private slots:
         QCOMPARE(prompt.texts,
                  QStringList {
                      QStringLiteral("Could not open %1: No such file or directory").arg(missing)});
-        QVERIFY(!m_operations->port().isInUse());
+        QVERIFY(!m_port->isInUse());
     }
 
     // Choices the operation cannot go on without, checked before the port is

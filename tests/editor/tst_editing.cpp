@@ -1,3 +1,4 @@
+#include "document/services.h"
 #include "editor/glyphclipboard.h"
 #include "editor/main.h"
 #include "font/formats/fontfile.h"
@@ -63,9 +64,10 @@ class TestEditing : public QObject
 
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
-    editor::FontDocument &document() const { return m_main->document(); }
+    editor::FontDocument &document() const { return m_services->document; }
     GridButton *pixelButton(int i) const
     {
         return control<GridButton>(m_main.get(), QStringLiteral("PixelButton_%1").arg(i));
@@ -117,7 +119,9 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs);
+        m_services = std::make_unique<editor::Services>();
+        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
+                                                m_services->operations);
         m_main->show();
         m_main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
@@ -129,6 +133,7 @@ private slots:
         QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
         QCOMPARE(m_dialogs->pending(), 0);
         m_main.reset();
+        m_services.reset();
         m_dialogs.reset();
         QGuiApplication::clipboard()->clear();
     }

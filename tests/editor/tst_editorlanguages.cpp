@@ -1,8 +1,9 @@
-#include "editor/main.h"
 #include "document/lcdoperations.h"
+#include "document/services.h"
+#include "editor/main.h"
+#include "platform/catalogues/translations.h"
 #include "platform/gridbutton.h"
 #include "tests/support/scripteddialogs.h"
-#include "platform/catalogues/translations.h"
 
 #include "tests/support/control.h"
 
@@ -44,6 +45,7 @@ class TestEditorLanguages : public QObject
 private:
     std::unique_ptr<platform::Translations> m_translations;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     void start(const QLocale &locale)
@@ -51,15 +53,16 @@ private:
         QLocale::setDefault(locale);
         m_translations = std::make_unique<platform::Translations>(QStringLiteral("pixelkiln"));
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs);
         // Every port names a device that the system does not list, and none
         // is ever opened.
-        m_main->displayOperations().setResolver([](int count) {
+        m_services = std::make_unique<editor::Services>([](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
                 devices.append({QStringLiteral("/dev/ttyNone%1").arg(commPort), {}, false, {}});
             return devices;
         });
+        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
+                                                m_services->operations);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -89,6 +92,7 @@ private slots:
         QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
         QCOMPARE(m_dialogs->pending(), 0);
         m_main.reset();
+        m_services.reset();
         m_dialogs.reset();
         m_translations.reset();
         QLocale::setDefault(QLocale::c());

@@ -1,3 +1,4 @@
+#include "document/services.h"
 #include "editor/main.h"
 #include "font/glyphtable.h"
 #include "platform/dotsquareset.h"
@@ -31,6 +32,7 @@ class TestEditorMain : public QObject
 
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     template<class T> T *control(const QString &name) const
@@ -57,7 +59,7 @@ private:
     bool showsGlyph(int code) const
     {
         for (int i = 0; i < font::PixelsPerGlyph; ++i) {
-            const bool set = m_main->document().glyphs().GetDot(code, i) == 1;
+            const bool set = m_services->document.glyphs().GetDot(code, i) == 1;
             if (pixels()->isMemberFilled(i) != set)
                 return false;
             if ((pixelButton(i)->face() == GridButton::Face::Black) != set)
@@ -69,7 +71,7 @@ private:
     {
         int set = 0;
         for (int i = 0; i < font::PixelsPerGlyph; ++i)
-            set += m_main->document().glyphs().GetDot(code, i);
+            set += m_services->document.glyphs().GetDot(code, i);
         return set;
     }
     // A pixel of the window as drawn, at a point given inside a child.
@@ -82,7 +84,9 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs);
+        m_services = std::make_unique<editor::Services>();
+        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
+                                                m_services->operations);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -92,6 +96,7 @@ private slots:
         QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
         QCOMPARE(m_dialogs->pending(), 0);
         m_main.reset();
+        m_services.reset();
         m_dialogs.reset();
     }
 
@@ -223,7 +228,7 @@ private slots:
     void toggleAndComeBack()
     {
         clickCell(7);
-        QCOMPARE(m_main->document().glyphs().GetDot(33, 7), 1);
+        QCOMPARE(m_services->document.glyphs().GetDot(33, 7), 1);
         QCOMPARE(setDots(33), 1);
         QCOMPARE(pixelButton(7)->face(), GridButton::Face::Black);
         QCOMPARE(pixelButton(7)->accessibleName(), QStringLiteral("row 2, column 2, set"));
@@ -266,20 +271,20 @@ private slots:
         font::GlyphTable start;
         start.SetDot(65, 3, 1);
         start.SetDot(66, 4, 1);
-        m_main->document().replaceFont(start);
+        m_services->document.replaceFont(start);
         symbols()->setCurrentIndex(65 - 32);
         QVERIFY(pixels()->isMemberFilled(3));
 
         font::GlyphTable other;
         other.SetDot(65, 40, 1);
         if (change == u"toggle 65")
-            m_main->document().toggleDot(65, 20);
+            m_services->document.toggleDot(65, 20);
         else if (change == u"toggle 66")
-            m_main->document().toggleDot(66, 20);
+            m_services->document.toggleDot(66, 20);
         else if (change == u"replace")
-            m_main->document().replaceFont(other);
+            m_services->document.replaceFont(other);
         else
-            m_main->document().clearFont();
+            m_services->document.clearFont();
         QCOMPARE(symbols()->currentIndex(), 65 - 32);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
         QVERIFY(showsGlyph(65));
@@ -294,7 +299,7 @@ private slots:
     {
         font::GlyphTable glyphs;
         glyphs.SetDot(65, 0, 1);
-        m_main->document().replaceFont(glyphs);
+        m_services->document.replaceFont(glyphs);
         QCOMPARE(symbols()->currentIndex(), 1);
         m_main->LoadLetter(65);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
@@ -307,7 +312,7 @@ private slots:
         clickCell(0);
         clickCell(5); // column 5
         clickCell(47); // row 7, column 5
-        const font::GlyphTable before = m_main->document().glyphs();
+        const font::GlyphTable before = m_services->document.glyphs();
 
         click("Command6");
         QCOMPARE(control<QPushButton>(QStringLiteral("Command6"))->text(),
@@ -320,7 +325,7 @@ private slots:
             QCOMPARE(pixels()->isMemberVisible(i), !extra);
         }
         QCOMPARE(hidden, 13);
-        QVERIFY(m_main->document().glyphs() == before);
+        QVERIFY(m_services->document.glyphs() == before);
 
         // Hidden cells still follow the glyph shown.
         symbols()->setCurrentIndex(0);
@@ -335,7 +340,7 @@ private slots:
             QVERIFY(pixelButton(i)->isVisible());
             QVERIFY(pixels()->isMemberVisible(i));
         }
-        QVERIFY(m_main->document().glyphs() == before);
+        QVERIFY(m_services->document.glyphs() == before);
         QCOMPARE(pixelButton(47)->face(), GridButton::Face::Black);
         QVERIFY(pixels()->isMemberFilled(5));
     }
@@ -344,12 +349,12 @@ private slots:
     {
         symbols()->setCurrentIndex(65 - 32);
         clickCell(3);
-        const font::GlyphTable before = m_main->document().glyphs();
+        const font::GlyphTable before = m_services->document.glyphs();
         m_dialogs->script(ScriptedDialogs::Answer::No);
 
         click("Command4");
         QCOMPARE(m_dialogs->texts(), QStringList {clearQuestion});
-        QVERIFY(m_main->document().glyphs() == before);
+        QVERIFY(m_services->document.glyphs() == before);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
         QVERIFY(showsGlyph(65));
     }
@@ -362,12 +367,12 @@ private slots:
         click("Command6"); // hidden cells stay hidden through a Clear
         bool checked = false;
         m_dialogs->script(ScriptedDialogs::Answer::Yes, [&](const QString &) {
-            QCOMPARE(m_main->document().glyphs().GetDot(65, 3), 1); // not cleared yet
+            QCOMPARE(m_services->document.glyphs().GetDot(65, 3), 1); // not cleared yet
             QCOMPARE(setDots(65), 2);
         });
         m_dialogs->script(ScriptedDialogs::Answer::Ok, [&](const QString &) {
             // "Font Cleared!" is up while the old glyph is still there.
-            QCOMPARE(m_main->document().glyphs().GetDot(65, 3), 1);
+            QCOMPARE(m_services->document.glyphs().GetDot(65, 3), 1);
             QCOMPARE(label(), QStringLiteral("ASCII 65"));
             QVERIFY(showsGlyph(65));
             const QImage shot = m_main->grab().toImage();
@@ -378,7 +383,7 @@ private slots:
         click("Command4");
         QVERIFY(checked);
         QCOMPARE(m_dialogs->texts(), (QStringList {clearQuestion, fontCleared}));
-        QVERIFY(m_main->document().glyphs() == font::GlyphTable());
+        QVERIFY(m_services->document.glyphs() == font::GlyphTable());
         QCOMPARE(symbols()->currentIndex(), 1);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
         QVERIFY(showsGlyph(33));

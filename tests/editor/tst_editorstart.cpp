@@ -1,8 +1,8 @@
 #include "editor/main.h"
-#include "startup/startup.h"
 #include "font/formats/fontfile.h"
-#include "tests/support/scripteddialogs.h"
+#include "startup/startup.h"
 #include "tests/support/randomfont.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -44,12 +44,12 @@ void EditorStartTest::opensTheFileNamed()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
     platform::ScriptedDialogs dialogs;
-    const auto window = editor::openEditor(dialogs, path);
+    const auto editor = editor::openEditor(dialogs, path);
     QTEST(dialogs.texts(), "boxes");
     const font::GlyphTable expected = loaded ? randomFont(9) : font::GlyphTable();
-    QVERIFY(window->document().glyphs() == expected);
-    QCOMPARE(window->selectedCode(), 33);
-    QVERIFY(!window->isVisible());
+    QVERIFY(editor->services.document.glyphs() == expected);
+    QCOMPARE(editor->window.selectedCode(), 33);
+    QVERIFY(!editor->window.isVisible());
 }
 
 QTEST_MAIN(EditorStartTest)

@@ -1,3 +1,4 @@
+#include "document/services.h"
 #include "editor/fontfiledialog.h"
 #include "editor/main.h"
 #include "font/formats/fontfile.h"
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     QString m_previousDirectory;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     QString scratch(const QString &name = {}) const
@@ -159,7 +161,9 @@ private slots:
         m_previousDirectory = QDir::currentPath();
         QDir::setCurrent(m_scratch->path());
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs);
+        m_services = std::make_unique<editor::Services>();
+        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
+                                                m_services->operations);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -169,6 +173,7 @@ private slots:
         QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
         QCOMPARE(m_dialogs->pending(), 0);
         m_main.reset();
+        m_services.reset();
         m_dialogs.reset();
         QDir::setCurrent(m_previousDirectory);
         m_scratch.reset();
@@ -177,7 +182,7 @@ private slots:
     void saveThenLoadThroughTheWindows()
     {
         const font::GlyphTable font = randomFont(1);
-        m_main->document().replaceFont(font);
+        m_services->document.replaceFont(font);
         QWidget *save = openSave();
         QCOMPARE(save->windowTitle(), QStringLiteral("Save Font"));
         QCOMPARE(control<platform::DirectoryList>(save, "Dir1")->path(),
@@ -188,7 +193,7 @@ private slots:
         QVERIFY(m_dialogs->texts().isEmpty());
         QCOMPARE(readFile(scratch("lcd.fnt")), expectedFile(font));
 
-        m_main->document().clearFont();
+        m_services->document.clearFont();
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
         QWidget *load = openLoad();
         QCOMPARE(load->windowTitle(), QStringLiteral("Load Font File"));
@@ -200,7 +205,7 @@ private slots:
         click(load, "Command1");
         QVERIFY(!load->isVisible());
         QVERIFY(m_dialogs->texts().isEmpty());
-        QVERIFY(m_main->document().glyphs() == font);
+        QVERIFY(m_services->document.glyphs() == font);
         QCOMPARE(selected(), 1);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
         QCOMPARE(control<platform::GridButton>(m_main.get(), "PixelButton_0")->face() ==
@@ -257,7 +262,7 @@ private slots:
 #else
         const QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
         writeFile(scratch("lcd.fnt"), old);
-        m_main->document().replaceFont(randomFont(3));
+        m_services->document.replaceFont(randomFont(3));
         {
             FileSizeLimit full(4096); // the font is 8,016 bytes
             m_main->SaveFile(scratch("lcd.fnt"));
@@ -307,7 +312,7 @@ private slots:
         if (name != u"missing.fnt")
             writeFile(path, contents);
         const font::GlyphTable before = randomFont(5);
-        m_main->document().replaceFont(before);
+        m_services->document.replaceFont(before);
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
 
         m_main->LoadFile(path);
@@ -318,7 +323,7 @@ private slots:
         else if (message.contains(u"%1"))
             expected = message.arg(path);
         QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
-        QVERIFY(m_main->document().glyphs() == before);
+        QVERIFY(m_services->document.glyphs() == before);
         QCOMPARE(selected(), 65 - 32);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
     }
@@ -402,7 +407,7 @@ private slots:
         const QStringList entries = QDir(scratch()).entryList(QDir::AllEntries | QDir::System |
                                                               QDir::Hidden | QDir::NoDotAndDotDot);
         const font::GlyphTable font = randomFont(7);
-        m_main->document().replaceFont(font);
+        m_services->document.replaceFont(font);
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
 
         // The busy cursor of the load or save is gone before the message.
@@ -421,7 +426,7 @@ private slots:
         QCOMPARE(QDir(scratch()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                            QDir::NoDotAndDotDot),
                  entries);
-        QVERIFY(m_main->document().glyphs() == font);
+        QVERIFY(m_services->document.glyphs() == font);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
 #endif
     }
@@ -436,8 +441,8 @@ private slots:
         writeFile(scratch("real.fnt"), expectedFile(randomFont(8)));
         QVERIFY(QFile::link(QStringLiteral("real.fnt"), scratch("link.fnt")));
         m_main->LoadFile(scratch("link.fnt"));
-        QVERIFY(m_main->document().glyphs() == randomFont(8));
-        m_main->document().replaceFont(randomFont(9));
+        QVERIFY(m_services->document.glyphs() == randomFont(8));
+        m_services->document.replaceFont(randomFont(9));
         m_main->SaveFile(scratch("link.fnt"));
         QVERIFY(m_dialogs->texts().isEmpty());
         QCOMPARE(QFile::symLinkTarget(scratch("link.fnt")), scratch("real.fnt"));
@@ -467,7 +472,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
         const font::GlyphTable font = randomFont(12);
-        m_main->document().replaceFont(font);
+        m_services->document.replaceFont(font);
         m_main->SaveFile(scratch(name));
         QVERIFY2(m_dialogs->texts().isEmpty(), qPrintable(m_dialogs->texts().join(", ")));
         const QByteArray written = readFile(scratch(name));
@@ -475,11 +480,11 @@ private slots:
         if (start.startsWith("PIXELKILN"))
             QCOMPARE(written, expectedFile(font)); // byte for byte as ever
 
-        m_main->document().clearFont();
+        m_services->document.clearFont();
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
         m_main->LoadFile(scratch(name));
         QVERIFY2(m_dialogs->texts().isEmpty(), qPrintable(m_dialogs->texts().join(", ")));
-        QVERIFY(m_main->document().glyphs() == font);
+        QVERIFY(m_services->document.glyphs() == font);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
     }
 
@@ -540,19 +545,19 @@ private slots:
         const QString path = scratch("import.txt");
         writeFile(path, contents);
         const font::GlyphTable before = randomFont(13);
-        m_main->document().replaceFont(before);
+        m_services->document.replaceFont(before);
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(66 - 32);
         m_main->LoadFile(path);
         QCOMPARE(m_dialogs->texts(),
                  QStringList {message.contains(u"%1") ? message.arg(path) : message});
         if (!loads) {
-            QVERIFY(m_main->document().glyphs() == before);
+            QVERIFY(m_services->document.glyphs() == before);
             QCOMPARE(label(), QStringLiteral("ASCII 66"));
             return;
         }
         // BDF y = 6 and 5, 6 and 5 rows above the baseline, are rows 0 and 1
         // of the cell; the columns past 5 are gone.
-        const font::GlyphTable &glyphs = m_main->document().glyphs();
+        const font::GlyphTable &glyphs = m_services->document.glyphs();
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
         for (int column = 0; column < 6; ++column) {
             QCOMPARE(glyphs.GetDot(65, 0 * 6 + column), 1);
@@ -708,7 +713,7 @@ private slots:
         click(load, "Command1");
         QVERIFY(!load->isVisible());
         QVERIFY(m_dialogs->texts().isEmpty());
-        QVERIFY(m_main->document().glyphs() == randomFont(10 + unsigned(files.indexOf(picked))));
+        QVERIFY(m_services->document.glyphs() == randomFont(10 + unsigned(files.indexOf(picked))));
     }
 
     void drivesStartAtTheWorkingDirectory()

@@ -1,3 +1,4 @@
+#include "document/services.h"
 #include "editor/main.h"
 #include "editor/viewfont.h"
 #include "font/glyphtable.h"
@@ -34,6 +35,7 @@ class TestViewFont : public QObject
 
 private:
     std::unique_ptr<platform::ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     editor::ViewFont *viewFont() const
@@ -57,7 +59,9 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<platform::ScriptedDialogs>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs);
+        m_services = std::make_unique<editor::Services>();
+        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
+                                                m_services->operations);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -65,6 +69,7 @@ private slots:
     void cleanup()
     {
         m_main.reset();
+        m_services.reset();
         m_dialogs.reset();
     }
 
@@ -118,7 +123,7 @@ private slots:
     void drawsTheFontAsItIs()
     {
         const font::GlyphTable font = randomFont(9);
-        m_main->document().replaceFont(font);
+        m_services->document.replaceFont(font);
         editor::ViewFont *overview = viewFont();
         const QImage shot = overview->grab().toImage();
         for (int k = 0; k < 160; ++k) {
@@ -165,7 +170,7 @@ private slots:
         font::GlyphTable glyphs;
         for (int p = 0; p < 48; ++p)
             glyphs.SetDot(65, p, 1);
-        m_main->document().replaceFont(glyphs);
+        m_services->document.replaceFont(glyphs);
         editor::ViewFont *overview = viewFont();
         const QImage shot = overview->grab().toImage();
         const int k = 65 - 32; // row 1, column 13
@@ -184,11 +189,11 @@ private slots:
 
     void snapshotWhileOpen()
     {
-        m_main->document().replaceFont(randomFont(1));
+        m_services->document.replaceFont(randomFont(1));
         editor::ViewFont *overview = viewFont();
         const QImage before = overview->grab().toImage();
 
-        m_main->document().clearFont(); // edits do not reach the open picture
+        m_services->document.clearFont(); // edits do not reach the open picture
         QCOMPARE(viewFont(), overview); // pressed again: shown, not drawn
         QCOMPARE(overview->PXL().count(), squares);
         QCOMPARE(overview->LBL().count(), 160);

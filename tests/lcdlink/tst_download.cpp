@@ -1,6 +1,7 @@
+#include "document/lcdoperations.h"
+#include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/window/dl.h"
-#include "document/lcdoperations.h"
 #include "tests/support/scripteddialogs.h"
 
 #include "tests/support/control.h"
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<PtyPair> m_com1;
     std::unique_ptr<PtyPair> m_com2;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
     QList<Connection> m_connections;
     QList<int> m_openSpeeds;
@@ -60,7 +62,7 @@ private:
     {
         return device == m_com1->slavePath() ? 1 : device == m_com2->slavePath() ? 2 : 0;
     }
-    lcdlink::Port &port() const { return m_main->displayOperations().port(); }
+    lcdlink::Port &port() const { return m_services->port; }
     QString missingDevice(int commPort) const
     {
         return m_scratch->filePath(QStringLiteral("ttyMissing%1").arg(commPort));
@@ -92,7 +94,7 @@ private:
     {
         QTest::mouseClick(control<QPushButton>(dl, name), Qt::LeftButton);
     }
-    void drawSomething() const { m_main->document().replaceFont(markedFont()); }
+    void drawSomething() const { m_services->document.replaceFont(markedFont()); }
     // Checks, while "Press OK." is up, that the port is open and only the
     // upload header has arrived.
     ScriptedDialogs::WhileUp headerOnly(int commPort, bool *checked) const
@@ -115,13 +117,14 @@ private slots:
         m_com2 = std::make_unique<PtyPair>();
         QVERIFY(m_com1->isValid() && m_com2->isValid());
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs);
-        m_main->displayOperations().setResolver([this](int count) {
+        m_services = std::make_unique<editor::Services>([this](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
                 devices.append(deviceFor(commPort));
             return devices;
         });
+        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
+                                                m_services->operations);
         m_connections.clear();
         m_openSpeeds.clear();
         m_listed = true;
@@ -148,6 +151,7 @@ private slots:
         QVERIFY(!port().PortOpen());
         QVERIFY(!QGuiApplication::overrideCursor());
         m_main.reset();
+        m_services.reset();
         m_dialogs.reset();
         m_com1.reset();
         m_com2.reset();

@@ -1,3 +1,4 @@
+#include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "display/image/screenimage.h"
@@ -218,8 +219,9 @@ void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
     qputenv("PIXELKILN_COM1", QFile::encodeName(device));
     platform::ScriptedDialogs dialogs; // answers "Press OK." at once
-    editor::Main editor(dialogs);
-    editor.document().replaceFont(m_glyphs);
+    editor::Services services;
+    editor::Main editor(dialogs, services.document, services.operations);
+    services.document.replaceFont(m_glyphs);
     editor.show();
     QWidget *dl = openWindow(&editor, "Command3", "DL");
     auto *ports = control<QComboBox>(dl, "Combo1");
