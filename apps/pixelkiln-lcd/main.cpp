@@ -1,7 +1,9 @@
-#include "virtuallcd/window/virtualdisplay.h"
-#include "platform/dialogservice.h"
 #include "platform/arguments/programarguments.h"
 #include "platform/catalogues/translations.h"
+#include "platform/dialogservice.h"
+#include "virtuallcd/device/terminationsignals.h"
+#include "virtuallcd/device/virtualdisplaydevice.h"
+#include "virtuallcd/window/virtualdisplay.h"
 
 #include <QApplication>
 
@@ -31,19 +33,20 @@ int main(int argc, char *argv[])
     if (const auto status = platform::endsHere(given))
         return *status;
 
-    platform::MessageBoxDialogs dialogs(program);
-    lcdlink::VirtualDisplay window(dialogs, given.values.value(QStringLiteral("snapshot")));
-    if (!window.isOpen()) {
+    lcdlink::VirtualDisplayDevice device(given.values.value(QStringLiteral("snapshot")));
+    if (!device.isOpen()) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(lcdlink::VirtualDisplay::tr("%1: no pseudo-terminal: %2")
-                                    .arg(program, window.error())));
+                                    .arg(program, device.error())));
         return 1;
     }
+    platform::MessageBoxDialogs dialogs(program);
+    lcdlink::VirtualDisplay window(dialogs, device);
     // The first line is the device, for scripts; the second says how to use it.
-    std::printf("%s\n%s\n", qPrintable(window.devicePath()),
+    std::printf("%s\n%s\n", qPrintable(device.devicePath()),
                 qPrintable(lcdlink::VirtualDisplay::tr(
                                "Point pixelkiln's COM1 at it: PIXELKILN_COM1=%1 pixelkiln")
-                               .arg(window.devicePath())));
+                               .arg(device.devicePath())));
     std::fflush(stdout);
     lcdlink::quitOnTerminationSignals();
     window.show();

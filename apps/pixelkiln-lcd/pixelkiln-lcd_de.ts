@@ -131,20 +131,12 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
         <translation>Leitung: %1, wie der Sender sie eingestellt hat</translation>
     </message>
     <message>
-        <source>line set to %1</source>
-        <translation>Leitung auf %1 eingestellt</translation>
-    </message>
-    <message>
         <source>Backlight: on</source>
         <translation>Hintergrundbeleuchtung: ein</translation>
     </message>
     <message>
         <source>Backlight: off</source>
         <translation>Hintergrundbeleuchtung: aus</translation>
-    </message>
-    <message>
-        <source>could not write the snapshot %1: %2</source>
-        <translation>der Schnappschuss %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
@@ -165,6 +157,17 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     <message>
         <source>Writes the screen to FILE as a PNG picture of 120 x 32 pixels, one a dot, set dots darker, whenever it changes.</source>
         <translation>Schreibt den Bildschirm bei jeder Änderung als PNG-Bild von 120 x 32 Pixeln nach FILE, ein Pixel je Punkt, gesetzte Punkte dunkler.</translation>
+    </message>
+</context>
+<context>
+    <name>lcdlink::VirtualDisplayDevice</name>
+    <message>
+        <source>line set to %1</source>
+        <translation>Leitung auf %1 eingestellt</translation>
+    </message>
+    <message>
+        <source>could not write the snapshot %1: %2</source>
+        <translation>der Schnappschuss %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "editor/main.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "display/image/screenimage.h"
+#include "virtuallcd/device/virtualdisplaydevice.h"
 #include "virtuallcd/window/virtualdisplay.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/control.h"
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 using lcdlink::VirtualDisplay;
+using lcdlink::VirtualDisplayDevice;
 
 namespace {
 
@@ -35,13 +37,7 @@ QByteArray bytesOf(const lcdlink::Bytes &bytes)
 // builder: what is checked here is what the display makes of it.
 QByteArray fullDownloadOf(const font::GlyphTable &glyphs, int pagePair)
 {
-    const int lcdPage = lcdlink::firstLcdPage(pagePair);
-    return bytesOf(lcdlink::uploadHeader()) + bytesOf(lcdlink::glyphPageData(glyphs, 1)) +
-        bytesOf(lcdlink::pageStoreCommand(lcdPage)) + bytesOf(lcdlink::uploadHeader()) +
-        bytesOf(lcdlink::glyphPageData(glyphs, 2)) +
-        bytesOf(lcdlink::pageStoreCommand(lcdPage + 1)) +
-        bytesOf(lcdlink::clearAndFontSelectCommand(lcdlink::fontNumber(pagePair))) +
-        bytesOf(lcdlink::testText());
+    return bytesOf(lcdlink::sequenceBytes(lcdlink::fullDownload(glyphs, pagePair)));
 }
 
 // The sender's end of the line, as a serial program opens it.
@@ -106,10 +102,9 @@ void VirtualDisplayTest::init()
 
 void VirtualDisplayTest::logsTheCommandsInWords()
 {
-    platform::ScriptedDialogs dialogs;
-    VirtualDisplay display(dialogs, {});
-    QVERIFY(display.isOpen());
-    Sender sender(display.devicePath());
+    VirtualDisplayDevice device({});
+    QVERIFY(device.isOpen());
+    Sender sender(device.devicePath());
     QVERIFY(sender.isOpen());
     QVERIFY(sender.write(fullDownloadOf(m_glyphs, 1) + "\x0e\n\x1bX40 "));
 
@@ -127,18 +122,26 @@ void VirtualDisplayTest::logsTheCommandsInWords()
         "unknown byte 10 at position 1045",
         "ESC X 40: no LCD page 40, the pages are 0 to 17",
     };
-    QTRY_COMPARE(display.log().entries(), expected);
-    QCOMPARE(control<QPlainTextEdit>(&display, "log")->toPlainText(), expected.join(u'\n'));
+    QTRY_COMPARE(device.log().entries(), expected);
+
+    // A window opened later shows the log so far, and what comes after.
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay window(dialogs, device);
+    auto *log = control<QPlainTextEdit>(&window, "log");
+    QCOMPARE(log->toPlainText(), expected.join(u'\n'));
+    QVERIFY(sender.write("Hi"));
+    QTRY_COMPARE(log->toPlainText(), expected.join(u'\n') + "\ntext: 2 characters");
 }
 
 void VirtualDisplayTest::showsTheScreenAndTheBacklight()
 {
+    VirtualDisplayDevice device({});
     platform::ScriptedDialogs dialogs;
-    VirtualDisplay display(dialogs, {});
+    VirtualDisplay display(dialogs, device);
     display.show();
-    Sender sender(display.devicePath());
+    Sender sender(device.devicePath());
     QVERIFY(sender.write(fullDownloadOf(m_glyphs, 0)));
-    QTRY_VERIFY(!display.display().isMidCommand() && display.display().cursor() == 53);
+    QTRY_COMPARE(device.display().cursor(), 53);
 
     auto *screen = control<QLabel>(&display, "screen");
     QCOMPARE(screen->size(), QSize(480, 128));
@@ -147,7 +150,7 @@ void VirtualDisplayTest::showsTheScreenAndTheBacklight()
     QCOMPARE(control<QLabel>(&display, "backlight")->text(), QStringLiteral("Backlight: off"));
 
     QVERIFY(sender.write("\x0e"));
-    QTRY_VERIFY(display.display().backlight());
+    QTRY_VERIFY(device.display().backlight());
     const QImage lit = screen->grab().toImage();
     QCOMPARE(cellColumns(lit, 1, VirtualDisplay::Scale), glyphColumns(m_glyphs, 'H'));
     // The glass and the clear dots change colour, not the text.
@@ -157,29 +160,30 @@ void VirtualDisplayTest::showsTheScreenAndTheBacklight()
 
 void VirtualDisplayTest::showsTheLineSettingsTheSenderSet()
 {
+    VirtualDisplayDevice device({});
     platform::ScriptedDialogs dialogs;
-    VirtualDisplay display(dialogs, {});
+    VirtualDisplay display(dialogs, device);
     auto *line = control<QLabel>(&display, "line");
     QCOMPARE(line->text(), QStringLiteral("Line: not set by a sender yet"));
-    Sender sender(display.devicePath());
+    Sender sender(device.devicePath());
     QVERIFY(sender.setSpeed(B2400));
     QTRY_COMPARE(line->text(), QStringLiteral("Line: 2400,n,8,1, as the sender set it"));
     QVERIFY(sender.setSpeed(B9600));
     QTRY_COMPARE(line->text(), QStringLiteral("Line: 9600,n,8,1, as the sender set it"));
-    QCOMPARE(display.log().entries(),
+    QCOMPARE(device.log().entries(),
              QStringList({"line set to 2400,n,8,1", "line set to 9600,n,8,1"}));
+    QCOMPARE(device.lineSettings(), QStringLiteral("9600,n,8,1"));
 }
 
 void VirtualDisplayTest::writesTheSnapshotWhenTheScreenChanges()
 {
     const QString snapshot = m_folder.filePath(QStringLiteral("screen.png"));
-    platform::ScriptedDialogs dialogs;
-    VirtualDisplay display(dialogs, snapshot);
+    VirtualDisplayDevice device(snapshot);
     const QImage blank(snapshot);
     QCOMPARE(blank.size(), QSize(120, 32));
     QCOMPARE(cellColumns(blank, 1), QByteArray(6, '\0'));
 
-    Sender sender(display.devicePath());
+    Sender sender(device.devicePath());
     QVERIFY(sender.write(fullDownloadOf(m_glyphs, 0)));
     QTRY_COMPARE(cellColumns(QImage(snapshot), 52), glyphColumns(m_glyphs, '.'));
     const QImage shown(snapshot);
@@ -190,8 +194,9 @@ void VirtualDisplayTest::writesTheSnapshotWhenTheScreenChanges()
 
 void VirtualDisplayTest::savesAScreenshot()
 {
+    VirtualDisplayDevice device({});
     platform::ScriptedDialogs dialogs;
-    VirtualDisplay display(dialogs, {});
+    VirtualDisplay display(dialogs, device);
     QString path = m_folder.filePath(QStringLiteral("shot.png"));
     display.setScreenshotPathChooser([&path] { return path; });
     QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);

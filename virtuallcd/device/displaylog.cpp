@@ -4,8 +4,8 @@ namespace lcdlink {
 
 QString DisplayLog::textEntry() const
 {
-    QString entry = m_characters == 1 ? tr("text: 1 character")
-                                      : tr("text: %1 characters").arg(m_characters);
+    QString entry =
+        m_characters == 1 ? tr("text: 1 character") : tr("text: %1 characters").arg(m_characters);
     if (m_uncovered > 0)
         entry += u' ' + tr("(%1 without a stored glyph)").arg(m_uncovered);
     return entry;

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "virtuallcd/device/displaylog.h"
-#include "display/displaymodel.h"
-#include "virtuallcd/device/pseudoterminal.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -20,12 +17,11 @@ class ProgramArguments;
 
 namespace lcdlink {
 
-// A display without the hardware: a pseudo-terminal that pixelkiln's
-// download window or pixelkiln send talk to as to the real display. What
-// arrives feeds the model of the display; the window shows its screen
-// scaled up, the line settings the sender set, the backlight and a log of
-// the commands received. With a snapshot file, the screen is written there
-// as a PNG of 120 x 32 pixels whenever it changes.
+class VirtualDisplayDevice;
+
+// The window of the virtual display: the device to point a sender at, its
+// screen scaled up, the line settings the sender set, the backlight and the
+// log of the commands received.
 class VirtualDisplay : public QWidget
 {
     Q_OBJECT
@@ -34,15 +30,8 @@ public:
     // Pixels a dot in the window and in its screenshots.
     static constexpr int Scale = 4;
 
-    VirtualDisplay(platform::DialogService &dialogs, QString snapshotPath,
+    VirtualDisplay(platform::DialogService &dialogs, const VirtualDisplayDevice &device,
                    QWidget *parent = nullptr);
-
-    bool isOpen() const { return m_line.isOpen(); }
-    QString error() const { return m_line.error(); }
-    QString devicePath() const { return m_line.devicePath(); }
-
-    const DisplayModel &display() const { return m_display; }
-    const DisplayLog &log() const { return m_log; }
 
     // Writes the screen as the window shows it; a failure is reported.
     bool saveScreenshot(const QString &path);
@@ -53,25 +42,16 @@ public:
     }
 
 private:
-    void receive(const QByteArray &bytes);
-    void noteEvent(const DisplayModel::Event &event);
     void addToLog(DisplayLog::Change change);
-    void checkLine();
     void showScreen();
-    void writeSnapshot();
+    void showLineSettings(const QString &settings);
     void saveScreenshotAsked();
 
     platform::DialogService &m_dialogs;
-    QString m_snapshotPath;
-    QString m_snapshotError;
-    PseudoTerminal m_line;
-    DisplayModel m_display;
-    DisplayLog m_log;
-    std::optional<QString> m_lineSettings;
-    bool m_screenChanged = false;
+    const VirtualDisplayDevice &m_device;
     std::function<QString()> m_choosePath;
 
-    QLabel *m_device = nullptr;
+    QLabel *m_deviceLabel = nullptr;
     QLabel *m_screen = nullptr;
     QLabel *m_lineLabel = nullptr;
     QLabel *m_backlight = nullptr;
@@ -81,8 +61,5 @@ private:
 
 // pixelkiln-lcd's arguments: --snapshot FILE, --help and --version.
 platform::ProgramArguments virtualDisplayArguments();
-
-// Ends the application on SIGINT or SIGTERM, as on its window's close box.
-void quitOnTerminationSignals();
 
 } // namespace lcdlink

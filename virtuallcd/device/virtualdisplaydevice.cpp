@@ -1,0 +1,85 @@
+#include "virtuallcd/device/virtualdisplaydevice.h"
+
+#include "display/image/screenimage.h"
+#include "document/files/filewrite.h"
+
+#include <QTimer>
+
+#include <span>
+
+namespace lcdlink {
+
+namespace {
+
+// How often the line settings are read: a sender sets them on opening and
+// puts the old ones back on closing, and no event says so.
+constexpr int LineCheckMilliseconds = 50;
+
+} // namespace
+
+VirtualDisplayDevice::VirtualDisplayDevice(QString snapshotPath, QObject *parent)
+    : QObject(parent), m_snapshotPath(std::move(snapshotPath))
+{
+    m_display.setListener([this](const DisplayModel::Event &event) { noteEvent(event); });
+    connect(&m_line, &PseudoTerminal::received, this, &VirtualDisplayDevice::receive);
+    auto *lineCheck = new QTimer(this);
+    connect(lineCheck, &QTimer::timeout, this, &VirtualDisplayDevice::checkLine);
+    lineCheck->start(LineCheckMilliseconds);
+    writeSnapshot();
+}
+
+QImage VirtualDisplayDevice::screen(int scale) const
+{
+    return screenImage(m_display, scale, m_display.backlight());
+}
+
+void VirtualDisplayDevice::receive(const QByteArray &bytes)
+{
+    // The sender's settings hold while it writes.
+    checkLine();
+    m_screenChanged = false;
+    m_display.feed(std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                             static_cast<std::size_t>(bytes.size())));
+    if (m_screenChanged) {
+        writeSnapshot();
+        emit screenChanged();
+    }
+}
+
+void VirtualDisplayDevice::noteEvent(const DisplayModel::Event &event)
+{
+    using Kind = DisplayModel::Event::Kind;
+    if (event.kind == Kind::Character || event.kind == Kind::ScreenCleared ||
+        event.kind == Kind::BacklightOn || event.kind == Kind::BacklightOff)
+        m_screenChanged = true;
+    emit logged(m_log.add(event));
+}
+
+void VirtualDisplayDevice::checkLine()
+{
+    const std::optional<QString> settings = m_line.senderSettings();
+    if (!settings || settings == m_lineSettings)
+        return;
+    m_lineSettings = settings;
+    emit logged(m_log.add(tr("line set to %1").arg(*settings)));
+    emit lineSettingsChanged(*settings);
+}
+
+void VirtualDisplayDevice::writeSnapshot()
+{
+    if (m_snapshotPath.isEmpty())
+        return;
+    // Written whole, then put in place: a script never reads half a picture.
+    const files::FileWrite written = files::writePng(m_snapshotPath, screen(1));
+    if (written) {
+        m_snapshotError.clear();
+        return;
+    }
+    if (written.reason == m_snapshotError)
+        return;
+    m_snapshotError = written.reason;
+    emit logged(
+        m_log.add(tr("could not write the snapshot %1: %2").arg(m_snapshotPath, m_snapshotError)));
+}
+
+} // namespace lcdlink

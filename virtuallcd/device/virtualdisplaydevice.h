@@ -1,0 +1,60 @@
+#pragma once
+
+#include "display/displaymodel.h"
+#include "virtuallcd/device/displaylog.h"
+#include "virtuallcd/device/pseudoterminal.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace lcdlink {
+
+// A display without the hardware: a pseudo-terminal that pixelkiln's
+// download window or pixelkiln send talk to as to the real display. What
+// arrives feeds the model of the display and a log of the commands; the line
+// settings the sender set are watched. With a snapshot file, the screen is
+// written there as a PNG of 120 x 32 pixels whenever it changes.
+class VirtualDisplayDevice : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VirtualDisplayDevice(QString snapshotPath, QObject *parent = nullptr);
+
+    bool isOpen() const { return m_line.isOpen(); }
+    QString error() const { return m_line.error(); }
+    QString devicePath() const { return m_line.devicePath(); }
+
+    const DisplayModel &display() const { return m_display; }
+    const DisplayLog &log() const { return m_log; }
+    // The settings the sender last set; none before it set any.
+    std::optional<QString> lineSettings() const { return m_lineSettings; }
+    // The screen as it looks now, scale pixels a dot.
+    QImage screen(int scale) const;
+
+signals:
+    // A character, a clear or the backlight changed what the screen shows.
+    void screenChanged();
+    // The log has a new last entry, or its last entry grew.
+    void logged(lcdlink::DisplayLog::Change change);
+    void lineSettingsChanged(const QString &settings);
+
+private:
+    void receive(const QByteArray &bytes);
+    void noteEvent(const DisplayModel::Event &event);
+    void checkLine();
+    void writeSnapshot();
+
+    QString m_snapshotPath;
+    QString m_snapshotError;
+    PseudoTerminal m_line;
+    DisplayModel m_display;
+    DisplayLog m_log;
+    std::optional<QString> m_lineSettings;
+    bool m_screenChanged = false;
+};
+
+} // namespace lcdlink
