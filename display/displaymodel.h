@@ -91,8 +91,6 @@ public:
     const std::optional<Page> &storedPage(int lcdPage) const;
     // The bytes read so far.
     std::uint64_t position() const { return m_position; }
-    // Whether a command or a glyph page is still waiting for its bytes.
-    bool isMidCommand() const { return m_state != State::Idle; }
 
 private:
     enum class State { Idle, Escape, UploadD, GlyphData, StoreNumber, FontNumber };

@@ -39,9 +39,4 @@ QImage screenImage(const DisplayModel &display, int scale, bool lit)
     return image;
 }
 
-bool isSetDotColour(QRgb pixel)
-{
-    return qGray(pixel) < 0x60;
-}
-
 } // namespace lcdlink

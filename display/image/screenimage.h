@@ -12,7 +12,4 @@ namespace lcdlink {
 // of a backlit screen; else those of an unlit one.
 QImage screenImage(const DisplayModel &display, int scale, bool lit);
 
-// Whether a pixel of a picture at scale 1 shows a set dot.
-bool isSetDotColour(QRgb pixel);
-
 } // namespace lcdlink

@@ -512,10 +512,10 @@ void CommandLineTest::renderAtALargerScale()
     const QImage screen(m_folder.filePath(QStringLiteral("big.png")));
     QCOMPARE(screen.size(), QSize(480, 128));
     // Dot (6, 0) covers pixels 24 to 26 of the first rows; the fourth is glass.
-    QVERIFY(lcdlink::isSetDotColour(screen.pixel(24, 0)));
-    QVERIFY(lcdlink::isSetDotColour(screen.pixel(26, 2)));
-    QVERIFY(!lcdlink::isSetDotColour(screen.pixel(27, 0)));
-    QVERIFY(!lcdlink::isSetDotColour(screen.pixel(28, 0)));
+    QVERIFY(isSetDotColour(screen.pixel(24, 0)));
+    QVERIFY(isSetDotColour(screen.pixel(26, 2)));
+    QVERIFY(!isSetDotColour(screen.pixel(27, 0)));
+    QVERIFY(!isSetDotColour(screen.pixel(28, 0)));
     QVERIFY(screen.pixel(27, 0) != screen.pixel(28, 0));
 }
 

@@ -179,8 +179,12 @@ void DisplayModelTest::streams()
     QTEST(fed.display.cursor(), "cursor");
     QTEST(fed.display.font(), "font");
     QTEST(fed.display.backlight(), "backlight");
-    QTEST(fed.display.isMidCommand(), "midCommand");
     QCOMPARE(fed.display.position(), static_cast<std::uint64_t>(stream.size()));
+    // A blank is text, and moves the cursor, only where no command is under
+    // way; in one, it is part of the command.
+    const int cursor = fed.display.cursor();
+    fed.display.feed(std::uint8_t(' '));
+    QTEST(fed.display.cursor() == cursor, "midCommand");
 }
 
 void DisplayModelTest::glyphsComeFromTheFontsPages_data()
@@ -304,8 +308,9 @@ void DisplayModelTest::garbageLeavesAUsableDisplay()
     display.feed(settle);
     display.feed(std::uint8_t(' '));
     display.feed(std::uint8_t(12));
-    QVERIFY(!display.isMidCommand());
     QCOMPARE(display.cursor(), 0);
+    display.feed(std::uint8_t('A'));
+    QCOMPARE(display.cursor(), 1);
 }
 
 QTEST_APPLESS_MAIN(DisplayModelTest)
