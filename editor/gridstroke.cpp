@@ -9,7 +9,7 @@
 
 namespace editor {
 
-GridStroke::GridStroke(const platform::IndexedSet<platform::GridButton> &cells, QWidget *grid)
+GridStroke::GridStroke(const platform::NumberedControls<platform::GridButton> &cells, QWidget *grid)
     : QObject(grid), m_cells(cells), m_grid(grid)
 {
     for (platform::GridButton *cell : m_cells)

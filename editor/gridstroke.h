@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/indexedset.h"
+#include "platform/numberedcontrols.h"
 
 #include <QObject>
 #include <QPoint>
@@ -23,7 +23,7 @@ class GridStroke : public QObject
 
 public:
     // The cells are children of grid.
-    GridStroke(const platform::IndexedSet<platform::GridButton> &cells, QWidget *grid);
+    GridStroke(const platform::NumberedControls<platform::GridButton> &cells, QWidget *grid);
 
 signals:
     void started(int cell);
@@ -40,7 +40,7 @@ private:
     void moveTo(QPoint inGrid);
     void finish();
 
-    const platform::IndexedSet<platform::GridButton> &m_cells;
+    const platform::NumberedControls<platform::GridButton> &m_cells;
     QWidget *m_grid;
     platform::GridButton *m_pressed = nullptr;
     QPoint m_last; // inside the grid

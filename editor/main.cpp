@@ -5,9 +5,9 @@
 #include "editor/gridstroke.h"
 #include "editor/viewfont.h"
 
+#include "document/lcdoperations.h"
 #include "font/numbertext.h"
 #include "lcdlink/window/dl.h"
-#include "document/lcdoperations.h"
 #include "platform/busycursor.h"
 #include "platform/controls.h"
 #include "platform/dialogservice.h"
@@ -86,12 +86,12 @@ Main::Main(platform::DialogService &dialogs, FontDocument &document,
     for (int i = 0; i < font::PixelsPerGlyph; ++i) {
         const int row = i / font::GlyphColumns;
         const int column = i % font::GlyphColumns;
-        m_pixels->addDesignMember(120 + 120 * column, 120 + 120 * row, 132, 132);
+        m_pixels->addSquare(120 + 120 * column, 120 + 120 * row, 132, 132);
 
         auto *button =
             new platform::GridButton(tr("row %1, column %2").arg(row + 1).arg(column + 1), this);
         setTwipsGeometry(button, 120 + 360 * column, 1320 + 360 * row, 372, 372);
-        m_pixelButtons.addDesignMember(button);
+        m_pixelButtons.add(button);
         // The mouse paints through the stroke; this is Space.
         connect(button, &QAbstractButton::clicked, this,
                 [this, i] { m_document.toggleDot(selectedCode(), i); });

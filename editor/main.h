@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/fontdocument.h"
-#include "platform/indexedset.h"
+#include "platform/numberedcontrols.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -124,7 +124,7 @@ private:
     QLabel *m_ascii = nullptr;
     QFrame *m_preview = nullptr;
     platform::DotSquareSet *m_pixels = nullptr;
-    platform::IndexedSet<platform::GridButton> m_pixelButtons {QStringLiteral("PixelButton")};
+    platform::NumberedControls<platform::GridButton> m_pixelButtons {QStringLiteral("PixelButton")};
     GridStroke *m_stroke = nullptr;
 
     QAction *m_undo = nullptr;

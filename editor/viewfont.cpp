@@ -2,7 +2,7 @@
 
 #include "font/numbertext.h"
 #include "platform/dotsquareset.h"
-#include "platform/labelset.h"
+#include "platform/paintedlabels.h"
 #include "platform/twips.h"
 
 namespace editor {
@@ -33,19 +33,19 @@ ViewFont::ViewFont(const font::GlyphTable &glyphs, QWidget *parent)
     platform::setBackground(this, lightGreen);
 
     // The widest caption, " 191", fits its box: a smaller size where needed.
-    m_labels = new platform::LabelSet(
+    m_labels = new platform::PaintedLabels(
         QStringLiteral("LBL"),
         {platform::fontToFit(font(), QStringLiteral(" 191"),
                              platform::twipsSize(labelWidth, labelHeight).width()),
          Qt::black, lightGreen, Qt::AlignLeft | Qt::AlignBottom},
         this);
-    m_labels->addDesignMember(QStringLiteral("000"), 360, 0, labelWidth, labelHeight);
+    m_labels->addLabel(QStringLiteral("000"), 360, 0, labelWidth, labelHeight);
 
     // Filled dots touch and form solid shapes; a clear dot draws nothing.
     // Where a label's box reaches into the bottom dot row, the dots are on
     // top: the glyph shows whole.
     m_dots = new platform::DotSquareSet(QStringLiteral("PXL"), {std::nullopt, Qt::black}, this);
-    m_dots->addDesignMember(120, 120, 60, 60);
+    m_dots->addSquare(120, 120, 60, 60);
     m_dots->setMemberFilled(0, true);
 
     load();
@@ -71,7 +71,7 @@ void ViewFont::MakeChar(int X, int Y)
     for (int i = 1; i <= font::GlyphRows; ++i) {
         for (int j = 1; j <= font::GlyphColumns; ++j) {
             if (CPX > 0)
-                m_dots->create(CPX);
+                m_dots->addCopyOfFirst(CPX);
             m_dots->setMemberPosition(CPX, X + j * 60, Y + i * 60);
             m_dots->setMemberVisible(CPX, true);
             m_dots->setMemberFilled(CPX, m_glyphs.GetDot(code, p) == 1);
@@ -80,7 +80,7 @@ void ViewFont::MakeChar(int X, int Y)
         }
     }
     if (C_Char > 0)
-        m_labels->create(C_Char);
+        m_labels->addCopyOfFirst(C_Char);
     m_labels->setMemberText(C_Char, QString::fromStdString(font::NumberText(code)));
     m_labels->setMemberPosition(C_Char, X + 60, Y + 500);
     m_labels->setMemberVisible(C_Char, true);

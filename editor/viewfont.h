@@ -6,7 +6,7 @@
 
 namespace platform {
 class DotSquareSet;
-class LabelSet;
+class PaintedLabels;
 } // namespace platform
 
 namespace editor {
@@ -24,11 +24,6 @@ public:
     // handler runs once, before the window is first shown.
     ViewFont(const font::GlyphTable &glyphs, QWidget *parent);
 
-    // The dot squares and the code labels: member 0 of each from the
-    // design, the rest made while drawing. Both are painted, not widgets.
-    const platform::DotSquareSet &PXL() const { return *m_dots; }
-    const platform::LabelSet &LBL() const { return *m_labels; }
-
 private:
     // The load handler: MakeChar for every glyph, row by row.
     void load();
@@ -38,8 +33,10 @@ private:
     void MakeChar(int X, int Y);
 
     const font::GlyphTable m_glyphs;
+    // The dot squares (PXL) and the code labels (LBL): member 0 of each from
+    // the design, the rest made while drawing. Both are painted, not widgets.
     platform::DotSquareSet *m_dots = nullptr;
-    platform::LabelSet *m_labels = nullptr;
+    platform::PaintedLabels *m_labels = nullptr;
     // The next dot square and the next glyph.
     int CPX = 0;
     int C_Char = 0;

@@ -5,19 +5,19 @@
 namespace platform {
 
 DotSquareSet::DotSquareSet(const QString &name, const DotSquareLook &look, QWidget *container)
-    : PaintedSet(name, container), m_look(look)
+    : PaintedControls(name, container), m_look(look)
 { }
 
-void DotSquareSet::addDesignMember(int left, int top, int width, int height)
+void DotSquareSet::addSquare(int left, int top, int width, int height)
 {
     m_filled.push_back(false);
     addMember(left, top, width, height, true);
 }
 
-void DotSquareSet::create(int index)
+void DotSquareSet::addCopyOfFirst(int index)
 {
     m_filled.push_back(false);
-    createMember(index);
+    addCopyOfFirstMember(index);
 }
 
 void DotSquareSet::setMemberFilled(int index, bool filled)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/paintedset.h"
+#include "platform/paintedcontrols.h"
 
 #include <QColor>
 
@@ -16,7 +16,7 @@ struct DotSquareLook
 };
 
 // Small squares with an outline (or none) and a fill, solid or hollow.
-class DotSquareSet : public PaintedSet
+class DotSquareSet : public PaintedControls
 {
     Q_OBJECT
 
@@ -24,9 +24,9 @@ public:
     DotSquareSet(const QString &name, const DotSquareLook &look, QWidget *container);
 
     // A member of the design: placed, visible and hollow.
-    void addDesignMember(int left, int top, int width, int height);
+    void addSquare(int left, int top, int width, int height);
     // A run-time member: member 0's size and place, hollow, invisible.
-    void create(int index);
+    void addCopyOfFirst(int index);
 
     void setMemberFilled(int index, bool filled);
     bool isMemberFilled(int index) const { return m_filled.at(static_cast<std::size_t>(index)); }

@@ -3,10 +3,10 @@
 #include "patterneditor/code/cellgrid.h"
 #include "patterneditor/code/codeforms.h"
 #include "patterneditor/code/codeline.h"
+#include "platform/arguments/programarguments.h"
 #include "platform/checkbox.h"
 #include "platform/controls.h"
 #include "platform/dotsquareset.h"
-#include "platform/arguments/programarguments.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -71,40 +71,42 @@ Main::Main(QWidget *parent) : QWidget(parent)
     setWindowTitle(tr("Dotwren"));
     platform::useLayoutFont(this);
 
-    m_frame1 = whiteFrame(this, "Frame1", {0, 0, 1332, 2412});
-    m_frame2 = whiteFrame(this, "Frame2", {1320, 0, 852, 1332});
+    m_boxesFrame = whiteFrame(this, "Frame1", {0, 0, 1332, 2412});
+    m_previewFrame = whiteFrame(this, "Frame2", {1320, 0, 852, 1332});
 
-    m_pixel = new platform::DotSquareSet(QStringLiteral("Pixel"),
-                                         {QColor(192, 192, 192), Qt::black}, m_frame2);
+    m_preview = new platform::DotSquareSet(QStringLiteral("Pixel"),
+                                           {QColor(192, 192, 192), Qt::black}, m_previewFrame);
     for (int i = 0; i < CellCount; ++i) {
         const int row = i / CellColumns;
         const int column = i % CellColumns;
-        auto *box = new platform::CheckBox(m_frame1);
+        auto *box = new platform::CheckBox(m_boxesFrame);
         box->setAccessibleName(tr("row %1, column %2").arg(row + 1).arg(column + 1));
         platform::setBackground(box, Qt::white);
         setTwipsGeometry(box, 120 + 240 * column, rowTop(row, 240), 252, 252);
-        m_px.addDesignMember(box);
+        m_boxes.add(box);
         connect(box, &QAbstractButton::clicked, this, [this, i] { boxClicked(i); });
 
-        m_pixel->addDesignMember(120 + 120 * column, rowTop(row, 120), 132, 132);
+        m_preview->addSquare(120 + 120 * column, rowTop(row, 120), 132, 132);
     }
 
-    m_label1 = makeControl<QLabel>(m_frame1, "Label1", {120, 2160, 972, 252}, tr("(Cursor Line)"));
-    platform::setBackground(m_label1, Qt::white);
+    m_cursorLineLabel =
+        makeControl<QLabel>(m_boxesFrame, "Label1", {120, 2160, 972, 252}, tr("(Cursor Line)"));
+    platform::setBackground(m_cursorLineLabel, Qt::white);
     // The layout was drawn for a narrower font than most systems have: the
     // caption is set smaller rather than clipped.
-    m_label1->setFont(
-        platform::fontToFit(m_label1->font(), m_label1->text(), m_label1->contentsRect().width()));
+    m_cursorLineLabel->setFont(platform::fontToFit(m_cursorLineLabel->font(),
+                                                   m_cursorLineLabel->text(),
+                                                   m_cursorLineLabel->contentsRect().width()));
 
-    m_command1 = makeControl<QPushButton>(this, "Command1", {2280, 120, 1212, 372}, tr("Done"));
+    m_done = makeControl<QPushButton>(this, "Command1", {2280, 120, 1212, 372}, tr("Done"));
 
-    m_label3 = makeControl<QLabel>(this, "Label3", {2400, 720, 1812, 1692},
+    m_credit = makeControl<QLabel>(this, "Label3", {2400, 720, 1812, 1692},
                                    tr("Dotwren\nby the Dotwren developers\n\nDotwren designs "
                                       "custom characters for HD44780 and compatible LCDs."));
-    m_label3->setWordWrap(true);
-    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_credit->setWordWrap(true);
+    m_credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_label2 = makeControl<QLabel>(this, "Label2", {1440, 1440, 732, 252}, tr("Name:"));
+    m_nameLabel = makeControl<QLabel>(this, "Label2", {1440, 1440, 732, 252}, tr("Name:"));
 
     m_charName = textBox(this, "CharName", {1440, 1680, 732, 288});
     m_charName->setText(QStringLiteral("Char0"));
@@ -117,15 +119,15 @@ Main::Main(QWidget *parent) : QWidget(parent)
     // first laid out.
     QList<QWidget *> tabOrder;
     for (int i = 0; i < CursorLine * CellColumns; ++i)
-        tabOrder << m_px[i];
+        tabOrder << m_boxes[i];
     tabOrder << m_code;
     for (int i = CursorLine * CellColumns; i < CellCount; ++i)
-        tabOrder << m_px[i];
-    tabOrder << m_charName << m_command1 << m_px[0];
+        tabOrder << m_boxes[i];
+    tabOrder << m_charName << m_done << m_boxes[0];
     platform::setTabChain(tabOrder);
-    m_px[0]->setFocus();
+    m_boxes[0]->setFocus();
 
-    connect(m_command1, &QAbstractButton::clicked, this, &Main::done);
+    connect(m_done, &QAbstractButton::clicked, this, &Main::done);
 
     UpdateCode();
 }
@@ -139,7 +141,7 @@ CellGrid Main::cells() const
 {
     CellGrid grid;
     for (int i = 0; i < CellCount; ++i)
-        grid.setState(i, cellState(m_px[i]->checkState()));
+        grid.setState(i, cellState(m_boxes[i]->checkState()));
     return grid;
 }
 
@@ -154,10 +156,10 @@ void Main::UpdateCode()
 void Main::boxClicked(int index)
 {
     // Two separate tests: a greyed box leaves its square as it was.
-    if (m_px[index]->checkState() == Qt::Checked)
-        m_pixel->setMemberFilled(index, true);
-    if (m_px[index]->checkState() == Qt::Unchecked)
-        m_pixel->setMemberFilled(index, false);
+    if (m_boxes[index]->checkState() == Qt::Checked)
+        m_preview->setMemberFilled(index, true);
+    if (m_boxes[index]->checkState() == Qt::Unchecked)
+        m_preview->setMemberFilled(index, false);
     UpdateCode();
 }
 
@@ -200,8 +202,8 @@ void Main::setBoxesFromClipboard()
     // The text says every dot, so a greyed box is greyed no more.
     for (int i = 0; i < CellCount; ++i) {
         const bool lit = grid.state(i) == CellState::Checked;
-        m_px[i]->setCheckState(lit ? Qt::Checked : Qt::Unchecked);
-        m_pixel->setMemberFilled(i, lit);
+        m_boxes[i]->setCheckState(lit ? Qt::Checked : Qt::Unchecked);
+        m_preview->setMemberFilled(i, lit);
     }
     UpdateCode();
 }

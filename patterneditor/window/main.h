@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/indexedset.h"
+#include "platform/numberedcontrols.h"
 
 #include <QWidget>
 
@@ -54,16 +54,16 @@ private:
     void copyAs(CodeForm form);
     void setBoxesFromClipboard();
 
-    QFrame *m_frame1 = nullptr;
-    QFrame *m_frame2 = nullptr;
-    QLabel *m_label1 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QLabel *m_label3 = nullptr;
+    QFrame *m_boxesFrame = nullptr;
+    QFrame *m_previewFrame = nullptr;
+    QLabel *m_cursorLineLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_credit = nullptr;
     QLineEdit *m_charName = nullptr;
     QLineEdit *m_code = nullptr;
-    QPushButton *m_command1 = nullptr;
-    platform::DotSquareSet *m_pixel = nullptr;
-    platform::IndexedSet<platform::CheckBox> m_px {QStringLiteral("Px")};
+    QPushButton *m_done = nullptr;
+    platform::DotSquareSet *m_preview = nullptr;
+    platform::NumberedControls<platform::CheckBox> m_boxes {QStringLiteral("Px")};
 };
 
 // dotwren's arguments: --help and --version.

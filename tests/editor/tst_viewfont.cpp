@@ -3,7 +3,7 @@
 #include "editor/viewfont.h"
 #include "font/glyphtable.h"
 #include "platform/dotsquareset.h"
-#include "platform/labelset.h"
+#include "platform/paintedlabels.h"
 #include "tests/support/scripteddialogs.h"
 
 #include "tests/support/randomfont.h"
@@ -25,6 +25,18 @@ constexpr int squares = 160 * 48;
 QPoint at(int left, int top)
 {
     return QPoint(qRound(left / 15.0), qRound(top / 15.0));
+}
+
+// The overview's dot squares and code labels, found as the user's tools find
+// controls: by name.
+const platform::DotSquareSet &dots(const QWidget *overview)
+{
+    return *overview->findChild<platform::DotSquareSet *>(QStringLiteral("PXL"));
+}
+
+const platform::PaintedLabels &codeLabels(const QWidget *overview)
+{
+    return *overview->findChild<platform::PaintedLabels *>(QStringLiteral("LBL"));
 }
 
 } // namespace
@@ -84,12 +96,12 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(overview->palette().color(QPalette::Window), lightGreen);
 
-        QCOMPARE(overview->PXL().count(), squares);
-        QCOMPARE(overview->LBL().count(), 160);
+        QCOMPARE(dots(overview).count(), squares);
+        QCOMPARE(codeLabels(overview).count(), 160);
         for (int i = 0; i < squares; ++i)
-            QVERIFY(overview->PXL().isMemberVisible(i));
+            QVERIFY(dots(overview).isMemberVisible(i));
         for (int k = 0; k < 160; ++k)
-            QVERIFY(overview->LBL().isMemberVisible(k));
+            QVERIFY(codeLabels(overview).isMemberVisible(k));
     }
 
     void placesOfGlyphsAndLabels_data()
@@ -112,12 +124,12 @@ private slots:
         QFETCH(QString, caption);
         editor::ViewFont *overview = viewFont();
         const int k = code - 32;
-        QCOMPARE(overview->LBL().memberText(k), caption);
-        QCOMPARE(overview->LBL().memberRect(k).topLeft(), at(originX + 60, originY + 500));
-        QCOMPARE(overview->PXL().memberRect(48 * k).topLeft(), at(originX + 60, originY + 60));
-        QCOMPARE(overview->PXL().memberRect(48 * k + 47).topLeft(),
+        QCOMPARE(codeLabels(overview).memberText(k), caption);
+        QCOMPARE(codeLabels(overview).memberRect(k).topLeft(), at(originX + 60, originY + 500));
+        QCOMPARE(dots(overview).memberRect(48 * k).topLeft(), at(originX + 60, originY + 60));
+        QCOMPARE(dots(overview).memberRect(48 * k + 47).topLeft(),
                  at(originX + 360, originY + 480));
-        QCOMPARE(overview->PXL().memberRect(48 * k + 47).size(), QSize(4, 4));
+        QCOMPARE(dots(overview).memberRect(48 * k + 47).size(), QSize(4, 4));
     }
 
     void drawsTheFontAsItIs()
@@ -128,7 +140,7 @@ private slots:
         const QImage shot = overview->grab().toImage();
         for (int k = 0; k < 160; ++k) {
             for (int p = 0; p < 48; ++p) {
-                const QRect dot = overview->PXL().memberRect(48 * k + p);
+                const QRect dot = dots(overview).memberRect(48 * k + p);
                 if (font.GetDot(32 + k, p)) {
                     for (int y = dot.top(); y <= dot.bottom(); ++y)
                         for (int x = dot.left(); x <= dot.right(); ++x)
@@ -151,13 +163,13 @@ private slots:
         const QImage shot = overview->grab().toImage();
         QRegion labels;
         for (int k = 0; k < 160; ++k) {
-            const QRect box = overview->LBL().memberRect(k);
+            const QRect box = codeLabels(overview).memberRect(k);
             labels += box;
             int dark = 0;
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x)
                     dark += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
-            QVERIFY2(dark > 10, qPrintable(overview->LBL().memberText(k)));
+            QVERIFY2(dark > 10, qPrintable(codeLabels(overview).memberText(k)));
         }
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
@@ -184,7 +196,7 @@ private slots:
                     QCOMPARE(shot.pixelColor(x, y), lightGreen);
             }
         }
-        QCOMPARE(overview->PXL().memberRect(48 * k).topLeft(), solid.topLeft());
+        QCOMPARE(dots(overview).memberRect(48 * k).topLeft(), solid.topLeft());
     }
 
     void snapshotWhileOpen()
@@ -195,16 +207,16 @@ private slots:
 
         m_services->document.clearFont(); // edits do not reach the open picture
         QCOMPARE(viewFont(), overview); // pressed again: shown, not drawn
-        QCOMPARE(overview->PXL().count(), squares);
-        QCOMPARE(overview->LBL().count(), 160);
+        QCOMPARE(dots(overview).count(), squares);
+        QCOMPARE(codeLabels(overview).count(), 160);
         QCOMPARE(overview->grab().toImage(), before);
 
         closeOverview(overview);
         editor::ViewFont *again = viewFont();
-        QCOMPARE(again->PXL().count(), squares);
-        QCOMPARE(again->LBL().count(), 160);
+        QCOMPARE(dots(again).count(), squares);
+        QCOMPARE(codeLabels(again).count(), 160);
         for (int i = 0; i < squares; ++i)
-            QVERIFY(!again->PXL().isMemberFilled(i)); // the cleared font
+            QVERIFY(!dots(again).isMemberFilled(i)); // the cleared font
         QCOMPARE(m_main->findChildren<editor::ViewFont *>().size(), 1);
     }
 

@@ -2,9 +2,9 @@
 #include "platform/dialogservice.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
-#include "platform/labelset.h"
-#include "tests/support/scripteddialogs.h"
+#include "platform/paintedlabels.h"
 #include "platform/twips.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,9 +106,9 @@ private slots:
         std::unique_ptr<QWidget> container(whiteContainer(100, 40));
         auto *squares = new DotSquareSet(QStringLiteral("Pixel"),
                                          {QColor(192, 192, 192), Qt::black}, container.get());
-        squares->addDesignMember(0, 0, 300, 300); // 20 x 20 pixels at 0, 0
-        squares->addDesignMember(450, 0, 300, 300); // at 30, 0
-        squares->addDesignMember(900, 0, 300, 300); // at 60, 0
+        squares->addSquare(0, 0, 300, 300); // 20 x 20 pixels at 0, 0
+        squares->addSquare(450, 0, 300, 300); // at 30, 0
+        squares->addSquare(900, 0, 300, 300); // at 60, 0
         squares->setMemberFilled(1, true);
         squares->setMemberFilled(2, true);
         squares->setMemberVisible(2, false);
@@ -138,8 +138,8 @@ private slots:
         std::unique_ptr<QWidget> container(whiteContainer(60, 20));
         auto *squares =
             new DotSquareSet(QStringLiteral("PXL"), {std::nullopt, Qt::black}, container.get());
-        squares->addDesignMember(0, 0, 60, 60); // 4 x 4 pixels
-        squares->create(1);
+        squares->addSquare(0, 0, 60, 60); // 4 x 4 pixels
+        squares->addCopyOfFirst(1);
         QCOMPARE(squares->memberRect(1), squares->memberRect(0));
         QVERIFY(!squares->isMemberVisible(1));
         QVERIFY(!squares->isMemberFilled(1));
@@ -175,11 +175,11 @@ private slots:
     {
         std::unique_ptr<QWidget> container(whiteContainer(120, 40));
         const QColor green(192, 255, 192);
-        auto *labels =
-            new LabelSet(QStringLiteral("LBL"),
-                         {container->font(), Qt::black, green, Qt::AlignLeft}, container.get());
-        labels->addDesignMember(QStringLiteral("000"), 0, 0, 600, 300); // 40 x 20 pixels
-        labels->create(1);
+        auto *labels = new PaintedLabels(QStringLiteral("LBL"),
+                                         {container->font(), Qt::black, green, Qt::AlignLeft},
+                                         container.get());
+        labels->addLabel(QStringLiteral("000"), 0, 0, 600, 300); // 40 x 20 pixels
+        labels->addCopyOfFirst(1);
         QCOMPARE(labels->memberText(1), QStringLiteral("000"));
         QCOMPARE(labels->memberRect(1), labels->memberRect(0));
         QVERIFY(!labels->isMemberVisible(1));

@@ -9,12 +9,12 @@ namespace platform {
 // Several controls of one kind under one name, told apart by an index from 0,
 // added in index order. Each member's objectName is the set's name and its
 // index: "PixelButton_7".
-template<class Member> class IndexedSet
+template<class Member> class NumberedControls
 {
 public:
-    explicit IndexedSet(QString name) : m_name(std::move(name)) { }
+    explicit NumberedControls(QString name) : m_name(std::move(name)) { }
 
-    void addDesignMember(Member *member)
+    void add(Member *member)
     {
         member->setObjectName(m_name + QLatin1Char('_') + QString::number(count()));
         m_members.push_back(member);

@@ -1,4 +1,4 @@
-#include "platform/paintedset.h"
+#include "platform/paintedcontrols.h"
 
 #include "platform/twips.h"
 
@@ -10,7 +10,7 @@
 
 namespace platform {
 
-PaintedSet::PaintedSet(const QString &name, QWidget *container) : QWidget(container)
+PaintedControls::PaintedControls(const QString &name, QWidget *container) : QWidget(container)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,12 +19,12 @@ PaintedSet::PaintedSet(const QString &name, QWidget *container) : QWidget(contai
     container->installEventFilter(this);
 }
 
-void PaintedSet::reserve(int count)
+void PaintedControls::reserve(int count)
 {
     m_members.reserve(static_cast<std::size_t>(count));
 }
 
-int PaintedSet::addMember(int left, int top, int width, int height, bool visible)
+int PaintedControls::addMember(int left, int top, int width, int height, bool visible)
 {
     m_members.push_back({left, top, width, height, twipsRect(left, top, width, height), visible});
     const int index = count() - 1;
@@ -32,7 +32,7 @@ int PaintedSet::addMember(int left, int top, int width, int height, bool visible
     return index;
 }
 
-void PaintedSet::createMember(int index)
+void PaintedControls::addCopyOfFirstMember(int index)
 {
     assert(index == count() && !m_members.empty());
     (void)index;
@@ -41,7 +41,7 @@ void PaintedSet::createMember(int index)
     m_members.push_back(copy);
 }
 
-void PaintedSet::setMemberPosition(int index, int left, int top)
+void PaintedControls::setMemberPosition(int index, int left, int top)
 {
     repaintMember(index);
     Member &item = member(index);
@@ -51,7 +51,7 @@ void PaintedSet::setMemberPosition(int index, int left, int top)
     repaintMember(index);
 }
 
-void PaintedSet::setMemberVisible(int index, bool visible)
+void PaintedControls::setMemberVisible(int index, bool visible)
 {
     Member &item = member(index);
     if (item.visible == visible)
@@ -60,14 +60,14 @@ void PaintedSet::setMemberVisible(int index, bool visible)
     update(item.rect);
 }
 
-void PaintedSet::repaintMember(int index)
+void PaintedControls::repaintMember(int index)
 {
     const Member &item = member(index);
     if (item.visible && isVisible())
         update(item.rect);
 }
 
-void PaintedSet::paintEvent(QPaintEvent *event)
+void PaintedControls::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     beginPainting(painter);
@@ -80,7 +80,7 @@ void PaintedSet::paintEvent(QPaintEvent *event)
     endPainting(painter);
 }
 
-bool PaintedSet::eventFilter(QObject *watched, QEvent *event)
+bool PaintedControls::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());

@@ -13,7 +13,7 @@ namespace platform {
 // container. A member is a few bytes, not a widget, so a window can carry
 // thousands of them. Geometry is in twips inside the container. The widget
 // takes no mouse input; the container's other children stay usable.
-class PaintedSet : public QWidget
+class PaintedControls : public QWidget
 {
     Q_OBJECT
 
@@ -28,13 +28,13 @@ public:
     QRect memberRect(int index) const { return member(index).rect; }
 
 protected:
-    PaintedSet(const QString &name, QWidget *container);
+    PaintedControls(const QString &name, QWidget *container);
 
     // Adds a placed member; returns its index.
     int addMember(int left, int top, int width, int height, bool visible);
     // Adds a copy of member 0's size and place, invisible. Indices are made
     // in order: index must be count().
-    void createMember(int index);
+    void addCopyOfFirstMember(int index);
     void repaintMember(int index);
 
     // Paints one visible member; paintEvent calls it in index order.

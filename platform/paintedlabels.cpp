@@ -1,33 +1,33 @@
-#include "platform/labelset.h"
+#include "platform/paintedlabels.h"
 
 #include <QGlyphRun>
 #include <QPainter>
 
 namespace platform {
 
-LabelSet::LabelSet(const QString &name, const LabelLook &look, QWidget *container)
-    : PaintedSet(name, container), m_look(look), m_rawFont(QRawFont::fromFont(look.font))
+PaintedLabels::PaintedLabels(const QString &name, const LabelLook &look, QWidget *container)
+    : PaintedControls(name, container), m_look(look), m_rawFont(QRawFont::fromFont(look.font))
 { }
 
-void LabelSet::addDesignMember(const QString &caption, int left, int top, int width, int height)
+void PaintedLabels::addLabel(const QString &caption, int left, int top, int width, int height)
 {
     m_captions.push_back(caption);
     addMember(left, top, width, height, true);
 }
 
-void LabelSet::create(int index)
+void PaintedLabels::addCopyOfFirst(int index)
 {
     m_captions.push_back(m_captions.front());
-    createMember(index);
+    addCopyOfFirstMember(index);
 }
 
-void LabelSet::setMemberText(int index, const QString &caption)
+void PaintedLabels::setMemberText(int index, const QString &caption)
 {
     m_captions.at(static_cast<std::size_t>(index)) = caption;
     repaintMember(index);
 }
 
-const LabelSet::Glyph &LabelSet::glyph(QChar c)
+const PaintedLabels::Glyph &PaintedLabels::glyph(QChar c)
 {
     auto found = m_glyphs.find(c);
     if (found == m_glyphs.end()) {
@@ -39,14 +39,14 @@ const LabelSet::Glyph &LabelSet::glyph(QChar c)
     return *found;
 }
 
-void LabelSet::beginPainting(QPainter &)
+void PaintedLabels::beginPainting(QPainter &)
 {
     m_boxes.clear();
     m_runGlyphs.clear();
     m_runPositions.clear();
 }
 
-void LabelSet::paintMember(QPainter &, int index, const QRect &rect)
+void PaintedLabels::paintMember(QPainter &, int index, const QRect &rect)
 {
     m_boxes.push_back(rect);
     const QString &caption = m_captions[static_cast<std::size_t>(index)];
@@ -76,7 +76,7 @@ void LabelSet::paintMember(QPainter &, int index, const QRect &rect)
     }
 }
 
-void LabelSet::endPainting(QPainter &painter)
+void PaintedLabels::endPainting(QPainter &painter)
 {
     if (m_look.background) {
         painter.setPen(Qt::NoPen);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/paintedset.h"
+#include "platform/paintedcontrols.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,16 +28,16 @@ struct LabelLook
 // side by side by their advances, without kerning or shaping, which suits
 // digits and plain Latin text. A caption is not clipped to its box; the box
 // is made to hold it.
-class LabelSet : public PaintedSet
+class PaintedLabels : public PaintedControls
 {
     Q_OBJECT
 
 public:
-    LabelSet(const QString &name, const LabelLook &look, QWidget *container);
+    PaintedLabels(const QString &name, const LabelLook &look, QWidget *container);
 
-    void addDesignMember(const QString &caption, int left, int top, int width, int height);
+    void addLabel(const QString &caption, int left, int top, int width, int height);
     // A run-time member: member 0's caption, size and place, invisible.
-    void create(int index);
+    void addCopyOfFirst(int index);
 
     void setMemberText(int index, const QString &caption);
     QString memberText(int index) const { return m_captions.at(static_cast<std::size_t>(index)); }
