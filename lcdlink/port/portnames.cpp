@@ -104,11 +104,6 @@ QList<PortDevice> devicesFor(int count, QList<PortDevice> listed, const PortOver
     return devices;
 }
 
-PortDevice deviceFor(int commPort, QList<PortDevice> listed, const PortOverrides &overrides)
-{
-    return devicesFor(commPort, std::move(listed), overrides).value(commPort - 1);
-}
-
 PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QString &settingsFile)
 {
     PortOverrides overrides;

@@ -72,10 +72,9 @@ QString usualDeviceName(int commPort);
 // a name compared as numbers.
 QList<PortDevice> inNaturalOrder(QList<PortDevice> devices);
 
-// COMn is the device the user set for it; else the n-th of the listed
-// devices, in natural order of their names; past the end of the list, the
-// usual name.
-PortDevice deviceFor(int commPort, QList<PortDevice> listed, const PortOverrides &overrides = {});
+// The devices of COM1 to COM<count>. COMn is the device the user set for it;
+// else the n-th of the listed devices, in natural order of their names; past
+// the end of the list, the usual name.
 QList<PortDevice> devicesFor(int count, QList<PortDevice> listed,
                              const PortOverrides &overrides = {});
 

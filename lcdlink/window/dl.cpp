@@ -102,7 +102,7 @@ DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::Dial
     connect(backlightOff, &QAbstractButton::clicked, this,
             [this] { m_operations.backlight(false, portChoice(), *m_prompt); });
 
-    // Load: 9600 baud until the user picks another speed.
+    // 9600 baud until the user picks another speed.
     m_baud->setCurrentIndex(1);
 }
 

@@ -104,7 +104,7 @@ private slots:
         QList<PortDevice> devices;
         for (const QString &name : listed)
             devices.append({name, QStringLiteral("adapter"), true, {}});
-        const PortDevice found = deviceFor(commPort, devices);
+        const PortDevice found = devicesFor(commPort, devices).value(commPort - 1);
         QCOMPARE(found.name, device);
         QCOMPARE(found.listed, isListed);
     }
