@@ -124,12 +124,11 @@ bool LcdOperations::close(const Line &line, OperationPrompt &prompt)
     return closed;
 }
 
-bool LcdOperations::connection(const Line &line, std::span<const DownloadStep> steps,
-                               OperationPrompt &prompt, Outcome &outcome)
+Outcome LcdOperations::connection(const Line &line, std::span<const DownloadStep> steps,
+                                  OperationPrompt &prompt)
 {
-    outcome = Outcome::Failed;
     if (!open(line, prompt))
-        return false;
+        return Outcome::Failed;
     for (const DownloadStep &step : steps) {
         if (step.kind == DownloadStep::Kind::Pause) {
             // The port stays open while the user answers; nothing else goes
@@ -142,23 +141,19 @@ bool LcdOperations::connection(const Line &line, std::span<const DownloadStep> s
                 setBusy(true, prompt);
                 m_port.setPortOpen(false);
                 setBusy(false, prompt);
-                outcome = Outcome::GaveUp;
-                return false;
+                return Outcome::GaveUp;
             }
         } else if (step.kind == DownloadStep::Kind::GlyphPageData) {
             // The glyph data goes out one column byte a write.
             for (std::uint8_t column : step.bytes) {
                 if (!write(line, {column}, prompt))
-                    return false;
+                    return Outcome::Failed;
             }
         } else if (!write(line, step.bytes, prompt)) {
-            return false;
+            return Outcome::Failed;
         }
     }
-    if (!close(line, prompt))
-        return false;
-    outcome = Outcome::Sent;
-    return true;
+    return close(line, prompt) ? Outcome::Sent : Outcome::Failed;
 }
 
 Outcome LcdOperations::send(const std::optional<Line> &line, const DownloadSequence &sequence,
@@ -180,9 +175,9 @@ Outcome LcdOperations::send(const std::optional<Line> &line, const DownloadSeque
         while (last + 1 < sequence.size() && !endsConnection(sequence[last]) &&
                !startsConnection(sequence[last + 1]))
             ++last;
-        Outcome outcome = Outcome::Sent;
-        if (!connection(*line, std::span(sequence).subspan(first, last - first + 1), prompt,
-                        outcome))
+        if (const Outcome outcome =
+                connection(*line, std::span(sequence).subspan(first, last - first + 1), prompt);
+            outcome != Outcome::Sent)
             return outcome;
         first = last + 1;
     }

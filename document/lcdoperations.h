@@ -80,9 +80,9 @@ private:
     // The sequence on the line, a connection at a time: open, write, close.
     Outcome send(const std::optional<Line> &line, const DownloadSequence &sequence,
                  OperationPrompt &prompt);
-    // False where the operation ends here; outcome says how.
-    bool connection(const Line &line, std::span<const DownloadStep> steps, OperationPrompt &prompt,
-                    Outcome &outcome);
+    // One opening of the port for the steps; Sent where the operation goes on.
+    Outcome connection(const Line &line, std::span<const DownloadStep> steps,
+                       OperationPrompt &prompt);
     bool open(const Line &line, OperationPrompt &prompt);
     bool write(const Line &line, const Bytes &bytes, OperationPrompt &prompt);
     bool close(const Line &line, OperationPrompt &prompt);
