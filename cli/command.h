@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+
+namespace editor {
+
+class CommandContext;
+
+// The program's name, as the help, usage lines and messages give it.
+inline const QString ProgramName = QStringLiteral("pixelkiln");
+
+// What a command ends with: 0 when it did all it was asked, 1 when it
+// failed, 2 when it was called wrongly.
+enum class ExitStatus { Done = 0, Failed = 1, UsageError = 2 };
+
+// One of pixelkiln's commands, as the command table, the help and the
+// parser of its arguments know it.
+struct Command
+{
+    QString name;
+    QString synopsis; // after the program's name
+    QString summary;
+    QList<QCommandLineOption> options;
+    ExitStatus (*run)(const CommandContext &context);
+    int minArguments;
+    int maxArguments;
+};
+
+} // namespace editor

@@ -1,0 +1,60 @@
+#include "cli/commandcontext.h"
+
+#include "cli/commandline.h"
+#include "cli/console.h"
+#include "document/fontdocument.h"
+
+#include <QRegularExpression>
+
+namespace editor {
+
+CommandContext::CommandContext(Console &console, const Command &command,
+                               const QCommandLineParser &parser, QStringList arguments,
+                               const SerialPorts &ports)
+    : m_console(console), m_command(command), m_parser(parser), m_arguments(std::move(arguments)),
+      m_ports(ports)
+{ }
+
+ExitStatus CommandContext::usageError(const QString &text) const
+{
+    return usageError(m_console, text, &m_command);
+}
+
+ExitStatus CommandContext::usageError(Console &console, const QString &text, const Command *command)
+{
+    QString usage = CommandLine::tr("Usage:") + u' ' + ProgramName + u' ';
+    usage += command ? command->synopsis : CommandLine::commandsSynopsis();
+    console.err(QStringLiteral("%1: %2\n%3\n").arg(ProgramName, text, usage) +
+                CommandLine::tr("\"%1 --help\" says more.").arg(ProgramName) + u'\n');
+    return ExitStatus::UsageError;
+}
+
+void CommandContext::warn(const QString &text) const
+{
+    m_console.err(CommandLine::tr("%1: warning: %2").arg(ProgramName, text) + u'\n');
+}
+
+bool CommandContext::loadFont(FontDocument &document, const QString &file, bool quiet) const
+{
+    const FileOutcome loaded = document.load(file);
+    if (!loaded) {
+        m_console.err(loaded.message + u'\n');
+        return false;
+    }
+    if (!loaded.message.isEmpty() && !quiet)
+        warn(loaded.message);
+    return true;
+}
+
+std::optional<int> numberIn(const QString &text, int min, int max)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int number = text.toInt();
+    if (number < min || number > max)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace editor

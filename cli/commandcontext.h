@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cli/command.h"
+#include "cli/serialports.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QCommandLineParser;
+
+namespace editor {
+
+class Console;
+class FontDocument;
+
+// What a command runs with: its parsed options and arguments, the terminal,
+// the serial ports; and the ways it ends that every command shares.
+class CommandContext
+{
+public:
+    CommandContext(Console &console, const Command &command, const QCommandLineParser &parser,
+                   QStringList arguments, const SerialPorts &ports);
+
+    Console &console() const { return m_console; }
+    const QCommandLineParser &parser() const { return m_parser; }
+    // The positional arguments, as many as the command takes.
+    const QStringList &arguments() const { return m_arguments; }
+    const SerialPorts &ports() const { return m_ports; }
+
+    // Says what is wrong with the call, the command's usage and where to
+    // read more.
+    ExitStatus usageError(const QString &text) const;
+    // The same for a call that names no command, or none that pixelkiln has.
+    static ExitStatus usageError(Console &console, const QString &text,
+                                 const Command *command = nullptr);
+    void warn(const QString &text) const;
+    // A load as the Load window does it; what went wrong is said, and a note
+    // of the import is a warning unless quiet.
+    bool loadFont(FontDocument &document, const QString &file, bool quiet) const;
+
+private:
+    Console &m_console;
+    const Command &m_command;
+    const QCommandLineParser &m_parser;
+    QStringList m_arguments;
+    const SerialPorts &m_ports;
+};
+
+// A whole number in digits alone, from min to max.
+std::optional<int> numberIn(const QString &text, int min, int max);
+
+} // namespace editor

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/command.h"
+
+namespace editor {
+
+// pixelkiln convert: a font file from any format pixelkiln reads to the one the output's name says.
+Command convertCommand();
+
+} // namespace editor

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/command.h"
+
+namespace editor {
+
+// pixelkiln render: the display's screen after a full download of a font file, as a PNG picture.
+Command renderCommand();
+
+} // namespace editor
