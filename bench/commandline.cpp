@@ -5,6 +5,7 @@
 // machine.
 
 #include "font/formats/fontfile.h"
+#include "lcdlink/bytes/lcdbytes.h"
 #include "lcdlink/port/port.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/randomfont.h"
@@ -66,7 +67,8 @@ int main(int argc, char *argv[])
                             QStringLiteral("--no-prompt"), QStringLiteral("--delay"),
                             QStringLiteral("0"),           QStringLiteral("--quiet")};
     const QStringList version {QStringLiteral("--version")};
-    constexpr qsizetype bytes = 1044;
+    const auto bytes = static_cast<qsizetype>(
+        lcdlink::sequenceBytes(lcdlink::fullDownload(font::GlyphTable(), 0)).size());
 
     std::vector<double> sendTimes;
     std::vector<double> versionTimes;

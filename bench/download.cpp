@@ -3,14 +3,14 @@
 // the program itself takes, next to the time the same bytes need on a real
 // line at 9600 baud. The line is what the user should be waiting for.
 
+#include "document/lcdoperations.h"
 #include "document/services.h"
 #include "editor/main.h"
-#include "lcdlink/window/dl.h"
 #include "lcdlink/bytes/lcdbytes.h"
-#include "document/lcdoperations.h"
 #include "lcdlink/port/port.h"
-#include "tests/support/scripteddialogs.h"
+#include "lcdlink/window/dl.h"
 #include "tests/support/ptypair.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,11 +50,9 @@ int main(int argc, char *argv[])
     dl->findChild<QComboBox *>(QStringLiteral("Combo2"))->setCurrentIndex(1);
     auto *download = dl->findChild<QPushButton *>(QStringLiteral("Command3"));
 
-    const qsizetype bytes = 2 * (3 + lcdlink::ColumnBytesPerPage) +
-        static_cast<qsizetype>(lcdlink::pageStoreCommand(2).size() +
-                               lcdlink::pageStoreCommand(3).size() +
-                               lcdlink::clearAndFontSelectCommand(4).size() +
-                               lcdlink::testText().size());
+    // Page pair 1, the second entry of the list.
+    const auto bytes =
+        static_cast<qsizetype>(lcdlink::sequenceBytes(lcdlink::fullDownload(glyphs, 1)).size());
     std::vector<double> times;
     for (int round = 0; round <= rounds; ++round) {
         dialogs.clear();

@@ -6,8 +6,8 @@
 
 #include "document/services.h"
 #include "editor/main.h"
-#include "platform/dialogservice.h"
 #include "platform/catalogues/translations.h"
+#include "platform/dialogservice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
