@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     const QStringList qtCatalogues {QStringLiteral("qtbase"), QStringLiteral("qtserialport")};
 
     // A command needs no display.
-    if (editor::CommandLine::isCommand(arguments)) {
+    if (editor::CommandLine::needsNoWindow(arguments)) {
         QCoreApplication app(argc, argv);
         setUp();
         const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
