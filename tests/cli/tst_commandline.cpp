@@ -685,21 +685,51 @@ void CommandLineTest::commandsRunWithoutADisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error"); // the start of standard error
 
     const QString pixelkiln = QStringLiteral(PIXELKILN_EXECUTABLE);
     const QString dotwren = QStringLiteral(DOTWREN_EXECUTABLE);
+    const QString lcd = QStringLiteral(PIXELKILN_LCD_EXECUTABLE);
     const QString version = QStringLiteral(PROJECT_VERSION);
     QTest::newRow("pixelkiln --version")
-        << pixelkiln << QStringList {"--version"} << 0 << "pixelkiln " + version + "\n";
-    QTest::newRow("pixelkiln --help") << pixelkiln << QStringList {"--help"} << 0 << "Usage:";
-    QTest::newRow("pixelkiln ports") << pixelkiln << QStringList {"ports"} << 0 << "COM1: ";
+        << pixelkiln << QStringList {"--version"} << 0 << "pixelkiln " + version + "\n"
+        << "";
+    QTest::newRow("pixelkiln --help") << pixelkiln << QStringList {"--help"} << 0 << "Usage:"
+                                      << "";
+    QTest::newRow("pixelkiln ports") << pixelkiln << QStringList {"ports"} << 0 << "COM1: "
+                                     << "";
     QTest::newRow("pixelkiln send, input closed")
-        << pixelkiln << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0"} << 2 << "";
+        << pixelkiln << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0"} << 2 << ""
+        << "pixelkiln send: ";
     QTest::newRow("pixelkiln unknown option")
-        << pixelkiln << QStringList {"convert", "-x"} << 2 << "";
+        << pixelkiln << QStringList {"convert", "-x"} << 2 << ""
+        << "pixelkiln: ";
+    QTest::newRow("pixelkiln a word that is no command")
+        << pixelkiln << QStringList {"frobnicate"} << 2 << ""
+        << "pixelkiln: \"frobnicate\" is not a command\n";
+    QTest::newRow("pixelkiln a misspelt command")
+        << pixelkiln << QStringList {"sned", "$FONT"} << 2 << ""
+        << "pixelkiln: \"sned\" is not a command; did you mean send?\n";
+    QTest::newRow("pixelkiln a word after FILE")
+        << pixelkiln << QStringList {"$FONT", "extra"} << 2 << ""
+        << "pixelkiln: the editor opens one FILE, not 2\n";
+    const QString noDisplay = QStringLiteral(": cannot open a window: ");
+    QTest::newRow("pixelkiln, the editor") << pixelkiln << QStringList {} << 1 << ""
+                                           << "pixelkiln" + noDisplay;
+    QTest::newRow("pixelkiln FILE, the editor") << pixelkiln << QStringList {"$FONT"} << 1 << ""
+                                                << "pixelkiln" + noDisplay;
     QTest::newRow("dotwren --version")
-        << dotwren << QStringList {"--version"} << 0 << "dotwren " + version + "\n";
-    QTest::newRow("dotwren --help") << dotwren << QStringList {"--help"} << 0 << "Usage: dotwren";
+        << dotwren << QStringList {"--version"} << 0 << "dotwren " + version + "\n"
+        << "";
+    QTest::newRow("dotwren --help") << dotwren << QStringList {"--help"} << 0 << "Usage: dotwren"
+                                    << "";
+    QTest::newRow("dotwren, its window") << dotwren << QStringList {} << 1 << ""
+                                         << "dotwren" + noDisplay;
+    QTest::newRow("pixelkiln-lcd --version")
+        << lcd << QStringList {"--version"} << 0 << "pixelkiln-lcd " + version + "\n"
+        << "";
+    QTest::newRow("pixelkiln-lcd, its window") << lcd << QStringList {} << 1 << ""
+                                               << "pixelkiln-lcd" + noDisplay;
 }
 
 void CommandLineTest::commandsRunWithoutADisplay()
@@ -707,6 +737,7 @@ void CommandLineTest::commandsRunWithoutADisplay()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
+    QFETCH(QString, error);
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("$FONT"), m_font)
             .replace(QStringLiteral("$LINE"), m_line->slavePath());
@@ -726,8 +757,17 @@ void CommandLineTest::commandsRunWithoutADisplay()
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     QTEST(process.exitCode(), "status");
     QVERIFY2(output.isEmpty() || out.startsWith(output), qPrintable(out + err));
+    QVERIFY2(error.isEmpty() || err.startsWith(error), qPrintable(err));
     if (process.exitCode() == 2)
         QVERIFY2(err.contains(QStringLiteral("pixelkiln")), qPrintable(err));
+    if (process.exitCode() == 1) {
+        // One line, which names what works without a display.
+        QCOMPARE(err.count(u'\n'), 1);
+        QVERIFY2(err.endsWith(QStringLiteral("--help, --version.\n")), qPrintable(err));
+        QCOMPARE(err.contains(QStringLiteral("send, backlight, convert, render, ports")),
+                 program == QStringLiteral(PIXELKILN_EXECUTABLE));
+        QCOMPARE(out, QString());
+    }
     QVERIFY(m_line->take().isEmpty());
 }
 
