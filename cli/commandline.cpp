@@ -3,6 +3,7 @@
 #include "cli/backlight.h"
 #include "cli/command.h"
 #include "cli/commandcontext.h"
+#include "cli/commandword.h"
 #include "cli/console.h"
 #include "cli/convert.h"
 #include "cli/ports.h"
@@ -70,27 +71,60 @@ QString optionLines(const QList<QCommandLineOption> &options)
     return twoColumns(rows);
 }
 
+// The words after the program's name up to the first option.
+QStringList wordsBeforeOptions(const QStringList &arguments)
+{
+    QStringList words;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.startsWith(u'-'))
+            break;
+        words << argument;
+    }
+    return words;
+}
+
 } // namespace
 
 CommandLine::CommandLine(Console &console, PortLister lister, lcdlink::PortOverrides overrides)
     : m_console(console), m_ports(std::move(lister), std::move(overrides))
 { }
 
-bool CommandLine::isCommand(const QStringList &arguments)
+bool CommandLine::needsNoWindow(const QStringList &arguments)
 {
     if (arguments.size() < 2)
         return false;
     static const QStringList helpAndVersion {QStringLiteral("-h"), QStringLiteral("--help"),
                                              QStringLiteral("-v"), QStringLiteral("--version")};
-    return find(commands(), arguments[1]) || helpAndVersion.contains(arguments[1]);
+    if (find(commands(), arguments[1]) || helpAndVersion.contains(arguments[1]))
+        return true;
+    return !editorWordsProblem(wordsBeforeOptions(arguments)).isEmpty();
+}
+
+QStringList CommandLine::commandNames()
+{
+    QStringList names;
+    for (const Command &command : commands())
+        names << command.name;
+    return names;
+}
+
+QString CommandLine::editorWordsProblem(const QStringList &words)
+{
+    const QString first = words.value(0);
+    if (looksLikeCommandWord(first)) {
+        const QString nearest = nearestName(first, commandNames());
+        return nearest.isEmpty()
+            ? tr("\"%1\" is not a command").arg(first)
+            : tr("\"%1\" is not a command; did you mean %2?").arg(first, nearest);
+    }
+    if (words.size() > 1)
+        return tr("the editor opens one FILE, not %1").arg(words.size());
+    return {};
 }
 
 QString CommandLine::commandsSynopsis()
 {
-    QStringList alternatives {QStringLiteral("[FILE]")};
-    for (const Command &command : commands())
-        alternatives << command.name;
-    return alternatives.join(QStringLiteral(" | "));
+    return (QStringList {QStringLiteral("[FILE]")} + commandNames()).join(QStringLiteral(" | "));
 }
 
 QString CommandLine::helpText(const QList<Command> &commands) const
@@ -153,10 +187,13 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
         return ExitStatus::Done;
     }
     const Command *command = find(all, first);
-    if (!command)
+    if (!command) {
+        if (first.isEmpty())
+            return CommandContext::usageError(m_console, tr("no command given"));
+        const QString problem = editorWordsProblem(wordsBeforeOptions(arguments));
         return CommandContext::usageError(
-            m_console,
-            first.isEmpty() ? tr("no command given") : tr("unknown command \"%1\"").arg(first));
+            m_console, problem.isEmpty() ? tr("\"%1\" is not a command").arg(first) : problem);
+    }
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -191,9 +228,8 @@ int CommandLine::parseEditorArguments(const QStringList &arguments, QString &fil
     if (!parser.parse(arguments))
         return static_cast<int>(CommandContext::usageError(m_console, parser.errorText()));
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1)
-        return static_cast<int>(CommandContext::usageError(
-            m_console, tr("the editor opens one FILE, not %1").arg(positional.size())));
+    if (const QString problem = editorWordsProblem(positional); !problem.isEmpty())
+        return static_cast<int>(CommandContext::usageError(m_console, problem));
     file = positional.value(0);
     return -1;
 }

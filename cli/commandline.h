@@ -27,19 +27,27 @@ public:
     explicit CommandLine(Console &console, PortLister lister = lcdlink::listedDevices,
                          lcdlink::PortOverrides overrides = lcdlink::userPortOverrides());
 
-    // Whether the arguments, the program's name first, ask for a command,
-    // --help or --version rather than the editor.
-    static bool isCommand(const QStringList &arguments);
+    // Whether the arguments, the program's name first, end here without a
+    // window: a command, --help, --version, or a call that is wrong before
+    // the editor could take it (a word that is no command and no file, a
+    // word after FILE). Decided before any application object is made, so
+    // from the words ahead of the first option alone: what follows may be
+    // the toolkit's own options and their values.
+    static bool needsNoWindow(const QStringList &arguments);
     int run(const QStringList &arguments);
 
     // The editor's own arguments: at most one FILE. Returns the status to
     // end with, or -1 when the editor should start; file is FILE or empty.
     int parseEditorArguments(const QStringList &arguments, QString &file);
 
+    static QStringList commandNames();
     // What may follow the program's name: "[FILE] | send | backlight | ...".
     static QString commandsSynopsis();
 
 private:
+    // What is wrong with the words the editor would take, FILE first; empty
+    // where the editor may start with them.
+    static QString editorWordsProblem(const QStringList &words);
     ExitStatus runCommand(const QStringList &arguments);
     QString helpText(const QList<Command> &commands) const;
     QString commandHelp(const Command &command) const;

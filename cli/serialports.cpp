@@ -42,7 +42,7 @@ std::optional<int> SerialPorts::lineSpeed(const CommandContext &context)
     const QString text = context.parser().value(QStringLiteral("baud"));
     bool isNumber = false;
     const int baud = text.toInt(&isNumber);
-    // Written as the display's speeds are, "09600" and "+9600" not.
+    // As the help writes the speeds: "09600" or "+9600" is none of them.
     if (isNumber && QString::number(baud) == text && lcdlink::isDisplayBaudRate(baud))
         return baud;
     context.usageError(CommandLine::tr("--baud is 2400 or 9600, not \"%1\"").arg(text));

@@ -1,4 +1,5 @@
 #include "patterneditor/window/main.h"
+#include "platform/arguments/displaycheck.h"
 #include "platform/arguments/programarguments.h"
 #include "platform/catalogues/translations.h"
 
@@ -9,11 +10,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (platform::ProgramArguments::asksForHelpOrVersion(arguments)) {
-        // No display needed.
+    // --help and --version need no display, and without one the window
+    // cannot open.
+    const bool helpOrVersion = platform::ProgramArguments::asksForHelpOrVersion(arguments);
+    if (helpOrVersion || !platform::hasDisplay(arguments)) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("dotwren"));
         const platform::Translations translations(QStringLiteral("dotwren"));
+        if (!helpOrVersion)
+            return platform::endForLackOfDisplay(QStringLiteral("dotwren"));
         return platform::endsHere(patterneditor::programArguments().read(app.arguments()))
             .value_or(0);
     }

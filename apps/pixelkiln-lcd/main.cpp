@@ -1,3 +1,4 @@
+#include "platform/arguments/displaycheck.h"
 #include "platform/arguments/programarguments.h"
 #include "platform/catalogues/translations.h"
 #include "platform/dialogservice.h"
@@ -15,11 +16,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (platform::ProgramArguments::asksForHelpOrVersion(arguments)) {
-        // No display needed.
+    // --help and --version need no display, and without one the window
+    // cannot open.
+    const bool helpOrVersion = platform::ProgramArguments::asksForHelpOrVersion(arguments);
+    if (helpOrVersion || !platform::hasDisplay(arguments)) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(program);
         const platform::Translations translations(program);
+        if (!helpOrVersion)
+            return platform::endForLackOfDisplay(program);
         return platform::endsHere(lcdlink::virtualDisplayArguments().read(app.arguments()))
             .value_or(0);
     }

@@ -1,7 +1,8 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "startup/startup.h"
+#include "platform/arguments/displaycheck.h"
 #include "platform/catalogues/translations.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 
@@ -22,11 +23,15 @@ int main(int argc, char *argv[])
     // Qt Serial Port words some of the reasons a port fails.
     const QStringList qtCatalogues {QStringLiteral("qtbase"), QStringLiteral("qtserialport")};
 
-    // A command needs no display.
-    if (editor::CommandLine::isCommand(arguments)) {
+    // A command needs no display, and without one the editor cannot start.
+    const bool command = editor::CommandLine::needsNoWindow(arguments);
+    if (command || !platform::hasDisplay(arguments)) {
         QCoreApplication app(argc, argv);
         setUp();
         const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
+        if (!command)
+            return platform::endForLackOfDisplay(QStringLiteral("pixelkiln"),
+                                                 editor::CommandLine::commandNames());
         editor::StandardConsole console;
         return editor::CommandLine(console).run(QCoreApplication::arguments());
     }

@@ -104,10 +104,6 @@
         <translation>kein Befehl angegeben</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>unbekannter Befehl &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>--%1 is given more than once</source>
         <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
@@ -234,6 +230,21 @@
     <message>
         <source>whether you may open it shows only on opening.</source>
         <translation>ob Sie ihn öffnen dürfen, zeigt sich erst beim Öffnen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a command</source>
+        <translation>&quot;%1&quot; ist kein Befehl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a command; did you mean %2?</source>
+        <translation>&quot;%1&quot; ist kein Befehl; meinten Sie %2?</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1: cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY names a display. What works without one: %2.</source>
+        <translation>%1: kann kein Fenster öffnen: weder DISPLAY noch WAYLAND_DISPLAY nennt eine Anzeige. Ohne eine geht nur: %2.</translation>
     </message>
 </context>
 <context>

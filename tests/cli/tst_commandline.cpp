@@ -1,9 +1,9 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "font/formats/fontfile.h"
 #include "display/displaymodel.h"
-#include "lcdlink/bytes/lcdbytes.h"
 #include "display/image/screenimage.h"
+#include "font/formats/fontfile.h"
+#include "lcdlink/bytes/lcdbytes.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
@@ -124,6 +124,8 @@ private slots:
 
     void editorArguments_data();
     void editorArguments();
+    void misspeltCommandsAreNamed_data();
+    void misspeltCommandsAreNamed();
     void portsNamesTheDevicesAndTheirAccess();
     void aPortSetByTheUserIsUsedAndShown();
     void helpNamesEveryCommandAndOption();
@@ -338,7 +340,7 @@ void CommandLineTest::failuresSendNothing_data()
         << QStringList {"backlight", "on", "--port", "$DIR/ttyGone"} << 1
         << "Could not open $DIR/ttyGone";
     QTest::newRow("unknown command")
-        << QStringList {"flash", "$FONT"} << 2 << "unknown command \"flash\"";
+        << QStringList {"flash", "$FONT"} << 2 << "\"flash\" is not a command";
     QTest::newRow("unknown option")
         << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0", "--fast"} << 2 << usage;
     QTest::newRow("no port") << QStringList {"send", "$FONT", "--pages", "0", "--no-prompt"} << 2
@@ -545,26 +547,80 @@ void CommandLineTest::renderWarnsOfTextPastTheLastCell()
 
 void CommandLineTest::editorArguments_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("windowless"); // decided before any application is made
+    QTest::addColumn<QStringList>("arguments"); // what QApplication leaves of them
     QTest::addColumn<int>("status"); // -1: the editor starts
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("none") << QStringList {} << -1 << "";
-    QTest::newRow("a file") << QStringList {"/home/ann/lcd.fnt"} << -1 << "/home/ann/lcd.fnt";
-    QTest::newRow("a file named like a command") << QStringList {"./send"} << -1 << "./send";
-    QTest::newRow("two files") << QStringList {"a.fnt", "b.fnt"} << 2 << "";
-    QTest::newRow("an unknown option") << QStringList {"--fast"} << 2 << "";
+    const auto row = [](const char *name, const QStringList &typed, bool windowless, int status,
+                        const QString &file) {
+        QTest::newRow(name) << typed << windowless << typed << status << file;
+    };
+    row("none", {}, false, -1, "");
+    row("a file", {"/home/ann/lcd.fnt"}, false, -1, "/home/ann/lcd.fnt");
+    row("a file named like a command", {"./send"}, false, -1, "./send");
+    row("a missing file with an extension", {"none.fnt"}, false, -1, "none.fnt");
+    row("two files", {"a.fnt", "b.fnt"}, true, 2, "");
+    row("a word that is no command", {"frobnicate"}, true, 2, "");
+    row("a misspelt command and a file", {"sned", "lcd.fnt"}, true, 2, "");
+    row("an unknown option", {"--fast"}, false, 2, "");
+    QTest::newRow("a file and the toolkit's options")
+        << QStringList {"a.fnt", "-style", "fusion"} << false << QStringList {"a.fnt"} << -1
+        << "a.fnt";
+    QTest::newRow("a misspelt command after the toolkit's options")
+        << QStringList {"-platform", "offscreen", "sned"} << false << QStringList {"sned"} << 2
+        << "";
 }
 
 void CommandLineTest::editorArguments()
 {
+    QFETCH(QStringList, typed);
     QFETCH(QStringList, arguments);
+    const QStringList program {"pixelkiln"};
+    QTEST(CommandLine::needsNoWindow(program + typed), "windowless");
     QString file;
     CommandLine commandLine(m_console, [] { return QList<lcdlink::PortDevice>(); }, {});
-    QTEST(commandLine.parseEditorArguments(QStringList {"pixelkiln"} + arguments, file), "status");
+    QTEST(commandLine.parseEditorArguments(program + arguments, file), "status");
     QTEST(file, "file");
     QCOMPARE(m_console.errors.contains(QStringLiteral("Usage: pixelkiln")),
              m_console.errors.size() > 0);
+}
+
+void CommandLineTest::misspeltCommandsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString sned =
+        QStringLiteral("pixelkiln: \"sned\" is not a command; did you mean send?\n");
+    QTest::newRow("two letters swapped") << QStringList {"sned"} << sned;
+    QTest::newRow("with a file after it")
+        << QStringList {"sned", "$FONT", "--port", "COM1"} << sned;
+    QTest::newRow("a letter missing")
+        << QStringList {"rendr"} << "pixelkiln: \"rendr\" is not a command; did you mean render?\n";
+    QTest::newRow("capitals") << QStringList {"PORTS"}
+                              << "pixelkiln: \"PORTS\" is not a command; did you mean ports?\n";
+    QTest::newRow("the beginning of one")
+        << QStringList {"back"}
+        << "pixelkiln: \"back\" is not a command; did you mean backlight?\n";
+    QTest::newRow("none close") << QStringList {"frobnicate"}
+                                << "pixelkiln: \"frobnicate\" is not a command\n";
+    QTest::newRow("a word after FILE")
+        << QStringList {"$FONT", "extra"} << "pixelkiln: the editor opens one FILE, not 2\n";
+}
+
+void CommandLineTest::misspeltCommandsAreNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QCOMPARE(run(arguments), 2);
+    QVERIFY2(m_console.errors.startsWith(message), qPrintable(m_console.errors));
+    QVERIFY2(m_console.errors.contains(
+                 "Usage: pixelkiln [FILE] | send | backlight | convert | render | ports\n"),
+             qPrintable(m_console.errors));
+    QCOMPARE(m_console.output, QString());
+    QVERIFY(m_line->take().isEmpty());
 }
 
 void CommandLineTest::portsNamesTheDevicesAndTheirAccess()
@@ -629,21 +685,51 @@ void CommandLineTest::commandsRunWithoutADisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error"); // the start of standard error
 
     const QString pixelkiln = QStringLiteral(PIXELKILN_EXECUTABLE);
     const QString dotwren = QStringLiteral(DOTWREN_EXECUTABLE);
+    const QString lcd = QStringLiteral(PIXELKILN_LCD_EXECUTABLE);
     const QString version = QStringLiteral(PROJECT_VERSION);
     QTest::newRow("pixelkiln --version")
-        << pixelkiln << QStringList {"--version"} << 0 << "pixelkiln " + version + "\n";
-    QTest::newRow("pixelkiln --help") << pixelkiln << QStringList {"--help"} << 0 << "Usage:";
-    QTest::newRow("pixelkiln ports") << pixelkiln << QStringList {"ports"} << 0 << "COM1: ";
+        << pixelkiln << QStringList {"--version"} << 0 << "pixelkiln " + version + "\n"
+        << "";
+    QTest::newRow("pixelkiln --help") << pixelkiln << QStringList {"--help"} << 0 << "Usage:"
+                                      << "";
+    QTest::newRow("pixelkiln ports") << pixelkiln << QStringList {"ports"} << 0 << "COM1: "
+                                     << "";
     QTest::newRow("pixelkiln send, input closed")
-        << pixelkiln << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0"} << 2 << "";
+        << pixelkiln << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0"} << 2 << ""
+        << "pixelkiln send: ";
     QTest::newRow("pixelkiln unknown option")
-        << pixelkiln << QStringList {"convert", "-x"} << 2 << "";
+        << pixelkiln << QStringList {"convert", "-x"} << 2 << ""
+        << "pixelkiln: ";
+    QTest::newRow("pixelkiln a word that is no command")
+        << pixelkiln << QStringList {"frobnicate"} << 2 << ""
+        << "pixelkiln: \"frobnicate\" is not a command\n";
+    QTest::newRow("pixelkiln a misspelt command")
+        << pixelkiln << QStringList {"sned", "$FONT"} << 2 << ""
+        << "pixelkiln: \"sned\" is not a command; did you mean send?\n";
+    QTest::newRow("pixelkiln a word after FILE")
+        << pixelkiln << QStringList {"$FONT", "extra"} << 2 << ""
+        << "pixelkiln: the editor opens one FILE, not 2\n";
+    const QString noDisplay = QStringLiteral(": cannot open a window: ");
+    QTest::newRow("pixelkiln, the editor") << pixelkiln << QStringList {} << 1 << ""
+                                           << "pixelkiln" + noDisplay;
+    QTest::newRow("pixelkiln FILE, the editor") << pixelkiln << QStringList {"$FONT"} << 1 << ""
+                                                << "pixelkiln" + noDisplay;
     QTest::newRow("dotwren --version")
-        << dotwren << QStringList {"--version"} << 0 << "dotwren " + version + "\n";
-    QTest::newRow("dotwren --help") << dotwren << QStringList {"--help"} << 0 << "Usage: dotwren";
+        << dotwren << QStringList {"--version"} << 0 << "dotwren " + version + "\n"
+        << "";
+    QTest::newRow("dotwren --help") << dotwren << QStringList {"--help"} << 0 << "Usage: dotwren"
+                                    << "";
+    QTest::newRow("dotwren, its window") << dotwren << QStringList {} << 1 << ""
+                                         << "dotwren" + noDisplay;
+    QTest::newRow("pixelkiln-lcd --version")
+        << lcd << QStringList {"--version"} << 0 << "pixelkiln-lcd " + version + "\n"
+        << "";
+    QTest::newRow("pixelkiln-lcd, its window") << lcd << QStringList {} << 1 << ""
+                                               << "pixelkiln-lcd" + noDisplay;
 }
 
 void CommandLineTest::commandsRunWithoutADisplay()
@@ -651,6 +737,7 @@ void CommandLineTest::commandsRunWithoutADisplay()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
+    QFETCH(QString, error);
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("$FONT"), m_font)
             .replace(QStringLiteral("$LINE"), m_line->slavePath());
@@ -670,8 +757,17 @@ void CommandLineTest::commandsRunWithoutADisplay()
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     QTEST(process.exitCode(), "status");
     QVERIFY2(output.isEmpty() || out.startsWith(output), qPrintable(out + err));
+    QVERIFY2(error.isEmpty() || err.startsWith(error), qPrintable(err));
     if (process.exitCode() == 2)
         QVERIFY2(err.contains(QStringLiteral("pixelkiln")), qPrintable(err));
+    if (process.exitCode() == 1) {
+        // One line, which names what works without a display.
+        QCOMPARE(err.count(u'\n'), 1);
+        QVERIFY2(err.endsWith(QStringLiteral("--help, --version.\n")), qPrintable(err));
+        QCOMPARE(err.contains(QStringLiteral("send, backlight, convert, render, ports")),
+                 program == QStringLiteral(PIXELKILN_EXECUTABLE));
+        QCOMPARE(out, QString());
+    }
     QVERIFY(m_line->take().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "platform/arguments/displaycheck.h"
 #include "platform/arguments/programarguments.h"
 #include "platform/arguments/textwrap.h"
 
@@ -5,7 +6,8 @@
 
 using platform::ProgramArguments;
 
-// The arguments of a program with a window: its options, --help, --version.
+// The arguments of a program with a window: its options, --help, --version;
+// and whether the window can open.
 class ProgramArgumentsTest : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ private slots:
     void helpNamesEveryOption();
     void wrapping_data();
     void wrapping();
+    void hasDisplay_data();
+    void hasDisplay();
 };
 
 namespace {
@@ -121,6 +125,41 @@ void ProgramArgumentsTest::wrapping()
     QFETCH(QString, lead);
     QFETCH(int, indent);
     QTEST(platform::wrappedText(text, width, lead, indent), "wrapped");
+}
+
+void ProgramArgumentsTest::hasDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments"); // the program's name first
+    QTest::addColumn<bool>("display");
+
+    QTest::newRow("X11") << QStringList {"DISPLAY=:0"} << QStringList {"sample"} << true;
+    QTest::newRow("Wayland") << QStringList {"WAYLAND_DISPLAY=wayland-0"} << QStringList {"sample"}
+                             << true;
+    QTest::newRow("a platform chosen")
+        << QStringList {"QT_QPA_PLATFORM=offscreen"} << QStringList {"sample"} << true;
+    QTest::newRow("-platform") << QStringList {} << QStringList {"sample", "-platform", "offscreen"}
+                               << true;
+    QTest::newRow("--display") << QStringList {} << QStringList {"sample", "--display", ":1"}
+                               << true;
+    QTest::newRow("an empty DISPLAY")
+        << QStringList {"DISPLAY=", "HOME=/home/ann"} << QStringList {"sample", "lcd.fnt"} << false;
+    QTest::newRow("a program named -platform")
+        << QStringList {} << QStringList {"-platform"} << false;
+}
+
+void ProgramArgumentsTest::hasDisplay()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment given;
+    for (const QString &variable : environment)
+        given.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QTEST(platform::hasDisplay(arguments, given), "display");
+#else
+    QVERIFY(platform::hasDisplay(arguments, given));
+#endif
 }
 
 QTEST_GUILESS_MAIN(ProgramArgumentsTest)
