@@ -1,7 +1,8 @@
 #include "document/fontfileaccess.h"
 
 #include "font/formats/bdf.h"
-#include "font/formats/carray.h"
+#include "font/formats/carrayreader.h"
+#include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 
 #include <QCoreApplication>

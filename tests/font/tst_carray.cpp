@@ -1,4 +1,5 @@
-#include "font/formats/carray.h"
+#include "font/formats/carrayreader.h"
+#include "font/formats/cheaderwriter.h"
 
 #include "tests/support/randomfont.h"
 

@@ -4,7 +4,8 @@
 // unchanged through the header writer. The array's name made from the same
 // bytes must be an identifier.
 
-#include "font/formats/carray.h"
+#include "font/formats/carrayreader.h"
+#include "font/formats/cheaderwriter.h"
 
 #include <cstdint>
 #include <cstdlib>
