@@ -1,52 +1,27 @@
 #include "font/formats/cheaderwriter.h"
 
-#include <algorithm>
+#include "identifiers/identifier.h"
 
 namespace font {
 
 namespace {
 
-bool isDigit(unsigned char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool isLetter(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using identifiers::IdentifierRules;
+using identifiers::Language;
 
-constexpr std::string_view avoidedNames[] = {
-    // C to C23; the keywords with a leading underscore cannot come out of
-    // cIdentifier.
-    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
-    "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict",
-    "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union",
-    "unsigned", "void", "volatile", "while", "alignas", "alignof", "bool", "constexpr", "false",
-    "nullptr", "static_assert", "thread_local", "true", "typeof", "typeof_unqual",
-    // C++20, with the alternative tokens
-    "and", "and_eq", "asm", "bitand", "bitor", "catch", "char8_t", "char16_t", "char32_t", "class",
-    "compl", "concept", "consteval", "constinit", "const_cast", "co_await", "co_return", "co_yield",
-    "decltype", "delete", "dynamic_cast", "explicit", "export", "friend", "mutable", "namespace",
-    "new", "noexcept", "not", "not_eq", "operator", "or", "or_eq", "private", "protected", "public",
-    "reinterpret_cast", "requires", "static_cast", "template", "this", "throw", "try", "typeid",
-    "typename", "using", "virtual", "wchar_t", "xor", "xor_eq",
-    // A program's own function, the C++ library's namespace, and the limits
-    // <stdint.h> defines besides those of its own types.
-    "main", "std", "SIZE_MAX", "SIZE_WIDTH", "PTRDIFF_MIN", "PTRDIFF_MAX", "PTRDIFF_WIDTH",
-    "SIG_ATOMIC_MIN", "SIG_ATOMIC_MAX", "SIG_ATOMIC_WIDTH", "WCHAR_MIN", "WCHAR_MAX", "WCHAR_WIDTH",
-    "WINT_MIN", "WINT_MAX", "WINT_WIDTH"};
-
-bool isAvoided(std::string_view name)
-{
-    if (std::find(std::begin(avoidedNames), std::end(avoidedNames), name) != std::end(avoidedNames))
-        return true;
-    if (name.ends_with("_t"))
-        return true;
-    if (!name.starts_with("INT") && !name.starts_with("UINT"))
-        return false;
-    return name.ends_with("_MAX") || name.ends_with("_MIN") || name.ends_with("_WIDTH") ||
-        name.ends_with("_C");
-}
+// A header is read by C and C++ compilers, and its array sits beside a
+// program's own function and the C++ library's namespace.
+constexpr Language headerLanguages[] = {Language::C, Language::Cpp};
+constexpr std::string_view headerNames[] = {"main", "std"};
+constexpr IdentifierRules headerRules {
+    .others = IdentifierRules::Others::JoinWords,
+    .emptyName = "font",
+    .digitPrefix = "font_",
+    .reservedSuffix = "_font",
+    .languages = headerLanguages,
+    .stdintNames = true,
+    .alsoReserved = headerNames,
+};
 
 std::string upperCase(std::string text)
 {
@@ -79,25 +54,7 @@ std::string characterOf(int code)
 
 std::string cIdentifier(std::string_view name)
 {
-    std::string identifier;
-    bool gap = false;
-    for (const char c : name) {
-        if (isLetter(static_cast<unsigned char>(c)) || isDigit(static_cast<unsigned char>(c))) {
-            if (gap && !identifier.empty())
-                identifier += '_';
-            identifier += c;
-            gap = false;
-        } else {
-            gap = true;
-        }
-    }
-    if (identifier.empty())
-        return "font";
-    if (isDigit(static_cast<unsigned char>(identifier.front())))
-        identifier.insert(0, "font_");
-    if (isAvoided(identifier))
-        identifier += "_font";
-    return identifier;
+    return identifiers::identifierOf(name, headerRules);
 }
 
 std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name, CSource source)
