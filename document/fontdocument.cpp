@@ -305,7 +305,7 @@ FileOutcome FontDocument::load(const QString &path)
                         .arg(path, QString::number(read.problem.line), what)};
         return {false, tr("%1: %2; the font was not changed.").arg(path, what)};
     }
-    case FontFileRead::Result::InvalidFormat:
+    case FontFileRead::Result::NotRecognised:
         return {false, tr("Invalid File Format!")};
     case FontFileRead::Result::NotRegular:
         return {false,

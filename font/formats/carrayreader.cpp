@@ -538,7 +538,7 @@ void CArrayReader::complete()
         return;
     }
     m_done = true;
-    m_result = ImportResult();
+    m_result = ReadResult();
     const int firstCode = glyphs == 128 || glyphs == 256 ? 0 : FirstCode;
     const int lastCode = std::min<int>(LastCode, firstCode + static_cast<int>(glyphs) - 1);
     for (int code = std::max(firstCode, FirstCode); code <= lastCode; ++code) {
@@ -549,15 +549,16 @@ void CArrayReader::complete()
                                        (m_values[at] >> row) & 1);
         }
     }
-    m_result.ok = true;
+    m_result.status = ReadResult::Status::Read;
 }
 
-ImportResult CArrayReader::finish()
+ReadResult CArrayReader::finish()
 {
     if (!m_done) {
         m_done = true;
-        m_result = ImportResult();
+        m_result = ReadResult();
         if (m_refused) {
+            m_result.status = ReadResult::Status::Refused;
             m_result.problem = m_refusal;
         } else {
             m_result.problem.kind = ImportProblem::Kind::NoArray;
@@ -565,13 +566,6 @@ ImportResult CArrayReader::finish()
         }
     }
     return m_result;
-}
-
-ImportResult decodeCArray(std::string_view bytes)
-{
-    CArrayReader reader;
-    reader.feed(bytes);
-    return reader.finish();
 }
 
 } // namespace font

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/formats/fontimport.h"
+#include "font/formats/fontreader.h"
 #include "font/glyphtable.h"
 
 #include <array>
@@ -34,22 +34,22 @@ namespace font {
 // 191 are kept, in a buffer of fixed size, and a literal is taken digit by
 // digit, so a huge file or literal costs no more memory than a small one.
 // Reading stops at the end of the first list.
-class CArrayReader
+class CArrayReader : public FontReader
 {
 public:
-    // Takes the next piece of the file. Returns false once it needs no more.
-    bool feed(std::string_view bytes);
-    bool needsMore() const { return !m_done; }
-    // The file has ended. Ok for the first list read whole whose values are
-    // bytes and whose shape is one of those above; lists before it that are
-    // not are passed over. Else the problem of the first list of at least 475
+    bool feed(std::string_view bytes) override;
+    bool needsMore() const override { return !m_done; }
+    // Read for the first list read whole whose values are bytes and whose
+    // shape is one of those above; lists before it that are not are passed
+    // over. Else Refused with the problem of the first list of at least 475
     // values, or with a bad value, with its line (from 1): ValueTooLarge
     // (limit 255) or NegativeValue for the first bad value, a value beyond
     // 64 bits reading as the largest long long; WrongCount with N and the
-    // line of the list's opening brace. NoArray when there is none (line 0,
-    // or the line of a list that never closed), and for a file with a NUL
-    // byte or one longer than 16 MiB where no font came first.
-    ImportResult finish();
+    // line of the list's opening brace. NotRecognised, with the problem
+    // NoArray, when there is none (line 0, or the line of a list that never
+    // closed), and for a file with a NUL byte or one longer than 16 MiB where
+    // no font came first: such a file is no C source of a font.
+    ReadResult finish() override;
 
 private:
     // The shortest font: 95 glyphs of five columns.
@@ -110,7 +110,7 @@ private:
     void complete();
 
     bool m_done = false;
-    ImportResult m_result;
+    ReadResult m_result;
     long long m_bytesRead = 0;
     bool m_refused = false; // a list that was no font, told where none is
     ImportProblem m_refusal;
@@ -142,7 +142,5 @@ private:
     ImportProblem m_problem;
     std::array<std::uint8_t, KeptValues> m_values {};
 };
-
-ImportResult decodeCArray(std::string_view bytes);
 
 } // namespace font
