@@ -87,8 +87,6 @@ private:
 
     // "a named pipe", for a message about a path that is no regular file.
     static QString kindText(PathKind kind);
-    // What is wrong with a font that an import refused.
-    static QString problemText(const font::ImportProblem &problem);
 
     struct Stroke
     {
