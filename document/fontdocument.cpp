@@ -225,7 +225,16 @@ QString FontDocument::kindText(PathKind kind)
 
 FileOutcome FontDocument::save(const QString &path) const
 {
-    const FontFileWrite write = writeFontFile(path, m_glyphs);
+    return saveOutcome(path, writeFontFile(path, m_glyphs));
+}
+
+FileOutcome FontDocument::save(const QString &path, const font::FontFormat &format) const
+{
+    return saveOutcome(path, writeFontFile(path, m_glyphs, format));
+}
+
+FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &write)
+{
     switch (write.result) {
     case FontFileWrite::Result::Written:
         return {true, {}};
@@ -257,7 +266,7 @@ FileOutcome FontDocument::load(const QString &path)
         return {false, tr("%1: %2; the font was not changed.").arg(path, what)};
     }
     case FontFileRead::Result::NotRecognised:
-        return {false, tr("Invalid File Format!")};
+        return {false, tr("Invalid File Format!"), true};
     case FontFileRead::Result::NotRegular:
         return {false,
                 tr("%1 is not a regular file (it is %2); the font was not changed.")

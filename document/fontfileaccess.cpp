@@ -1,6 +1,6 @@
 #include "document/fontfileaccess.h"
 
-#include "font/formats/fontformats.h"
+#include "document/formatmessages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -119,10 +119,21 @@ FontFileRead &readWith(const font::FontFormat &format, QFile &file, Buffer &buff
 
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
 {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    return writeFontFile(path, glyphs, font::formatForExtension(extension.toStdString()));
+}
+
+FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
+                            const font::FontFormat &format)
+{
+    if (!format.writes()) {
+        FontFileWrite write;
+        write.reason = FormatMessages::notWritten(format);
+        return write;
+    }
     const QFileInfo info(path);
-    const std::string extension = info.suffix().toLower().toStdString();
-    const std::string bytes = font::formatForExtension(extension).write(
-        glyphs, info.completeBaseName().toStdString(), extension);
+    const std::string bytes = format.write(glyphs, info.completeBaseName().toStdString(),
+                                           info.suffix().toLower().toStdString());
     return files::writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 

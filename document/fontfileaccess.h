@@ -22,6 +22,11 @@ using FontFileWrite = files::FileWrite;
 // written through) is replaced, or a new one made; anything else at the path
 // is left alone.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
+// The same in the format given, whatever the extension. The writer still
+// takes the base name and the extension: a C header names its array after
+// the file, and a .c or .cpp holds the array for the program.
+FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
+                            const font::FontFormat &format);
 
 struct FontFileRead
 {

@@ -4,6 +4,15 @@
 
 namespace editor {
 
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 QString FormatMessages::importProblem(const font::ImportProblem &problem)
 {
     using Kind = font::ImportProblem::Kind;
@@ -52,6 +61,32 @@ QString FormatMessages::clippedGlyphs(const QString &path, const std::vector<int
         numbers << QString::number(code);
     return tr("%1 glyphs of %2 had dots outside the 6 x 8 cell, which were left out: codes %3.")
         .arg(QString::number(numbers.size()), path, numbers.join(QStringLiteral(", ")));
+}
+
+QString FormatMessages::notRecognised(const QString &path)
+{
+    QStringList titles;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        if (format.reads())
+            titles << fromView(format.title);
+    }
+    return tr("%1 is not a font file that pixelkiln reads (%2)")
+        .arg(path, titles.join(QStringLiteral(", ")));
+}
+
+QString FormatMessages::writtenFormatNames()
+{
+    QStringList names;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        if (format.writes())
+            names << fromView(format.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString FormatMessages::notWritten(const font::FontFormat &format)
+{
+    return tr("pixelkiln does not write %1 files").arg(fromView(format.title));
 }
 
 } // namespace editor

@@ -294,6 +294,14 @@
         <source>%1 glyphs of %2 had dots outside the 6 x 8 cell, which were left out: codes %3.</source>
         <translation>%1 Zeichen aus %2 hatten Punkte außerhalb der 6 × 8-Zelle, die weggelassen wurden: Codes %3.</translation>
     </message>
+    <message>
+        <source>%1 is not a font file that pixelkiln reads (%2)</source>
+        <translation>%1 ist keine Schriftartdatei, die pixelkiln liest (%2)</translation>
+    </message>
+    <message>
+        <source>pixelkiln does not write %1 files</source>
+        <translation>pixelkiln schreibt keine %1-Dateien</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>
