@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(identifiers::isStdintName(word.toStdString()), reserved);
     }
 
-    // Each part of the rules does its part: here with rules of neither
+    // Each of the rules does what it says: here with rules of neither
     // program, so that a rule one of them takes for granted still shows.
     void rules_data()
     {
