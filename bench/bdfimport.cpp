@@ -59,8 +59,8 @@ int importChild(const char *path)
         reader.feed(std::string_view(piece, size));
     }
     std::fclose(file);
-    const font::ImportResult result = reader.finish();
-    if (!result.ok) {
+    const font::ReadResult result = reader.finish();
+    if (!result.ok()) {
         std::fprintf(stderr, "bench_bdfimport: %s refused at line %lld (%s)\n", path,
                      result.problem.line, result.problem.word.c_str());
         return 1;

@@ -20,6 +20,9 @@ struct FileOutcome
 {
     bool done = false;
     QString message; // why not, when not done; else what the user should know, if anything
+    // Not done because no format's reader recognised the file; the message
+    // is then the Load window's own.
+    bool notRecognised = false;
 
     explicit operator bool() const { return done; }
 };
@@ -63,7 +66,9 @@ public:
     // A transform as the user reads it, in the history and in menus.
     static QString transformName(font::GlyphTransform transform);
 
+    // In the format the name's extension asks for, or in the one given.
     FileOutcome save(const QString &path) const;
+    FileOutcome save(const QString &path, const font::FontFormat &format) const;
     // A file that cannot be read, is no font file or is cut short changes
     // nothing; the message says which.
     FileOutcome load(const QString &path);
@@ -87,8 +92,7 @@ private:
 
     // "a named pipe", for a message about a path that is no regular file.
     static QString kindText(PathKind kind);
-    // What is wrong with a font that an import refused.
-    static QString problemText(const font::ImportProblem &problem);
+    static FileOutcome saveOutcome(const QString &path, const FontFileWrite &write);
 
     struct Stroke
     {

@@ -1,17 +1,12 @@
 #include "document/fontfileaccess.h"
 
-#include "font/formats/bdf.h"
-#include "font/formats/carray.h"
-#include "font/formats/fontfile.h"
+#include "document/formatmessages.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringList>
 
 #include <array>
-#include <type_traits>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -71,13 +66,11 @@ int openRegularFile(const QByteArray &path, FontFileRead &read)
 }
 #endif
 
-// The longer of the first words that tell the formats apart.
-constexpr std::size_t firstWords = 16;
+using Buffer = std::array<char, 64 * 1024>;
 
 // Feeds the reader the rest of the file, from what was read to tell its
 // format on, until it needs no more.
-template<class Reader>
-bool feedAll(Reader &reader, QFile &file, std::array<char, 64 * 1024> &buffer, std::size_t start,
+bool feedAll(font::FontReader &reader, QFile &file, Buffer &buffer, std::size_t start,
              FontFileRead &read)
 {
     reader.feed(std::string_view(buffer.data(), start));
@@ -94,65 +87,53 @@ bool feedAll(Reader &reader, QFile &file, std::array<char, 64 * 1024> &buffer, s
     return true;
 }
 
-template<class Reader>
-FontFileRead &readWith(QFile &file, std::array<char, 64 * 1024> &buffer, std::size_t start,
-                       FontFileRead &read)
+FontFileRead &readWith(const font::FontFormat &format, QFile &file, Buffer &buffer,
+                       std::size_t start, FontFileRead &read)
 {
-    Reader reader;
-    if (!feedAll(reader, file, buffer, start, read))
+    const std::unique_ptr<font::FontReader> reader = format.newReader();
+    if (!feedAll(*reader, file, buffer, start, read))
         return read;
-    if constexpr (std::is_same_v<Reader, font::FontFileReader>) {
-        switch (reader.finish()) {
-        case font::FontFileReader::Status::Complete:
-            read.result = FontFileRead::Result::Loaded;
-            read.glyphs = reader.glyphs();
-            break;
-        case font::FontFileReader::Status::InvalidFormat:
-            read.result = FontFileRead::Result::InvalidFormat;
-            break;
-        case font::FontFileReader::Status::Truncated:
-            read.result = FontFileRead::Result::Truncated;
-            break;
-        }
-        read.glyphLines = reader.glyphLines();
-    } else {
-        font::ImportResult imported = reader.finish();
-        if (imported.ok) {
-            read.result = FontFileRead::Result::Loaded;
-            read.glyphs = imported.glyphs;
-            read.clippedCodes = std::move(imported.clippedCodes);
-        } else if (imported.problem.kind == font::ImportProblem::Kind::NoArray) {
-            read.result = FontFileRead::Result::InvalidFormat;
-        } else {
-            read.result = FontFileRead::Result::ImportRefused;
-            read.problem = std::move(imported.problem);
-        }
+    font::ReadResult result = reader->finish();
+    read.glyphLines = result.glyphLines;
+    switch (result.status) {
+    case font::ReadResult::Status::Read:
+        read.result = FontFileRead::Result::Loaded;
+        read.glyphs = result.glyphs;
+        read.clippedCodes = std::move(result.clippedCodes);
+        break;
+    case font::ReadResult::Status::NotRecognised:
+        read.result = FontFileRead::Result::NotRecognised;
+        break;
+    case font::ReadResult::Status::Truncated:
+        read.result = FontFileRead::Result::Truncated;
+        break;
+    case font::ReadResult::Status::Refused:
+        read.result = FontFileRead::Result::ImportRefused;
+        read.problem = std::move(result.problem);
+        break;
     }
     return read;
 }
 
-// The name's extension decides what a save writes: a BDF font, a C header,
-// or pixelkiln's own format.
-std::string encodeFor(const QString &path, const font::GlyphTable &glyphs)
-{
-    const QFileInfo info(path);
-    const QString extension = info.suffix().toLower();
-    const std::string name = info.completeBaseName().toStdString();
-    if (extension == u"bdf")
-        return font::encodeBdf(glyphs, name);
-    if (extension == u"h" || extension == u"hpp")
-        return font::encodeCHeader(glyphs, name);
-    if (extension == u"c" || extension == u"cpp")
-        return font::encodeCHeader(glyphs, name, font::CSource::Yes);
-    return font::encodeFontFile(glyphs);
-}
-
 } // namespace
-
 
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
 {
-    const std::string bytes = encodeFor(path, glyphs);
+    const QString extension = QFileInfo(path).suffix().toLower();
+    return writeFontFile(path, glyphs, font::formatForExtension(extension.toStdString()));
+}
+
+FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
+                            const font::FontFormat &format)
+{
+    if (!format.writes()) {
+        FontFileWrite write;
+        write.reason = FormatMessages::notWritten(format);
+        return write;
+    }
+    const QFileInfo info(path);
+    const std::string bytes = format.write(glyphs, info.completeBaseName().toStdString(),
+                                           info.suffix().toLower().toStdString());
     return files::writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
@@ -182,11 +163,11 @@ FontFileRead readFontFile(const QString &path)
         return read;
     }
 #endif
-    // The content tells the format: enough of the file's start to hold the
-    // longest first word, or the whole file where it is shorter.
-    std::array<char, 64 * 1024> buffer;
+    // The content tells the format: enough of the file's start to hold every
+    // format's first bytes, or the whole file where it is shorter.
+    Buffer buffer;
     std::size_t start = 0;
-    while (start < firstWords) {
+    while (start < font::MagicLength) {
         const qint64 got =
             file.read(buffer.data() + start, static_cast<qint64>(buffer.size() - start));
         if (got < 0) {
@@ -197,15 +178,8 @@ FontFileRead readFontFile(const QString &path)
             break;
         start += static_cast<std::size_t>(got);
     }
-    switch (font::formatOf(std::string_view(buffer.data(), start))) {
-    case font::FontFormat::Pixelkiln:
-        return readWith<font::FontFileReader>(file, buffer, start, read);
-    case font::FontFormat::Bdf:
-        return readWith<font::BdfReader>(file, buffer, start, read);
-    case font::FontFormat::CArray:
-        return readWith<font::CArrayReader>(file, buffer, start, read);
-    }
-    return read;
+    return readWith(font::formatOfContent(std::string_view(buffer.data(), start)), file, buffer,
+                    start, read);
 }
 
 } // namespace editor

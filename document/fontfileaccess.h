@@ -1,7 +1,8 @@
 #pragma once
 
 #include "document/files/filewrite.h"
-#include "font/formats/fontimport.h"
+#include "font/formats/fontformats.h"
+#include "font/formats/readresult.h"
 #include "font/glyphtable.h"
 
 #include <QString>
@@ -13,17 +14,30 @@ namespace editor {
 using files::PathKind;
 using FontFileWrite = files::FileWrite;
 
-// Writes the font as the name's extension asks: ".bdf" a BDF font; ".h",
-// ".hpp", ".c" or ".cpp" a C header; anything else pixelkiln's own format.
-// It goes through a QSaveFile: the file is replaced only once the
-// whole font has been written, so a failure leaves an existing file as it
-// was. Only a regular file (or a link to one, written through) is replaced,
-// or a new one made; anything else at the path is left alone.
+// Writes the font in the format its name's extension asks for in the table
+// of formats: ".bdf" a BDF font; ".h", ".hpp", ".c" or ".cpp" a C header;
+// anything else pixelkiln's own format. It goes through a QSaveFile: the
+// file is replaced only once the whole font has been written, so a failure
+// leaves an existing file as it was. Only a regular file (or a link to one,
+// written through) is replaced, or a new one made; anything else at the path
+// is left alone.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
+// The same in the format given, whatever the extension. The writer still
+// takes the base name and the extension: a C header names its array after
+// the file, and a .c or .cpp holds the array for the program.
+FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
+                            const font::FontFormat &format);
 
 struct FontFileRead
 {
-    enum class Result { Loaded, CannotRead, NotRegular, InvalidFormat, Truncated, ImportRefused };
+    enum class Result {
+        Loaded,
+        CannotRead,
+        NotRegular,
+        NotRecognised, // no format's reader recognised the content
+        Truncated,
+        ImportRefused, // the format's reader refused the font: problem says why
+    };
     Result result = Result::CannotRead;
     PathKind kind = PathKind::Missing; // what is there, when NotRegular
     QString reason; // why it could not be read
@@ -33,9 +47,9 @@ struct FontFileRead
     std::vector<int> clippedCodes; // glyphs of a BDF import with dots outside the cell
 };
 
-// Reads a font file in pieces, no more of it than the font needs: pixelkiln's
-// own, a BDF font or a C array, as its content says. Anything but a regular
-// file is refused before it is opened.
+// Reads a font file in pieces, no more of it than the font needs, with the
+// reader of the format its content tells (pixelkiln's own, a BDF font or a C
+// array). Anything but a regular file is refused before it is opened.
 FontFileRead readFontFile(const QString &path);
 
 } // namespace editor

@@ -248,6 +248,73 @@
     </message>
 </context>
 <context>
+    <name>FormatMessages</name>
+    <message>
+        <source>no array of column bytes</source>
+        <translation>kein Feld von Spaltenbytes</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, but a font array holds 6 or 5 column bytes for each of 95, 96, 128, 160 or 256 glyphs</source>
+        <translation>das Feld enthält %1 Werte, ein Schriftfeld aber 6 oder 5 Spaltenbytes für jedes von 95, 96, 128, 160 oder 256 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is more than a column byte holds (0 to 255)</source>
+        <translation>%1 ist mehr, als ein Spaltenbyte fasst (0 bis 255)</translation>
+    </message>
+    <message>
+        <source>%1 is negative, but a column byte is 0 to 255</source>
+        <translation>%1 ist negativ, ein Spaltenbyte aber 0 bis 255</translation>
+    </message>
+    <message>
+        <source>a bitmap row is not hexadecimal, or too short for the glyph&apos;s width</source>
+        <translation>eine Bitmap-Zeile ist nicht hexadezimal oder zu kurz für die Breite des Zeichens</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 rows where its BBX says %2</source>
+        <translation>die Bitmap hat %1 Zeilen, ihre BBX nennt %2</translation>
+    </message>
+    <message>
+        <source>a glyph ends without ENDCHAR</source>
+        <translation>ein Zeichen endet ohne ENDCHAR</translation>
+    </message>
+    <message>
+        <source>the file ends without ENDFONT</source>
+        <translation>die Datei endet ohne ENDFONT</translation>
+    </message>
+    <message>
+        <source>%1 is more than a font can hold here (at most %2)</source>
+        <translation>%1 ist mehr, als eine Schrift hier fassen kann (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>the font has no glyph with a code from 32 to 191</source>
+        <translation>die Schrift hat kein Zeichen mit einem Code von 32 bis 191</translation>
+    </message>
+    <message>
+        <source>a %1 line is missing, out of place or incomplete</source>
+        <translation>eine %1-Zeile fehlt, steht an falscher Stelle oder ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file cannot be read as a font</source>
+        <translation>die Datei lässt sich nicht als Schrift lesen</translation>
+    </message>
+    <message>
+        <source>1 glyph of %1 had dots outside the 6 x 8 cell, which were left out: code %2.</source>
+        <translation>1 Zeichen aus %1 hatte Punkte außerhalb der 6 × 8-Zelle, die weggelassen wurden: Code %2.</translation>
+    </message>
+    <message>
+        <source>%1 glyphs of %2 had dots outside the 6 x 8 cell, which were left out: codes %3.</source>
+        <translation>%1 Zeichen aus %2 hatten Punkte außerhalb der 6 × 8-Zelle, die weggelassen wurden: Codes %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a font file that pixelkiln reads (%2)</source>
+        <translation>%1 ist keine Schriftartdatei, die pixelkiln liest (%2)</translation>
+    </message>
+    <message>
+        <source>pixelkiln does not write %1 files</source>
+        <translation>pixelkiln schreibt keine %1-Dateien</translation>
+    </message>
+</context>
+<context>
     <name>LcdOperations</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -387,68 +454,12 @@
         <translation>%1 ist keine reguläre Datei, sondern %2; die Schriftart bleibt unverändert.</translation>
     </message>
     <message>
-        <source>no array of column bytes</source>
-        <translation>kein Feld von Spaltenbytes</translation>
-    </message>
-    <message>
-        <source>the array holds %1 values, but a font array holds 6 or 5 column bytes for each of 95, 96, 128, 160 or 256 glyphs</source>
-        <translation>das Feld enthält %1 Werte, ein Schriftfeld aber 6 oder 5 Spaltenbytes für jedes von 95, 96, 128, 160 oder 256 Zeichen</translation>
-    </message>
-    <message>
-        <source>%1 is more than a column byte holds (0 to 255)</source>
-        <translation>%1 ist mehr, als ein Spaltenbyte fasst (0 bis 255)</translation>
-    </message>
-    <message>
-        <source>%1 is negative, but a column byte is 0 to 255</source>
-        <translation>%1 ist negativ, ein Spaltenbyte aber 0 bis 255</translation>
-    </message>
-    <message>
-        <source>a bitmap row is not hexadecimal, or too short for the glyph&apos;s width</source>
-        <translation>eine Bitmap-Zeile ist nicht hexadezimal oder zu kurz für die Breite des Zeichens</translation>
-    </message>
-    <message>
-        <source>the bitmap has %1 rows where its BBX says %2</source>
-        <translation>die Bitmap hat %1 Zeilen, ihre BBX nennt %2</translation>
-    </message>
-    <message>
-        <source>a glyph ends without ENDCHAR</source>
-        <translation>ein Zeichen endet ohne ENDCHAR</translation>
-    </message>
-    <message>
-        <source>the file ends without ENDFONT</source>
-        <translation>die Datei endet ohne ENDFONT</translation>
-    </message>
-    <message>
-        <source>%1 is more than a font can hold here (at most %2)</source>
-        <translation>%1 ist mehr, als eine Schrift hier fassen kann (höchstens %2)</translation>
-    </message>
-    <message>
-        <source>the file cannot be read as a font</source>
-        <translation>die Datei lässt sich nicht als Schrift lesen</translation>
-    </message>
-    <message>
-        <source>1 glyph of %1 had dots outside the 6 x 8 cell, which were left out: code %2.</source>
-        <translation>1 Zeichen aus %1 hatte Punkte außerhalb der 6 × 8-Zelle, die weggelassen wurden: Code %2.</translation>
-    </message>
-    <message>
-        <source>%1 glyphs of %2 had dots outside the 6 x 8 cell, which were left out: codes %3.</source>
-        <translation>%1 Zeichen aus %2 hatten Punkte außerhalb der 6 × 8-Zelle, die weggelassen wurden: Codes %3.</translation>
-    </message>
-    <message>
         <source>%1, line %2: %3; the font was not changed.</source>
         <translation>%1, Zeile %2: %3; die Schriftart bleibt unverändert.</translation>
     </message>
     <message>
         <source>%1: %2; the font was not changed.</source>
         <translation>%1: %2; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>the font has no glyph with a code from 32 to 191</source>
-        <translation>die Schrift hat kein Zeichen mit einem Code von 32 bis 191</translation>
-    </message>
-    <message>
-        <source>a %1 line is missing, out of place or incomplete</source>
-        <translation>eine %1-Zeile fehlt, steht an falscher Stelle oder ist unvollständig</translation>
     </message>
     <message>
         <source>Stroke</source>

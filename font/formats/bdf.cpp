@@ -361,7 +361,7 @@ bool BdfReader::readMetric(std::string_view keyword, std::string_view rest, int 
     return true;
 }
 
-ImportResult BdfReader::finish()
+ReadResult BdfReader::finish()
 {
     if (m_state != State::Done && m_lineLength > 0) // a last line without its line end
         endLine(m_line.data(), m_lineLength, m_lastByte);
@@ -370,7 +370,8 @@ ImportResult BdfReader::finish()
     else if (m_state != State::Done)
         fail(Kind::MissingEndFont, "ENDFONT");
 
-    ImportResult result;
+    ReadResult result;
+    result.status = ReadResult::Status::Refused;
     if (!m_complete) {
         result.problem = m_problem;
         return result;
@@ -382,20 +383,13 @@ ImportResult BdfReader::finish()
         result.problem.word = "ENCODING";
         return result;
     }
-    result.ok = true;
+    result.status = ReadResult::Status::Read;
     result.glyphs = m_glyphs;
     for (int code = FirstCode; code <= LastCode; ++code) {
         if (m_clipped[static_cast<std::size_t>(code - FirstCode)])
             result.clippedCodes.push_back(code);
     }
     return result;
-}
-
-ImportResult decodeBdf(std::string_view bytes)
-{
-    BdfReader reader;
-    reader.feed(bytes);
-    return reader.finish();
 }
 
 std::string encodeBdf(const GlyphTable &glyphs, std::string_view name)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/formats/fontimport.h"
+#include "font/formats/fontreader.h"
 #include "font/glyphtable.h"
 
 #include <array>
@@ -46,16 +46,15 @@ constexpr std::size_t BdfMaxLine = 1024;
 //
 // Only the first BdfMaxLine bytes of a line are kept, and bitmap rows go
 // straight into the cell, so a large file costs no more memory than a small one.
-class BdfReader
+class BdfReader : public FontReader
 {
 public:
-    // Takes the next piece of the file. Returns false once it needs no more:
-    // ENDFONT was read, or the file was refused.
-    bool feed(std::string_view bytes);
-    bool needsMore() const { return m_state != State::Done; }
-    // The file has ended. The font is handed out only when ok; otherwise the
-    // table is blank.
-    ImportResult finish();
+    // Needs no more once ENDFONT was read, or the file was refused.
+    bool feed(std::string_view bytes) override;
+    bool needsMore() const override { return m_state != State::Done; }
+    // Read, or Refused with the problem; the font is handed out only when
+    // read, otherwise the table is blank.
+    ReadResult finish() override;
 
 private:
     enum class State { Start, Header, Properties, Glyph, Bitmap, Done };
@@ -106,8 +105,6 @@ private:
     GlyphTable m_glyphs;
     std::array<bool, GlyphCount> m_clipped {};
 };
-
-ImportResult decodeBdf(std::string_view bytes);
 
 // A BDF 2.1 file of codes 32 to 191, each glyph a 6 x 8 cell with its
 // baseline above the bottom row. name is the file's base name ("lcd-font"

@@ -83,7 +83,7 @@ bool FontFileReader::feed(std::string_view bytes)
             // The first character that differs from the header refuses the
             // file; nothing after it is read.
             if (m_lineLength >= FontFileHeader.size() || c != FontFileHeader[m_lineLength]) {
-                m_status = Status::InvalidFormat;
+                m_status = ReadResult::Status::NotRecognised;
                 m_state = State::Done;
                 return false;
             }
@@ -102,7 +102,7 @@ void FontFileReader::endLine()
 {
     if (m_state == State::Header) {
         if (m_lineLength != FontFileHeader.size()) {
-            m_status = Status::InvalidFormat;
+            m_status = ReadResult::Status::NotRecognised;
             m_state = State::Done;
         } else {
             m_state = State::Glyphs;
@@ -113,7 +113,7 @@ void FontFileReader::endLine()
         for (std::size_t pixel = m_lineLength; pixel < PixelsPerGlyph; ++pixel)
             m_glyphs.SetDot(code, static_cast<int>(pixel), 1);
         if (++m_glyphLines == GlyphCount) {
-            m_status = Status::Complete;
+            m_status = ReadResult::Status::Read;
             m_state = State::Done;
         }
     }
@@ -121,31 +121,28 @@ void FontFileReader::endLine()
     m_lineOpen = false;
 }
 
-FontFileReader::Status FontFileReader::finish()
+ReadResult FontFileReader::finish()
 {
-    if (m_state == State::Done)
-        return m_status;
-    if (!m_sawAnything) {
+    if (m_state != State::Done && !m_sawAnything) {
         m_state = State::Done;
-        return m_status = Status::InvalidFormat;
+        m_status = ReadResult::Status::NotRecognised;
     }
-    if (m_carriageReturns == 2) // a CR CR at the end: an empty last line
-        endLine();
-    else if (m_lineOpen) // a last line without its line end
-        endLine();
+    if (m_state != State::Done) {
+        if (m_carriageReturns == 2) // a CR CR at the end: an empty last line
+            endLine();
+        else if (m_lineOpen) // a last line without its line end
+            endLine();
+    }
     if (m_state != State::Done) {
         m_state = State::Done;
-        m_status = Status::Truncated;
+        m_status = ReadResult::Status::Truncated;
     }
-    return m_status;
-}
-
-FontFileContents decodeFontFile(std::string_view bytes)
-{
-    FontFileReader reader;
-    reader.feed(bytes);
-    const auto status = reader.finish();
-    return {status, reader.glyphLines(), reader.glyphs()};
+    ReadResult result;
+    result.status = m_status;
+    result.glyphLines = m_glyphLines;
+    if (result.ok())
+        result.glyphs = m_glyphs;
+    return result;
 }
 
 } // namespace font

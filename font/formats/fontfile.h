@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/formats/fontreader.h"
 #include "font/glyph.h"
 #include "font/glyphtable.h"
 
@@ -41,24 +42,19 @@ std::optional<Glyph> parseGlyphLine(std::string_view text);
 // conversion twice), a lone LF or a lone CR; the last line needs no line
 // end. In a glyph line every character other than "0" sets its dot, and so
 // does every position past the end of a short line.
-class FontFileReader
+class FontFileReader : public FontReader
 {
 public:
-    enum class Status {
-        Complete, // header and 160 glyph lines: the font is whole
-        InvalidFormat, // empty, or the first line is not exactly the header
-        Truncated, // the file ended before its 161st line
-    };
+    bool feed(std::string_view bytes) override;
+    bool needsMore() const override { return m_state != State::Done; }
+    // Read for the header and 160 glyph lines; NotRecognised for an empty
+    // file, or one whose first line is not exactly the header; Truncated
+    // for one that ended before its 161st line.
+    ReadResult finish() override;
 
-    // Takes the next piece of the file. Returns false once it needs no more.
-    bool feed(std::string_view bytes);
-    // The file has ended.
-    Status finish();
-
-    bool needsMore() const { return m_state != State::Done; }
     // Complete glyph lines read so far (0 to 160).
     int glyphLines() const { return m_glyphLines; }
-    // The table read: whole only when finish() gave Complete.
+    // The table read so far: whole only when finish() gave Read.
     const GlyphTable &glyphs() const { return m_glyphs; }
 
 private:
@@ -67,7 +63,7 @@ private:
     void endLine();
 
     State m_state = State::Header;
-    Status m_status = Status::Truncated;
+    ReadResult::Status m_status = ReadResult::Status::Truncated;
     int m_carriageReturns = 0; // CRs seen since the last line end began
 
     bool m_sawAnything = false;
@@ -76,13 +72,5 @@ private:
     int m_glyphLines = 0;
     GlyphTable m_glyphs;
 };
-
-struct FontFileContents
-{
-    FontFileReader::Status status;
-    int glyphLines;
-    GlyphTable glyphs;
-};
-FontFileContents decodeFontFile(std::string_view bytes);
 
 } // namespace font

@@ -1,5 +1,7 @@
 #include "patterneditor/code/codeforms.h"
 
+#include "identifiers/identifier.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -8,28 +10,22 @@ namespace patterneditor {
 
 namespace {
 
-constexpr std::string_view reservedNames[] = {
-    // C
-    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
-    "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict",
-    "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union",
-    "unsigned", "void", "volatile", "while", "_Alignas", "_Alignof", "_Atomic", "_BitInt", "_Bool",
-    "_Complex", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local", "alignas",
-    "alignof", "bool", "constexpr", "false", "nullptr", "static_assert", "thread_local", "true",
-    "typeof", "typeof_unqual",
-    // C++, as Arduino compiles its sketches
-    "and", "and_eq", "asm", "bitand", "bitor", "catch", "char8_t", "char16_t", "char32_t", "class",
-    "compl", "concept", "consteval", "constinit", "const_cast", "co_await", "co_return", "co_yield",
-    "decltype", "delete", "dynamic_cast", "explicit", "export", "friend", "mutable", "namespace",
-    "new", "noexcept", "not", "not_eq", "operator", "or", "or_eq", "private", "protected", "public",
-    "reinterpret_cast", "requires", "static_cast", "template", "this", "throw", "try", "typeid",
-    "typename", "using", "virtual", "wchar_t", "xor", "xor_eq",
-    // Python
-    "False", "None", "True", "as", "assert", "async", "await", "def", "del", "elif", "except",
-    "finally", "from", "global", "import", "in", "is", "lambda", "nonlocal", "pass", "raise",
-    "with", "yield",
-    // The types of the forms, and Arduino's own: byte byte[8] does not compile.
-    "byte", "word", "boolean", "uint8_t", "bytearray"};
+using identifiers::IdentifierRules;
+using identifiers::Language;
+
+// The forms are C, Arduino's C++ and MicroPython; the types they name, and
+// Arduino's own, are reserved too: byte byte[8] does not compile.
+constexpr Language formLanguages[] = {Language::C, Language::Cpp, Language::Python};
+constexpr std::string_view formTypes[] = {"byte", "word", "boolean", "uint8_t", "bytearray"};
+constexpr IdentifierRules formRules {
+    .others = IdentifierRules::Others::Underscore,
+    .emptyName = "Char0",
+    .digitPrefix = "_",
+    .reservedSuffix = "_",
+    .languages = formLanguages,
+    .stdintNames = false,
+    .alsoReserved = formTypes,
+};
 
 bool isAsciiWordChar(char c)
 {
@@ -45,11 +41,6 @@ bool isDigit(char c)
 bool isWordChar(char c)
 {
     return isAsciiWordChar(c) || static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool isUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 void appendHexByte(std::string &out, unsigned value)
@@ -174,22 +165,7 @@ bool isPunctuation(const std::vector<Token> &list, std::size_t index, char c)
 
 std::string codeIdentifier(const std::string &name)
 {
-    std::string identifier;
-    bool inMultibyte = false;
-    for (char c : name) {
-        // The bytes after the first of a UTF-8 character add nothing.
-        if (inMultibyte && isUtf8Continuation(c))
-            continue;
-        inMultibyte = static_cast<unsigned char>(c) >= 0x80;
-        identifier += isAsciiWordChar(c) ? c : '_';
-    }
-    if (identifier.empty())
-        return "Char0";
-    if (isDigit(identifier.front()))
-        identifier.insert(identifier.begin(), '_');
-    if (std::ranges::find(reservedNames, std::string_view(identifier)) != std::end(reservedNames))
-        identifier += '_';
-    return identifier;
+    return identifiers::identifierOf(name, formRules);
 }
 
 std::string makeCodeForm(CodeForm form, const std::string &name, const CellGrid &grid)

@@ -1,6 +1,7 @@
 #include "font/formats/bdf.h"
 
 #include "tests/support/randomfont.h"
+#include "tests/support/readwhole.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@
 using font::BdfReader;
 using font::GlyphTable;
 using font::ImportProblem;
-using font::ImportResult;
+using font::ReadResult;
 using Kind = ImportProblem::Kind;
 
 Q_DECLARE_METATYPE(Kind)
@@ -84,7 +85,7 @@ QList<int> listOf(const std::vector<int> &codes)
     return QList<int>(codes.begin(), codes.end());
 }
 
-ImportResult readInPieces(const std::string &file, std::size_t pieceSize)
+ReadResult readInPieces(const std::string &file, std::size_t pieceSize)
 {
     BdfReader reader;
     for (std::size_t at = 0; at < file.size() && reader.needsMore(); at += pieceSize)
@@ -263,8 +264,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QStringList, picture);
         QFETCH(QList<int>, clipped);
-        const ImportResult read = font::decodeBdf(file);
-        QVERIFY(read.ok);
+        const ReadResult read = readWhole<BdfReader>(file);
+        QVERIFY(read.ok());
         QCOMPARE(pictureOf(read.glyphs, code), picture);
         QCOMPARE(listOf(read.clippedCodes), clipped);
     }
@@ -346,8 +347,8 @@ private slots:
     {
         QFETCH(std::string, file);
         QFETCH(QStringList, picture);
-        const ImportResult read = font::decodeBdf(file);
-        QVERIFY2(read.ok, read.problem.word.c_str());
+        const ReadResult read = readWhole<BdfReader>(file);
+        QVERIFY2(read.ok(), read.problem.word.c_str());
         // Every code the file lacks is blank.
         QCOMPARE(pictureOf(read.glyphs, 65), picture);
         QVERIFY(read.glyphs == tableOf(65, picture));
@@ -381,8 +382,8 @@ private slots:
     {
         QFETCH(std::string, file);
         QFETCH(QList<int>, clipped);
-        const ImportResult read = font::decodeBdf(file);
-        QVERIFY(read.ok);
+        const ReadResult read = readWhole<BdfReader>(file);
+        QVERIFY(read.ok());
         QCOMPARE(listOf(read.clippedCodes), clipped);
     }
 
@@ -561,8 +562,8 @@ private slots:
         QFETCH(long long, limit);
         QFETCH(std::string, word);
         for (const std::size_t pieceSize : {file.size() + 1, std::size_t(1)}) {
-            const ImportResult read = readInPieces(file, pieceSize);
-            QVERIFY(!read.ok);
+            const ReadResult read = readInPieces(file, pieceSize);
+            QVERIFY(!read.ok());
             QCOMPARE(read.problem.kind, kind);
             QCOMPARE(read.problem.line, line);
             QCOMPARE(read.problem.value, value);
@@ -600,10 +601,10 @@ private slots:
     void piecesAsWhole()
     {
         QFETCH(std::string, file);
-        const ImportResult whole = font::decodeBdf(file);
+        const ReadResult whole = readWhole<BdfReader>(file);
         for (const std::size_t pieceSize : {1, 2, 3, 5, 64, 1023, 1024, 1025, 4096}) {
-            const ImportResult pieces = readInPieces(file, pieceSize);
-            QCOMPARE(pieces.ok, whole.ok);
+            const ReadResult pieces = readInPieces(file, pieceSize);
+            QCOMPARE(pieces.ok(), whole.ok());
             QVERIFY(pieces.glyphs == whole.glyphs);
             QCOMPARE(listOf(pieces.clippedCodes), listOf(whole.clippedCodes));
             QCOMPARE(pieces.problem.kind, whole.problem.kind);
@@ -625,8 +626,8 @@ private slots:
         QVERIFY(!reader.feed("\nSTARTCHAR"));
         QVERIFY(!reader.needsMore());
         QVERIFY(!reader.feed("more"));
-        const ImportResult read = reader.finish();
-        QVERIFY(read.ok);
+        const ReadResult read = reader.finish();
+        QVERIFY(read.ok());
         QVERIFY(read.glyphs == randomFont(9));
 
         BdfReader refused;
@@ -641,7 +642,7 @@ private slots:
             QVERIFY(longLine.feed(megabyte));
         longLine.feed("\n");
         longLine.feed(file.substr(14));
-        QVERIFY(longLine.finish().ok);
+        QVERIFY(longLine.finish().ok());
     }
 
     // Every glyph a file may hold is read, and one more is refused; no table
@@ -650,10 +651,10 @@ private slots:
     // font in place of the user's: it is refused.
     void noGlyphOfTheFontsCodes()
     {
-        const ImportResult read =
-            font::decodeBdf(fontOf(glyph("321", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
-                                   glyph("-1", "6 8 0 -1", std::vector<std::string>(8, "FC"))));
-        QVERIFY(!read.ok);
+        const ReadResult read = readWhole<BdfReader>(
+            fontOf(glyph("321", "6 8 0 -1", std::vector<std::string>(8, "FC")) +
+                   glyph("-1", "6 8 0 -1", std::vector<std::string>(8, "FC"))));
+        QVERIFY(!read.ok());
         QCOMPARE(read.problem.kind, Kind::NoGlyphs);
     }
 
@@ -672,10 +673,10 @@ private slots:
             QVERIFY(reader.feed(block));
         BdfReader oneMore = reader;
         reader.feed("ENDFONT\n");
-        QVERIFY(reader.finish().ok);
+        QVERIFY(reader.finish().ok());
         oneMore.feed("STARTCHAR x\n");
-        const ImportResult refused = oneMore.finish();
-        QVERIFY(!refused.ok);
+        const ReadResult refused = oneMore.finish();
+        QVERIFY(!refused.ok());
         QCOMPARE(refused.problem.kind, Kind::TooLarge);
         QCOMPARE(refused.problem.line, 7 + 5 * font::BdfMaxGlyphs + 1);
         QCOMPARE(refused.problem.value, font::BdfMaxGlyphs + 1);
@@ -770,7 +771,7 @@ private slots:
         QCOMPARE(xlfd, "-pixelkiln-" + family + "-medium-r-normal--8-80-75-75-c-60-iso8859-1");
         QCOMPARE(std::count(xlfd.begin(), xlfd.end(), '-'), 14);
         QVERIFY(file.find("\nFAMILY_NAME \"" + family + "\"\n") != std::string::npos);
-        QVERIFY(font::decodeBdf(file).ok);
+        QVERIFY(readWhole<BdfReader>(file).ok());
     }
 
     void roundTrip_data()
@@ -789,8 +790,8 @@ private slots:
     void roundTrip()
     {
         QFETCH(GlyphTable, glyphs);
-        const ImportResult read = font::decodeBdf(font::encodeBdf(glyphs, "round"));
-        QVERIFY(read.ok);
+        const ReadResult read = readWhole<BdfReader>(font::encodeBdf(glyphs, "round"));
+        QVERIFY(read.ok());
         QVERIFY(read.glyphs == glyphs);
         QVERIFY(read.clippedCodes.empty());
     }
@@ -815,8 +816,8 @@ private slots:
             QSKIP("pcf2bdf is not installed");
         const QString back = scratch.filePath(QStringLiteral("back.bdf"));
         QCOMPARE(run(QStringLiteral("pcf2bdf"), {QStringLiteral("-o"), back, pcf}).exitCode, 0);
-        const ImportResult read = font::decodeBdf(readFile(back));
-        QVERIFY(read.ok);
+        const ReadResult read = readWhole<BdfReader>(readFile(back));
+        QVERIFY(read.ok());
         QVERIFY(read.glyphs == glyphs);
         QVERIFY(read.clippedCodes.empty());
     }
@@ -850,8 +851,8 @@ private slots:
         const std::string bdf = x11FontAsBdf(QStringLiteral("5x8"), scratch);
         if (bdf.empty())
             QSKIP("5x8.pcf.gz (xfonts-base) or pcf2bdf is not installed");
-        const ImportResult read = font::decodeBdf(bdf);
-        QVERIFY(read.ok);
+        const ReadResult read = readWhole<BdfReader>(bdf);
+        QVERIFY(read.ok());
         QCOMPARE(pictureOf(read.glyphs, code), picture);
         QCOMPARE(listOf(read.clippedCodes), QList<int>());
     }
@@ -879,8 +880,8 @@ private slots:
         QVERIFY(file.ends_with("ENDFONT\n"));
         QVERIFY(file.find("\nFONT_ASCENT 7\n") != std::string::npos);
 
-        const ImportResult read = font::decodeBdf(file);
-        QVERIFY(read.ok);
+        const ReadResult read = readWhole<BdfReader>(file);
+        QVERIFY(read.ok());
         const std::set<int> clipped(read.clippedCodes.begin(), read.clippedCodes.end());
         for (const char descender : {'g', 'j', 'p', 'q', 'y', '_'})
             QVERIFY2(clipped.count(descender) == 1, std::string(1, descender).c_str());

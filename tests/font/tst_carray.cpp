@@ -1,6 +1,8 @@
-#include "font/formats/carray.h"
+#include "font/formats/carrayreader.h"
+#include "font/formats/cheaderwriter.h"
 
 #include "tests/support/randomfont.h"
+#include "tests/support/readwhole.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,7 +22,7 @@
 
 using font::CArrayReader;
 using font::GlyphTable;
-using font::ImportResult;
+using font::ReadResult;
 using Kind = font::ImportProblem::Kind;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -107,7 +109,7 @@ std::string glyphListsOf(const Bytes &values)
     return text + "};\n";
 }
 
-ImportResult inPieces(const std::string &file, unsigned seed)
+ReadResult inPieces(const std::string &file, unsigned seed)
 {
     std::mt19937 random(seed);
     CArrayReader reader;
@@ -120,10 +122,10 @@ ImportResult inPieces(const std::string &file, unsigned seed)
     return reader.finish();
 }
 
-QString problemText(const ImportResult &result)
+QString problemText(const ReadResult &result)
 {
     return QStringLiteral("ok %1 kind %2 line %3 value %4")
-        .arg(result.ok)
+        .arg(result.ok())
         .arg(static_cast<int>(result.problem.kind))
         .arg(result.problem.line)
         .arg(result.problem.value);
@@ -203,8 +205,8 @@ private slots:
         QFETCH(Bytes, bytes);
         const std::string file =
             "static const unsigned char font[] = {" + first + ", " + hexList(Bytes(954, 0)) + "};";
-        const ImportResult read = font::decodeCArray(file);
-        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        const ReadResult read = readWhole<CArrayReader>(file);
+        QVERIFY2(read.ok(), qPrintable(problemText(read)));
         QCOMPARE(columnBytes(read.glyphs, 32, 32), bytes);
         QCOMPARE(columnBytes(read.glyphs, 33), Bytes(159 * 6, 0));
     }
@@ -275,11 +277,11 @@ private slots:
     void firstList()
     {
         QFETCH(std::string, source);
-        const ImportResult read = font::decodeCArray(source);
-        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        const ReadResult read = readWhole<CArrayReader>(source);
+        QVERIFY2(read.ok(), qPrintable(problemText(read)));
         QCOMPARE(columnBytes(read.glyphs), pattern(960));
-        const ImportResult pieces = inPieces(source, 1);
-        QVERIFY(pieces.ok);
+        const ReadResult pieces = inPieces(source, 1);
+        QVERIFY(pieces.ok());
         QVERIFY(pieces.glyphs == read.glyphs);
     }
 
@@ -308,8 +310,8 @@ private slots:
         QFETCH(int, firstCode);
         QFETCH(int, columns);
         const Bytes values = pattern(count);
-        const ImportResult read = font::decodeCArray(arrayOf(values));
-        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        const ReadResult read = readWhole<CArrayReader>(arrayOf(values));
+        QVERIFY2(read.ok(), qPrintable(problemText(read)));
         Bytes expected;
         for (int code = 32; code <= 191; ++code) {
             const int glyph = code - firstCode;
@@ -333,9 +335,9 @@ private slots:
     {
         QFETCH(int, count);
         // The list opens on line 3.
-        const ImportResult read =
-            font::decodeCArray("#include <stdint.h>\n\n" + arrayOf(pattern(count)));
-        QVERIFY(!read.ok);
+        const ReadResult read =
+            readWhole<CArrayReader>("#include <stdint.h>\n\n" + arrayOf(pattern(count)));
+        QVERIFY(!read.ok());
         QVERIFY(read.glyphs == GlyphTable());
         if (count < 475) { // shorter than any font: a list of something else
             QCOMPARE(read.problem.kind, Kind::NoArray);
@@ -382,8 +384,8 @@ private slots:
         const GlyphTable glyphs = randomFont(21);
         const std::string source =
             before + (fontFollows ? font::encodeCHeader(glyphs, "lcd") : std::string());
-        const ImportResult read = font::decodeCArray(source);
-        QCOMPARE(read.ok, fontFollows);
+        const ReadResult read = readWhole<CArrayReader>(source);
+        QCOMPARE(read.ok(), fontFollows);
         if (fontFollows) {
             QVERIFY(read.glyphs == glyphs);
             return;
@@ -465,8 +467,8 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(long long, line);
         QFETCH(long long, value);
-        const ImportResult read = font::decodeCArray(source);
-        QVERIFY(!read.ok);
+        const ReadResult read = readWhole<CArrayReader>(source);
+        QVERIFY(!read.ok());
         QCOMPARE(read.problem.kind, kind);
         QCOMPARE(read.problem.line, line);
         QCOMPARE(read.problem.value, value);
@@ -489,14 +491,14 @@ private slots:
         }
         QVERIFY(!reader.feed("};\nmore"));
         QVERIFY(!reader.needsMore());
-        const ImportResult read = reader.finish();
-        QVERIFY(read.ok);
+        const ReadResult read = reader.finish();
+        QVERIFY(read.ok());
         QCOMPARE(columnBytes(read.glyphs), pattern(960));
 
         for (unsigned seed = 0; seed < 20; ++seed) {
             const std::string source = "/* a font */\n#define W 6\n" + glyphListsOf(pattern(960));
-            const ImportResult pieces = inPieces(source, seed);
-            QVERIFY(pieces.ok);
+            const ReadResult pieces = inPieces(source, seed);
+            QVERIFY(pieces.ok());
             QCOMPARE(columnBytes(pieces.glyphs), pattern(960));
         }
     }
@@ -545,10 +547,10 @@ private slots:
         for (int i = 0; i < 128; ++i)
             reader.feed(piece);
         reader.feed(end);
-        const ImportResult read = reader.finish();
+        const ReadResult read = reader.finish();
         allocationsCounted = false;
         QCOMPARE(allocations.load(), 0L);
-        QCOMPARE(read.ok, ok);
+        QCOMPARE(read.ok(), ok);
         if (!ok) {
             QCOMPARE(read.problem.kind, kind);
             QCOMPARE(read.problem.value, value);
@@ -574,8 +576,8 @@ private slots:
         QFETCH(GlyphTable, glyphs);
         QFETCH(std::string, name);
         const std::string header = font::encodeCHeader(glyphs, name);
-        const ImportResult read = font::decodeCArray(header);
-        QVERIFY2(read.ok, qPrintable(problemText(read)));
+        const ReadResult read = readWhole<CArrayReader>(header);
+        QVERIFY2(read.ok(), qPrintable(problemText(read)));
         QVERIFY(read.glyphs == glyphs);
     }
 

@@ -1,6 +1,7 @@
 #include "font/formats/fontfile.h"
 
 #include "tests/support/randomfont.h"
+#include "tests/support/readwhole.h"
 
 #include <QTest>
 
@@ -9,7 +10,7 @@
 
 using font::FontFileReader;
 using font::GlyphTable;
-using Status = FontFileReader::Status;
+using Status = font::ReadResult::Status;
 
 Q_DECLARE_METATYPE(Status)
 
@@ -71,8 +72,8 @@ private slots:
     void roundTrip()
     {
         const GlyphTable glyphs = randomFont(11);
-        const auto read = font::decodeFontFile(font::encodeFontFile(glyphs));
-        QCOMPARE(read.status, Status::Complete);
+        const auto read = readWhole<FontFileReader>(font::encodeFontFile(glyphs));
+        QCOMPARE(read.status, Status::Read);
         QCOMPARE(read.glyphLines, 160);
         QVERIFY(read.glyphs == glyphs);
     }
@@ -82,17 +83,17 @@ private slots:
         QTest::addColumn<std::string>("file");
         QTest::addColumn<Status>("status");
         const std::string lines = fileOf(blankLines()).substr(16);
-        QTest::newRow("the header") << fileOf(blankLines()) << Status::Complete;
-        QTest::newRow("empty file") << std::string() << Status::InvalidFormat;
-        QTest::newRow("lower case") << "pixelkiln font\r\n" + lines << Status::InvalidFormat;
-        QTest::newRow("blank before") << " PIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
-        QTest::newRow("blank after") << "PIXELKILN FONT \r\n" + lines << Status::InvalidFormat;
+        QTest::newRow("the header") << fileOf(blankLines()) << Status::Read;
+        QTest::newRow("empty file") << std::string() << Status::NotRecognised;
+        QTest::newRow("lower case") << "pixelkiln font\r\n" + lines << Status::NotRecognised;
+        QTest::newRow("blank before") << " PIXELKILN FONT\r\n" + lines << Status::NotRecognised;
+        QTest::newRow("blank after") << "PIXELKILN FONT \r\n" + lines << Status::NotRecognised;
         QTest::newRow("byte-order mark")
-            << "\xEF\xBB\xBFPIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
-        QTest::newRow("shorter") << "PIXELKILN\r\n" + lines << Status::InvalidFormat;
+            << "\xEF\xBB\xBFPIXELKILN FONT\r\n" + lines << Status::NotRecognised;
+        QTest::newRow("shorter") << "PIXELKILN\r\n" + lines << Status::NotRecognised;
         QTest::newRow("blank first line")
-            << "\r\nPIXELKILN FONT\r\n" + lines << Status::InvalidFormat;
-        QTest::newRow("one line end alone") << std::string("\n") << Status::InvalidFormat;
+            << "\r\nPIXELKILN FONT\r\n" + lines << Status::NotRecognised;
+        QTest::newRow("one line end alone") << std::string("\n") << Status::NotRecognised;
         QTest::newRow("header alone") << headerLine + "\r\n" << Status::Truncated;
         QTest::newRow("header without line end") << headerLine << Status::Truncated;
     }
@@ -101,9 +102,9 @@ private slots:
     {
         QFETCH(std::string, file);
         QFETCH(Status, status);
-        const auto read = font::decodeFontFile(file);
+        const auto read = readWhole<FontFileReader>(file);
         QCOMPARE(read.status, status);
-        if (status != Status::Complete)
+        if (status != Status::Read)
             QVERIFY(read.glyphLines < 160);
     }
 
@@ -132,8 +133,8 @@ private slots:
         std::vector<std::string> lines = blankLines();
         lines[0] = line; // code 32
         lines[159] = line; // code 191
-        const auto read = font::decodeFontFile(fileOf(lines));
-        QCOMPARE(read.status, Status::Complete);
+        const auto read = readWhole<FontFileReader>(fileOf(lines));
+        QCOMPARE(read.status, Status::Read);
         QCOMPARE(dotsOf(read.glyphs, 32), dots);
         QCOMPARE(dotsOf(read.glyphs, 191), dots);
         QCOMPARE(dotsOf(read.glyphs, 33), QString(48, u'0'));
@@ -167,8 +168,8 @@ private slots:
     void lineEnds()
     {
         QFETCH(std::string, file);
-        const auto read = font::decodeFontFile(file);
-        QCOMPARE(read.status, Status::Complete);
+        const auto read = readWhole<FontFileReader>(file);
+        QCOMPARE(read.status, Status::Read);
         QVERIFY(read.glyphs == randomFont(3));
     }
 
@@ -183,7 +184,7 @@ private slots:
     void truncated()
     {
         QFETCH(int, lines);
-        const auto read = font::decodeFontFile(fileOf(blankLines(lines)));
+        const auto read = readWhole<FontFileReader>(fileOf(blankLines(lines)));
         QCOMPARE(read.status, Status::Truncated);
         QCOMPARE(read.glyphLines, lines);
     }
@@ -212,17 +213,17 @@ private slots:
         QFETCH(std::string, glyphLines);
         QFETCH(int, count);
         const std::string file = "PIXELKILN FONT\r\n" + glyphLines;
-        const auto whole = font::decodeFontFile(file);
+        const auto whole = readWhole<FontFileReader>(file);
         QCOMPARE(whole.status, Status::Truncated);
         QCOMPARE(whole.glyphLines, count);
         // The same in pieces of one byte.
         FontFileReader reader;
         for (char c : file)
             reader.feed(std::string_view(&c, 1));
-        QCOMPARE(reader.finish(), Status::Truncated);
+        QCOMPARE(reader.finish().status, Status::Truncated);
         QCOMPARE(reader.glyphLines(), count);
         // The header's own line end may be doubled too.
-        QCOMPARE(font::decodeFontFile("PIXELKILN FONT\r\r\n" + glyphLines).glyphLines, count);
+        QCOMPARE(readWhole<FontFileReader>("PIXELKILN FONT\r\r\n" + glyphLines).glyphLines, count);
     }
 
     // A glyph's text is its line of the font file, and reads back as the glyph.
@@ -281,12 +282,12 @@ private slots:
             reader.feed(std::string_view(&c, 1));
         QVERIFY(!reader.needsMore());
         QVERIFY(!reader.feed("more"));
-        QCOMPARE(reader.finish(), Status::Complete);
+        QCOMPARE(reader.finish().status, Status::Read);
         QVERIFY(reader.glyphs() == randomFont(5));
 
         FontFileReader refused;
         QVERIFY(!refused.feed("PIXELKILN FONTS")); // refused at the 15th character
-        QCOMPARE(refused.finish(), Status::InvalidFormat);
+        QCOMPARE(refused.finish().status, Status::NotRecognised);
 
         FontFileReader longLine;
         longLine.feed(headerLine + "\r\n");
@@ -294,7 +295,7 @@ private slots:
         for (int i = 0; i < 8; ++i) // one 8 MB line for code 32
             QVERIFY(longLine.feed(megabyte));
         longLine.feed("\r\n" + fileOf(blankLines(159)).substr(16));
-        QCOMPARE(longLine.finish(), Status::Complete);
+        QCOMPARE(longLine.finish().status, Status::Read);
         QCOMPARE(longLine.glyphs(), GlyphTable());
     }
 };

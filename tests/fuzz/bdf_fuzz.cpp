@@ -5,6 +5,8 @@
 
 #include "font/formats/bdf.h"
 
+#include "tests/support/readwhole.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -20,9 +22,9 @@ void require(bool condition)
         std::abort();
 }
 
-bool sameResult(const font::ImportResult &a, const font::ImportResult &b)
+bool sameResult(const font::ReadResult &a, const font::ReadResult &b)
 {
-    return a.ok == b.ok && a.glyphs == b.glyphs && a.clippedCodes == b.clippedCodes &&
+    return a.status == b.status && a.glyphs == b.glyphs && a.clippedCodes == b.clippedCodes &&
         a.problem.kind == b.problem.kind && a.problem.line == b.problem.line &&
         a.problem.value == b.problem.value && a.problem.limit == b.problem.limit &&
         a.problem.word == b.problem.word;
@@ -31,7 +33,7 @@ bool sameResult(const font::ImportResult &a, const font::ImportResult &b)
 // The pieces are cut where a generator seeded from the bytes says, so that
 // a run is repeatable: mostly short pieces, now and then one past the line
 // the reader keeps.
-font::ImportResult readInPieces(std::string_view bytes)
+font::ReadResult readInPieces(std::string_view bytes)
 {
     std::uint32_t seed = 2166136261u;
     for (const char c : bytes)
@@ -53,12 +55,12 @@ font::ImportResult readInPieces(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const font::ImportResult whole = font::decodeBdf(bytes);
+    const font::ReadResult whole = readWhole<font::BdfReader>(bytes);
     require(sameResult(readInPieces(bytes), whole));
 
     const long long lines = std::count(bytes.begin(), bytes.end(), '\n') +
         (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
-    if (!whole.ok) {
+    if (!whole.ok()) {
         require(whole.problem.line >= 0 && whole.problem.line <= lines);
         require(whole.glyphs == font::GlyphTable());
         require(whole.clippedCodes.empty());
@@ -71,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(font::isEditableCode(code));
 
     const std::string written = font::encodeBdf(whole.glyphs, "fuzz");
-    const font::ImportResult again = font::decodeBdf(written);
-    require(again.ok);
+    const font::ReadResult again = readWhole<font::BdfReader>(written);
+    require(again.ok());
     require(again.glyphs == whole.glyphs);
     require(again.clippedCodes.empty());
     return 0;

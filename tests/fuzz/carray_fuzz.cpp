@@ -4,7 +4,10 @@
 // unchanged through the header writer. The array's name made from the same
 // bytes must be an identifier.
 
-#include "font/formats/carray.h"
+#include "font/formats/carrayreader.h"
+#include "font/formats/cheaderwriter.h"
+
+#include "tests/support/readwhole.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,12 +23,12 @@ void require(bool condition)
         std::abort();
 }
 
-bool same(const font::ImportResult &a, const font::ImportResult &b)
+bool same(const font::ReadResult &a, const font::ReadResult &b)
 {
-    return a.ok == b.ok && a.problem.kind == b.problem.kind && a.problem.line == b.problem.line &&
-        a.problem.value == b.problem.value && a.problem.limit == b.problem.limit &&
-        a.problem.word == b.problem.word && a.glyphs == b.glyphs &&
-        a.clippedCodes == b.clippedCodes;
+    return a.status == b.status && a.problem.kind == b.problem.kind &&
+        a.problem.line == b.problem.line && a.problem.value == b.problem.value &&
+        a.problem.limit == b.problem.limit && a.problem.word == b.problem.word &&
+        a.glyphs == b.glyphs && a.clippedCodes == b.clippedCodes;
 }
 
 bool isIdentifier(const std::string &name)
@@ -41,7 +44,7 @@ bool isIdentifier(const std::string &name)
 }
 
 // The bytes fed in pieces of 1 to max bytes, their sizes drawn from seed.
-font::ImportResult inPieces(std::string_view bytes, unsigned seed, std::size_t max)
+font::ReadResult inPieces(std::string_view bytes, unsigned seed, std::size_t max)
 {
     std::minstd_rand random(seed);
     font::CArrayReader reader;
@@ -64,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     font::CArrayReader reader;
     reader.feed(bytes);
     const bool wantedMore = reader.needsMore();
-    const font::ImportResult whole = reader.finish();
+    const font::ReadResult whole = reader.finish();
     require(!reader.needsMore());
-    require(!whole.ok || !wantedMore);
-    if (!whole.ok) {
+    require(!whole.ok() || !wantedMore);
+    if (!whole.ok()) {
         const Kind kind = whole.problem.kind;
         require(kind == Kind::NoArray || kind == Kind::WrongCount || kind == Kind::ValueTooLarge ||
                 kind == Kind::NegativeValue);
@@ -84,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::string name = font::cIdentifier(bytes.substr(0, 40));
     require(isIdentifier(name));
-    if (whole.ok) {
-        const font::ImportResult again =
-            font::decodeCArray(font::encodeCHeader(whole.glyphs, name));
-        require(again.ok);
+    if (whole.ok()) {
+        const font::ReadResult again =
+            readWhole<font::CArrayReader>(font::encodeCHeader(whole.glyphs, name));
+        require(again.ok());
         require(again.glyphs == whole.glyphs);
     }
     return 0;

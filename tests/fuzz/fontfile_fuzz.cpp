@@ -14,6 +14,25 @@
 
 namespace {
 
+using Status = font::ReadResult::Status;
+
+// What a reading came to, with the glyph lines read even where the file was
+// cut short.
+struct Reading
+{
+    Status status;
+    int glyphLines;
+    font::GlyphTable glyphs;
+};
+
+Reading readWhole(std::string_view bytes)
+{
+    font::FontFileReader reader;
+    reader.feed(bytes);
+    const font::ReadResult read = reader.finish();
+    return {read.status, reader.glyphLines(), reader.glyphs()};
+}
+
 void require(bool condition)
 {
     if (!condition)
@@ -23,9 +42,8 @@ void require(bool condition)
 // The rules read the plain way: split the whole file into lines at CR CR LF,
 // CR LF, a lone CR or a lone LF (a last line needs no line end), check the
 // first line, and set every dot whose character is not "0" or is missing.
-font::FontFileContents plainReading(std::string_view bytes)
+Reading plainReading(std::string_view bytes)
 {
-    using Status = font::FontFileReader::Status;
     std::vector<std::string> lines;
     std::string line;
     bool open = false;
@@ -47,7 +65,7 @@ font::FontFileContents plainReading(std::string_view bytes)
     if (open)
         lines.push_back(line);
 
-    font::FontFileContents read {Status::InvalidFormat, 0, {}};
+    Reading read {Status::NotRecognised, 0, {}};
     if (lines.empty() || lines[0] != font::FontFileHeader)
         return read;
     const int glyphLines = std::min<int>(font::GlyphCount, static_cast<int>(lines.size()) - 1);
@@ -60,7 +78,7 @@ font::FontFileContents plainReading(std::string_view bytes)
         }
     }
     read.glyphLines = glyphLines;
-    read.status = glyphLines == font::GlyphCount ? Status::Complete : Status::Truncated;
+    read.status = glyphLines == font::GlyphCount ? Status::Read : Status::Truncated;
     return read;
 }
 
@@ -69,13 +87,12 @@ font::FontFileContents plainReading(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const font::FontFileContents whole = font::decodeFontFile(bytes);
+    const Reading whole = readWhole(bytes);
     require(whole.glyphLines >= 0 && whole.glyphLines <= font::GlyphCount);
-    require((whole.status == font::FontFileReader::Status::Complete) ==
-            (whole.glyphLines == font::GlyphCount));
-    const font::FontFileContents plain = plainReading(bytes);
+    require((whole.status == Status::Read) == (whole.glyphLines == font::GlyphCount));
+    const Reading plain = plainReading(bytes);
     require(plain.status == whole.status);
-    if (whole.status != font::FontFileReader::Status::InvalidFormat) {
+    if (whole.status != Status::NotRecognised) {
         require(plain.glyphLines == whole.glyphLines);
         // A table is handed on only when whole; compare what was read.
         for (int n = 0; n < whole.glyphLines; ++n)
@@ -89,15 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t split = size == 0 ? 0 : data[0] % (size + 1);
     if (pieces.feed(bytes.substr(0, split)))
         pieces.feed(bytes.substr(split));
-    require(pieces.finish() == whole.status);
+    require(pieces.finish().status == whole.status);
     require(pieces.glyphLines() == whole.glyphLines);
 
-    if (whole.status == font::FontFileReader::Status::Complete) {
+    if (whole.status == Status::Read) {
         require(pieces.glyphs() == whole.glyphs);
         const std::string written = font::encodeFontFile(whole.glyphs);
         require(written.size() == font::FontFileSize);
-        const font::FontFileContents again = font::decodeFontFile(written);
-        require(again.status == font::FontFileReader::Status::Complete);
+        const Reading again = readWhole(written);
+        require(again.status == Status::Read);
         require(again.glyphs == whole.glyphs);
     }
     return 0;

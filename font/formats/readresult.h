@@ -3,20 +3,11 @@
 #include "font/glyphtable.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace font {
 
-// The font formats a file may hold, told by its content: pixelkiln's own
-// (its first line "PIXELKILN FONT"), BDF ("STARTFONT"), or C or C++ source
-// with an initializer list of column bytes. Anything else is no font.
-enum class FontFormat { Pixelkiln, Bdf, CArray };
-// From the first bytes of a file: at least as many as the longer of the two
-// first words, or the whole file where it is shorter.
-FontFormat formatOf(std::string_view start);
-
-// Why an import refused its file. The front end words the message; the
+// Why a reader refused its file. The front end words the message; the
 // numbers and the word are what it needs for that.
 struct ImportProblem
 {
@@ -40,16 +31,28 @@ struct ImportProblem
     std::string word;
 };
 
-// What an import came to: the font, whole, or the problem. The font is only
-// to be used when ok.
-struct ImportResult
+// What a reader came to, the same for every format. The font is only to be
+// used when ok().
+struct ReadResult
 {
-    bool ok = false;
+    enum class Status {
+        Read, // the font, whole
+        // The content is not the format's at all: pixelkiln's own without its
+        // first line, C without a font array (problem NoArray, with the line
+        // of a list that never closed).
+        NotRecognised,
+        Truncated, // pixelkiln's own: the file ended before its 160th glyph line
+        Refused, // the format's, but not a font to take; problem says why
+    };
+    Status status = Status::NotRecognised;
     ImportProblem problem;
-    GlyphTable glyphs;
+    GlyphTable glyphs; // blank unless ok()
     // Codes of the glyphs that had dots outside the 6 x 8 cell, which were
-    // left out; the import still counts as good.
+    // left out; the font still counts as read.
     std::vector<int> clippedCodes;
+    int glyphLines = 0; // pixelkiln's own: the complete glyph lines (0 to 160)
+
+    bool ok() const { return status == Status::Read; }
 };
 
 } // namespace font

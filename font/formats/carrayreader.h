@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/formats/fontimport.h"
+#include "font/formats/fontreader.h"
 #include "font/glyphtable.h"
 
 #include <array>
@@ -34,22 +34,22 @@ namespace font {
 // 191 are kept, in a buffer of fixed size, and a literal is taken digit by
 // digit, so a huge file or literal costs no more memory than a small one.
 // Reading stops at the end of the first list.
-class CArrayReader
+class CArrayReader : public FontReader
 {
 public:
-    // Takes the next piece of the file. Returns false once it needs no more.
-    bool feed(std::string_view bytes);
-    bool needsMore() const { return !m_done; }
-    // The file has ended. Ok for the first list read whole whose values are
-    // bytes and whose shape is one of those above; lists before it that are
-    // not are passed over. Else the problem of the first list of at least 475
+    bool feed(std::string_view bytes) override;
+    bool needsMore() const override { return !m_done; }
+    // Read for the first list read whole whose values are bytes and whose
+    // shape is one of those above; lists before it that are not are passed
+    // over. Else Refused with the problem of the first list of at least 475
     // values, or with a bad value, with its line (from 1): ValueTooLarge
     // (limit 255) or NegativeValue for the first bad value, a value beyond
     // 64 bits reading as the largest long long; WrongCount with N and the
-    // line of the list's opening brace. NoArray when there is none (line 0,
-    // or the line of a list that never closed), and for a file with a NUL
-    // byte or one longer than 16 MiB where no font came first.
-    ImportResult finish();
+    // line of the list's opening brace. NotRecognised, with the problem
+    // NoArray, when there is none (line 0, or the line of a list that never
+    // closed), and for a file with a NUL byte or one longer than 16 MiB where
+    // no font came first: such a file is no C source of a font.
+    ReadResult finish() override;
 
 private:
     // The shortest font: 95 glyphs of five columns.
@@ -110,7 +110,7 @@ private:
     void complete();
 
     bool m_done = false;
-    ImportResult m_result;
+    ReadResult m_result;
     long long m_bytesRead = 0;
     bool m_refused = false; // a list that was no font, told where none is
     ImportProblem m_refusal;
@@ -142,31 +142,5 @@ private:
     ImportProblem m_problem;
     std::array<std::uint8_t, KeptValues> m_values {};
 };
-
-ImportResult decodeCArray(std::string_view bytes);
-
-// The array's name made from a file's base name ("lcd_font" for "lcd-font"):
-// letters and digits are kept, every run of other characters becomes one
-// underscore and underscores at either end are dropped, so the name is never
-// reserved (no leading underscore, no double one). An empty result becomes
-// "font", one that starts with a digit gets "font_" before it, and one that is
-// a C or C++ keyword, "main", "std" or a name <stdint.h> may declare (ending
-// in "_t"; INT... or UINT... ending in _MAX, _MIN, _WIDTH or _C; the limits
-// of size_t, ptrdiff_t, sig_atomic_t, wchar_t and wint_t) gets "_font" after.
-std::string cIdentifier(std::string_view name);
-
-// A C header (C99 and C++) holding one array of the 960 column bytes of codes
-// 32 to 191, as the display receives them, each glyph under a comment with
-// its code, its character and a picture of its dots. name is the file's base
-// name; the array is named by cIdentifier(name).
-//
-// A header (CSource::No) defines the array static, for each file that
-// includes it. A source file (CSource::Yes, for a .c or .cpp) defines it
-// once for the program, with external linkage, after a declaration that
-// other files may copy: compiled on its own, a static array that nothing in
-// the file reads would draw a warning.
-enum class CSource { No, Yes };
-std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name,
-                          CSource source = CSource::No);
 
 } // namespace font

@@ -1,0 +1,92 @@
+#include "document/formatmessages.h"
+
+#include <QStringList>
+
+namespace editor {
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString FormatMessages::importProblem(const font::ImportProblem &problem)
+{
+    using Kind = font::ImportProblem::Kind;
+    const QString value = QString::number(problem.value);
+    switch (problem.kind) {
+    case Kind::NoArray:
+        return tr("no array of column bytes");
+    case Kind::WrongCount:
+        return tr("the array holds %1 values, but a font array holds 6 or 5 column bytes for "
+                  "each of 95, 96, 128, 160 or 256 glyphs")
+            .arg(value);
+    case Kind::ValueTooLarge:
+        return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
+    case Kind::NegativeValue:
+        return tr("%1 is negative, but a column byte is 0 to 255").arg(value);
+    case Kind::NotHex:
+        return tr("a bitmap row is not hexadecimal, or too short for the glyph's width");
+    case Kind::RowCount:
+        return tr("the bitmap has %1 rows where its BBX says %2")
+            .arg(value, QString::number(problem.limit));
+    case Kind::MissingEndChar:
+        return tr("a glyph ends without ENDCHAR");
+    case Kind::MissingEndFont:
+        return tr("the file ends without ENDFONT");
+    case Kind::TooLarge:
+        return tr("%1 is more than a font can hold here (at most %2)")
+            .arg(value, QString::number(problem.limit));
+    case Kind::NoGlyphs:
+        return tr("the font has no glyph with a code from 32 to 191");
+    case Kind::BadLine:
+        return tr("a %1 line is missing, out of place or incomplete")
+            .arg(QString::fromStdString(problem.word));
+    }
+    return tr("the file cannot be read as a font");
+}
+
+QString FormatMessages::clippedGlyphs(const QString &path, const std::vector<int> &codes)
+{
+    if (codes.empty())
+        return {};
+    if (codes.size() == 1)
+        return tr("1 glyph of %1 had dots outside the 6 x 8 cell, which were left out: code %2.")
+            .arg(path, QString::number(codes.front()));
+    QStringList numbers;
+    for (const int code : codes)
+        numbers << QString::number(code);
+    return tr("%1 glyphs of %2 had dots outside the 6 x 8 cell, which were left out: codes %3.")
+        .arg(QString::number(numbers.size()), path, numbers.join(QStringLiteral(", ")));
+}
+
+QString FormatMessages::notRecognised(const QString &path)
+{
+    QStringList titles;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        if (format.reads())
+            titles << fromView(format.title);
+    }
+    return tr("%1 is not a font file that pixelkiln reads (%2)")
+        .arg(path, titles.join(QStringLiteral(", ")));
+}
+
+QString FormatMessages::writtenFormatNames()
+{
+    QStringList names;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        if (format.writes())
+            names << fromView(format.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString FormatMessages::notWritten(const font::FontFormat &format)
+{
+    return tr("pixelkiln does not write %1 files").arg(fromView(format.title));
+}
+
+} // namespace editor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "font/formats/fontformats.h"
+#include "font/formats/readresult.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <vector>
+
+namespace editor {
+
+// The texts about the font formats and what their readers found, for the
+// windows and the command line alike. The format titles and names come
+// from the table of formats.
+class FormatMessages
+{
+    Q_DECLARE_TR_FUNCTIONS(FormatMessages)
+
+public:
+    // What is wrong with a font that a reader refused: "the file ends
+    // without ENDFONT".
+    static QString importProblem(const font::ImportProblem &problem);
+
+    // The note after a load that left out the dots outside the 6 x 8 cell
+    // of the glyphs of these codes; empty where there were none.
+    static QString clippedGlyphs(const QString &path, const std::vector<int> &codes);
+
+    // "lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, C
+    // source)": for a file that no format's reader recognised.
+    static QString notRecognised(const QString &path);
+
+    // "pixelkiln, bdf, c": the names a format may be asked for by, of every
+    // format written.
+    static QString writtenFormatNames();
+
+    // Why the format cannot be written: it has no writer.
+    static QString notWritten(const font::FontFormat &format);
+};
+
+} // namespace editor

@@ -1,0 +1,110 @@
+#include "font/formats/cheaderwriter.h"
+
+#include "identifiers/identifier.h"
+
+namespace font {
+
+namespace {
+
+using identifiers::IdentifierRules;
+using identifiers::Language;
+
+// A header is read by C and C++ compilers, and its array sits beside a
+// program's own function and the C++ library's namespace.
+constexpr Language headerLanguages[] = {Language::C, Language::Cpp};
+constexpr std::string_view headerNames[] = {"main", "std"};
+constexpr IdentifierRules headerRules {
+    .others = IdentifierRules::Others::JoinWords,
+    .emptyName = "font",
+    .digitPrefix = "font_",
+    .reservedSuffix = "_font",
+    .languages = headerLanguages,
+    .stdintNames = true,
+    .alsoReserved = headerNames,
+};
+
+std::string upperCase(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string hexByte(unsigned value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return {'0', 'x', digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+// The character of a code as a C character literal, which never ends in a
+// backslash and never holds "*/".
+std::string characterOf(int code)
+{
+    if (code < 32 || code > 126)
+        return {};
+    if (code == '\'')
+        return "'\\''";
+    if (code == '\\')
+        return "'\\\\'";
+    return {'\'', static_cast<char>(code), '\''};
+}
+
+} // namespace
+
+std::string cIdentifier(std::string_view name)
+{
+    return identifiers::identifierOf(name, headerRules);
+}
+
+std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name, CSource source)
+{
+    const std::string identifier = cIdentifier(name);
+    // Prefixed, so that a font named "font" does not take a guard as common
+    // as FONT_H.
+    const std::string guard = "PIXELKILN_" + upperCase(identifier) + "_H";
+    const int byteCount = GlyphCount * GlyphColumns;
+
+    std::string header;
+    header += "/* " + identifier + ": a font of the 120 x 32 serial graphic LCD, from pixelkiln.\n";
+    header += " *\n";
+    header += " * 160 glyphs, codes 32 to 191, six column bytes a glyph, as the display\n";
+    header += " * receives them: column 0 first, bit 0 the top row, bit 7 the bottom one.\n";
+    header += " * Code c, column x is " + identifier + "[(c - 32) * 6 + x].\n";
+    header += " */\n";
+    header += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
+    // static: in C a const array at file scope is an external definition, and
+    // two files of one program that include the header would clash; static
+    // gives it internal linkage in C as in C++, and neither GCC nor Clang
+    // warns of a static const that comes from a header and goes unused.
+    const std::string array = identifier + "[" + std::to_string(byteCount) + "]";
+    if (source == CSource::Yes) // extern: in C++ a const array is otherwise file-local
+        header += "extern const uint8_t " + array + ";\n\nconst uint8_t " + array + " = {\n";
+    else
+        header += "static const uint8_t " + array + " = {\n";
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        header += "    /* code " + std::to_string(code);
+        if (const std::string character = characterOf(code); !character.empty())
+            header += " " + character;
+        header += "\n";
+        for (int row = 0; row < GlyphRows; ++row) {
+            header += "     * ";
+            for (int column = 0; column < GlyphColumns; ++column)
+                header += glyphs.GetDot(code, row * GlyphColumns + column) != 0 ? '#' : '.';
+            header += "\n";
+        }
+        header += "     */\n    ";
+        for (int column = 0; column < GlyphColumns; ++column) {
+            unsigned byte = 0;
+            for (int row = 0; row < GlyphRows; ++row)
+                if (glyphs.GetDot(code, row * GlyphColumns + column) != 0)
+                    byte |= 1u << row;
+            header += hexByte(byte);
+            header += column + 1 < GlyphColumns ? ", " : ",\n";
+        }
+    }
+    header += "};\n\n#endif\n";
+    return header;
+}
+
+} // namespace font

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "font/glyphtable.h"
+
+#include <string>
+#include <string_view>
+
+namespace font {
+
+// The array's name made from a file's base name ("lcd_font" for "lcd-font"):
+// letters and digits are kept, every run of other characters becomes one
+// underscore and underscores at either end are dropped, so the name is never
+// reserved (no leading underscore, no double one). An empty result becomes
+// "font", one that starts with a digit gets "font_" before it, and one that is
+// a C or C++ keyword, "main", "std" or a name <stdint.h> may declare (ending
+// in "_t"; INT... or UINT... ending in _MAX, _MIN, _WIDTH or _C; the limits
+// of size_t, ptrdiff_t, sig_atomic_t, wchar_t and wint_t) gets "_font" after.
+std::string cIdentifier(std::string_view name);
+
+// A C header (C99 and C++) holding one array of the 960 column bytes of codes
+// 32 to 191, as the display receives them, each glyph under a comment with
+// its code, its character and a picture of its dots. name is the file's base
+// name; the array is named by cIdentifier(name).
+//
+// A header (CSource::No) defines the array static, for each file that
+// includes it. A source file (CSource::Yes, for a .c or .cpp) defines it
+// once for the program, with external linkage, after a declaration that
+// other files may copy: compiled on its own, a static array that nothing in
+// the file reads would draw a warning.
+enum class CSource { No, Yes };
+std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name,
+                          CSource source = CSource::No);
+
+} // namespace font

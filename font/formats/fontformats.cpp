@@ -1,0 +1,132 @@
+#include "font/formats/fontformats.h"
+
+#include "font/formats/bdf.h"
+#include "font/formats/carrayreader.h"
+#include "font/formats/cheaderwriter.h"
+#include "font/formats/fontfile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace font {
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+std::unique_ptr<FontReader> newFontFileReader()
+{
+    return std::make_unique<FontFileReader>();
+}
+
+std::unique_ptr<FontReader> newBdfReader()
+{
+    return std::make_unique<BdfReader>();
+}
+
+std::unique_ptr<FontReader> newCArrayReader()
+{
+    return std::make_unique<CArrayReader>();
+}
+
+std::string writePixelkiln(const GlyphTable &glyphs, std::string_view, std::string_view)
+{
+    return encodeFontFile(glyphs);
+}
+
+std::string writeBdf(const GlyphTable &glyphs, std::string_view baseName, std::string_view)
+{
+    return encodeBdf(glyphs, baseName);
+}
+
+// A .c or .cpp is a source file of the program, where a .h or .hpp, or a
+// name of any other extension, is included.
+std::string writeC(const GlyphTable &glyphs, std::string_view baseName, std::string_view extension)
+{
+    const bool source = sameIgnoringCase(extension, "c") || sameIgnoringCase(extension, "cpp");
+    return encodeCHeader(glyphs, baseName, source ? CSource::Yes : CSource::No);
+}
+
+constexpr std::string_view bdfExtensions[] = {"bdf"};
+constexpr std::string_view cExtensions[] = {"h", "hpp", "c", "cpp"};
+
+constexpr std::array formats {
+    FontFormat {
+        .name = "pixelkiln",
+        .title = "pixelkiln",
+        .extensions = {},
+        .magic = FontFileHeader,
+        .newReader = newFontFileReader,
+        .write = writePixelkiln,
+    },
+    FontFormat {
+        .name = "bdf",
+        .title = "BDF",
+        .extensions = bdfExtensions,
+        .magic = "STARTFONT",
+        .newReader = newBdfReader,
+        .write = writeBdf,
+    },
+    // Last: it takes what the others did not, and a file without a font
+    // array is no font, as one with a wrong first line is not.
+    FontFormat {
+        .name = "c",
+        .title = "C source",
+        .extensions = cExtensions,
+        .magic = {},
+        .newReader = newCArrayReader,
+        .write = writeC,
+    },
+};
+
+static_assert(std::ranges::all_of(formats,
+                                  [](const FontFormat &format) {
+                                      return format.magic.size() <= MagicLength &&
+                                          (format.magic.empty() || format.reads());
+                                  }),
+              "a magic longer than what is read of a file, or one without a reader");
+static_assert(std::ranges::any_of(formats,
+                                  [](const FontFormat &format) {
+                                      return format.magic.empty() && format.reads();
+                                  }),
+              "no reader takes the files that no magic claims");
+static_assert(formats.front().writes());
+
+} // namespace
+
+std::span<const FontFormat> fontFormats()
+{
+    return formats;
+}
+
+const FontFormat *formatNamed(std::string_view name)
+{
+    const auto named = std::ranges::find_if(
+        formats, [name](const FontFormat &format) { return sameIgnoringCase(format.name, name); });
+    return named == formats.end() ? nullptr : &*named;
+}
+
+const FontFormat &formatForExtension(std::string_view extension)
+{
+    for (const FontFormat &format : formats) {
+        for (const std::string_view own : format.extensions) {
+            if (format.writes() && sameIgnoringCase(own, extension))
+                return format;
+        }
+    }
+    return formats.front();
+}
+
+const FontFormat &formatOfContent(std::string_view start)
+{
+    const auto told = std::ranges::find_if(formats, [start](const FontFormat &format) {
+        return format.reads() && start.starts_with(format.magic);
+    });
+    return *told;
+}
+
+} // namespace font

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "font/formats/fontreader.h"
+#include "font/glyphtable.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace font {
+
+// One font format: how Load tells and reads it, how Save writes it, and the
+// words the command line and the messages use for it. Either the reader or
+// the writer may be absent.
+struct FontFormat
+{
+    std::string_view name; // "bdf": what the command line takes
+    std::string_view title; // "BDF": what a message calls it
+    // The names' extensions Save writes it for, lower case, without the dot.
+    std::span<const std::string_view> extensions;
+    // The first bytes of its files. Empty: any content that no format
+    // before it in the table claimed.
+    std::string_view magic;
+    std::unique_ptr<FontReader> (*newReader)() = nullptr;
+    // The file for the glyphs, from the base name of the file it goes to
+    // ("lcd-font" of "lcd-font.bdf") and its extension, lower case.
+    std::string (*write)(const GlyphTable &glyphs, std::string_view baseName,
+                         std::string_view extension) = nullptr;
+
+    constexpr bool reads() const { return newReader != nullptr; }
+    constexpr bool writes() const { return write != nullptr; }
+};
+
+// How much of a file's start tells its format: every magic fits in it. A
+// file shorter than this is told by the whole of it.
+constexpr std::size_t MagicLength = 16;
+
+// Every format, pixelkiln's own first; a format is told from its content in
+// this order.
+std::span<const FontFormat> fontFormats();
+
+// The format of the name, in any case; none for a name no format has.
+const FontFormat *formatNamed(std::string_view name);
+// The format Save writes for a file name's extension, in any case:
+// pixelkiln's own for an extension no format claims, or none.
+const FontFormat &formatForExtension(std::string_view extension);
+// The reader's format for a file that starts with these bytes, at least
+// MagicLength of them unless the file is shorter. C source takes any file
+// that is no pixelkiln font and no BDF file.
+const FontFormat &formatOfContent(std::string_view start);
+
+} // namespace font

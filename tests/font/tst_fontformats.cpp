@@ -1,0 +1,286 @@
+#include "font/formats/bdf.h"
+#include "font/formats/cheaderwriter.h"
+#include "font/formats/fontfile.h"
+#include "font/formats/fontformats.h"
+
+#include "tests/support/randomfont.h"
+
+#include <QTest>
+
+#include <set>
+#include <string>
+
+using font::FontFormat;
+using font::GlyphTable;
+using Status = font::ReadResult::Status;
+
+Q_DECLARE_METATYPE(Status)
+
+namespace {
+
+QString nameOf(const FontFormat *format)
+{
+    return format == nullptr ? QString()
+                             : QString::fromUtf8(format->name.data(), format->name.size());
+}
+
+const FontFormat &theFormat(const QString &name)
+{
+    const FontFormat *named = font::formatNamed(name.toStdString());
+    if (named == nullptr)
+        qFatal("no format %s", qPrintable(name));
+    return *named;
+}
+
+std::string bytesOf(const QByteArray &bytes)
+{
+    return bytes.toStdString();
+}
+
+// The file fed to the format's reader in pieces of the size given.
+font::ReadResult readInPieces(const FontFormat &format, const std::string &file,
+                              std::size_t pieceSize)
+{
+    const auto reader = format.newReader();
+    for (std::size_t at = 0; at < file.size() && reader->needsMore(); at += pieceSize)
+        reader->feed(std::string_view(file).substr(at, pieceSize));
+    return reader->finish();
+}
+
+} // namespace
+
+class TestFontFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every format has a name of its own that finds it, a title and a way
+    // in or out; an extension belongs to one format, and every magic fits in
+    // what the file access reads to tell the format.
+    void table()
+    {
+        std::set<std::string_view> names;
+        std::set<std::string_view> extensions;
+        for (const FontFormat &format : font::fontFormats()) {
+            QVERIFY(names.insert(format.name).second);
+            QCOMPARE(font::formatNamed(format.name), &format);
+            QVERIFY(!format.title.empty());
+            QVERIFY(format.reads() || format.writes());
+            QVERIFY(format.magic.size() <= font::MagicLength);
+            for (const std::string_view extension : format.extensions) {
+                QVERIFY(extensions.insert(extension).second);
+                QCOMPARE(&font::formatForExtension(extension), &format);
+            }
+        }
+        QCOMPARE(font::fontFormats().front().name, std::string_view("pixelkiln"));
+    }
+
+    void byName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format"); // empty: none
+        QTest::newRow("pixelkiln") << "pixelkiln"
+                                   << "pixelkiln";
+        QTest::newRow("bdf") << "bdf"
+                             << "bdf";
+        QTest::newRow("c") << "c"
+                           << "c";
+        QTest::newRow("in capitals") << "BDF"
+                                     << "bdf";
+        QTest::newRow("a title is no name") << "C source" << QString();
+        QTest::newRow("an extension is no name") << "h" << QString();
+        QTest::newRow("unknown") << "png" << QString();
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("with a blank") << "bdf " << QString();
+    }
+
+    void byName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QCOMPARE(nameOf(font::formatNamed(name.toStdString())), format);
+    }
+
+    void byExtension_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("bdf") << "bdf"
+                             << "bdf";
+        QTest::newRow("BDF") << "BDF"
+                             << "bdf";
+        QTest::newRow("h") << "h"
+                           << "c";
+        QTest::newRow("hpp") << "hpp"
+                             << "c";
+        QTest::newRow("c") << "c"
+                           << "c";
+        QTest::newRow("cpp") << "cpp"
+                             << "c";
+        QTest::newRow("Cpp") << "Cpp"
+                             << "c";
+        QTest::newRow("fnt, pixelkiln's own for any other") << "fnt"
+                                                            << "pixelkiln";
+        QTest::newRow("none") << QString() << "pixelkiln";
+        QTest::newRow("cc is not C") << "cc"
+                                     << "pixelkiln";
+        QTest::newRow("a format's name is no extension") << "pixelkiln"
+                                                         << "pixelkiln";
+    }
+
+    void byExtension()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, format);
+        QCOMPARE(nameOf(&font::formatForExtension(extension.toStdString())), format);
+    }
+
+    void byContent_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("pixelkiln's own")
+            << QByteArray::fromStdString(font::encodeFontFile(GlyphTable())) << "pixelkiln";
+        QTest::newRow("its first line, longer") << QByteArray("PIXELKILN FONTS\r\n") << "pixelkiln";
+        QTest::newRow("its first line, cut short") << QByteArray("PIXELKILN FON") << "c";
+        QTest::newRow("its first line in lower case") << QByteArray("pixelkiln font\r\n") << "c";
+        QTest::newRow("BDF") << QByteArray("STARTFONT 2.1\nFONT -x-\n") << "bdf";
+        QTest::newRow("STARTFONT alone") << QByteArray("STARTFONT") << "bdf";
+        QTest::newRow("STARTFONT after a blank") << QByteArray(" STARTFONT 2.1\n") << "c";
+        QTest::newRow("C source") << QByteArray("/* lcd */\n#include <stdint.h>\n") << "c";
+        QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "c";
+        QTest::newRow("empty") << QByteArray() << "c";
+    }
+
+    void byContent()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QString, format);
+        QCOMPARE(nameOf(&font::formatOfContent(bytesOf(start.left(font::MagicLength)))), format);
+    }
+
+    // The table writes exactly what each format's writer writes, the
+    // extension choosing between a C header and a C source.
+    void writtenBytes_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("bytes");
+        const GlyphTable glyphs = randomFont(21);
+        const auto bytes = [](const std::string &text) { return QByteArray::fromStdString(text); };
+        const QByteArray header = bytes(font::encodeCHeader(glyphs, "lcd-font"));
+        const QByteArray source =
+            bytes(font::encodeCHeader(glyphs, "lcd-font", font::CSource::Yes));
+        QTest::newRow("pixelkiln") << "pixelkiln"
+                                   << "fnt" << bytes(font::encodeFontFile(glyphs));
+        QTest::newRow("bdf") << "bdf"
+                             << "bdf" << bytes(font::encodeBdf(glyphs, "lcd-font"));
+        QTest::newRow("c, .h") << "c"
+                               << "h" << header;
+        QTest::newRow("c, .hpp") << "c"
+                                 << "hpp" << header;
+        QTest::newRow("c, .c") << "c"
+                               << "c" << source;
+        QTest::newRow("c, .cpp") << "c"
+                                 << "cpp" << source;
+        QTest::newRow("c, .CPP") << "c"
+                                 << "CPP" << source;
+        QTest::newRow("c, another extension") << "c"
+                                              << "txt" << header;
+        QTest::newRow("bdf, another extension")
+            << "bdf"
+            << "fnt" << bytes(font::encodeBdf(glyphs, "lcd-font"));
+    }
+
+    void writtenBytes()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, bytes);
+        const std::string written =
+            theFormat(format).write(randomFont(21), "lcd-font", extension.toStdString());
+        QCOMPARE(QByteArray::fromStdString(written), bytes);
+    }
+
+    // What each writer writes is told as its own format again, and its
+    // reader gives back the same font, whole and in pieces.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("extension");
+        for (const FontFormat &format : font::fontFormats()) {
+            if (!format.reads() || !format.writes())
+                continue;
+            const QString name = nameOf(&format);
+            QTest::addRow("%s", qPrintable(name)) << name << QString();
+            for (const std::string_view extension : format.extensions) {
+                const QString own = QString::fromUtf8(extension.data(), extension.size());
+                QTest::addRow("%s, .%s", qPrintable(name), qPrintable(own)) << name << own;
+            }
+        }
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, extension);
+        const FontFormat &written = theFormat(format);
+        const GlyphTable glyphs = randomFont(22);
+        const std::string file = written.write(glyphs, "round trip", extension.toStdString());
+        QCOMPARE(&font::formatOfContent(std::string_view(file).substr(0, font::MagicLength)),
+                 &written);
+        for (const std::size_t pieceSize : {file.size(), std::size_t(7), std::size_t(1)}) {
+            const font::ReadResult read = readInPieces(written, file, pieceSize);
+            QCOMPARE(read.status, Status::Read);
+            QVERIFY(read.glyphs == glyphs);
+            QVERIFY(read.clippedCodes.empty());
+        }
+    }
+
+    // A reader tells content that is not its format at all from a file of
+    // its format that it refuses.
+    void readStatus_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Status>("status");
+        const QByteArray font = QByteArray::fromStdString(font::encodeFontFile(randomFont(23)));
+        QByteArray shortArray = "const unsigned char f[] = {";
+        for (int i = 0; i < 500; ++i)
+            shortArray += "0x01, ";
+        shortArray += "};\n";
+        QTest::newRow("pixelkiln's own") << "pixelkiln" << font << Status::Read;
+        QTest::newRow("a wrong first line")
+            << "pixelkiln"
+            << "PIXELKILN FONTS\r\n" + font.mid(16) << Status::NotRecognised;
+        QTest::newRow("empty, as pixelkiln's own")
+            << "pixelkiln" << QByteArray() << Status::NotRecognised;
+        QTest::newRow("cut short") << "pixelkiln" << font.left(3000) << Status::Truncated;
+        QTest::newRow("BDF without a glyph")
+            << "bdf" << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nCHARS 0\nENDFONT\n")
+            << Status::Refused;
+        QTest::newRow("BDF cut short") << "bdf" << QByteArray("STARTFONT 2.1\n") << Status::Refused;
+        QTest::newRow("C without an array")
+            << "c" << QByteArray("int main(void) { return 0; }\n") << Status::NotRecognised;
+        QTest::newRow("a PNG, as C")
+            << "c" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << Status::NotRecognised;
+        QTest::newRow("C with 500 values") << "c" << shortArray << Status::Refused;
+        QTest::newRow("C with a value over 255")
+            << "c" << QByteArray("{256}") + shortArray << Status::Refused;
+    }
+
+    void readStatus()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, file);
+        QFETCH(Status, status);
+        const font::ReadResult read = readInPieces(theFormat(format), bytesOf(file), 64);
+        QCOMPARE(read.status, status);
+        QCOMPARE(read.ok(), status == Status::Read);
+        if (!read.ok())
+            QVERIFY(read.glyphs == GlyphTable());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFontFormats)
+#include "tst_fontformats.moc"
