@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "document/fontdocument.h"
+#include "document/formatmessages.h"
 
 #include <QRegularExpression>
 
@@ -38,7 +39,10 @@ bool CommandContext::loadFont(FontDocument &document, const QString &file, bool 
 {
     const FileOutcome loaded = document.load(file);
     if (!loaded) {
-        m_console.err(loaded.message + u'\n');
+        // The Load window's "Invalid File Format!" does not say what the
+        // file should have been; a script's log should.
+        m_console.err(
+            (loaded.notRecognised ? FormatMessages::notRecognised(file) : loaded.message) + u'\n');
         return false;
     }
     if (!loaded.message.isEmpty() && !quiet)

@@ -4,6 +4,10 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "document/fontdocument.h"
+#include "document/formatmessages.h"
+#include "font/formats/fontformats.h"
+
+#include <QCommandLineParser>
 
 namespace editor {
 
@@ -13,10 +17,18 @@ ExitStatus convert(const CommandContext &context)
 {
     const QString &input = context.arguments()[0];
     const QString &output = context.arguments()[1];
+    const font::FontFormat *format = nullptr;
+    if (context.parser().isSet(QStringLiteral("to"))) {
+        const QString name = context.parser().value(QStringLiteral("to"));
+        format = font::formatNamed(name.toStdString());
+        if (!format || !format->writes())
+            return context.usageError(CommandLine::tr("--to is %1, not \"%2\"")
+                                          .arg(FormatMessages::writtenFormatNames(), name));
+    }
     FontDocument document;
     if (!context.loadFont(document, input, false))
         return ExitStatus::Failed;
-    const FileOutcome saved = document.save(output);
+    const FileOutcome saved = format ? document.save(output, *format) : document.save(output);
     if (!saved) {
         context.console().err(saved.message + u'\n');
         return ExitStatus::Failed;
@@ -29,12 +41,16 @@ ExitStatus convert(const CommandContext &context)
 Command convertCommand()
 {
     return {QStringLiteral("convert"),
-            QStringLiteral("convert IN OUT"),
-            CommandLine::tr(
-                "Converts a font file: IN in any format pixelkiln reads (its own, BDF, a C array), "
-                "OUT as its name says (.bdf BDF; .h, .hpp, .c, .cpp a C header; else pixelkiln's "
-                "own). OUT is replaced only when the whole font was written."),
-            {},
+            QStringLiteral("convert IN OUT [--to FORMAT]"),
+            CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
+                            "by its content; OUT as its name says (%2; else pixelkiln's own), "
+                            "or as --to says. OUT is replaced only when the whole font was "
+                            "written.")
+                .arg(FormatMessages::readFormatTitles(), FormatMessages::writtenExtensions()),
+            {QCommandLineOption(QStringLiteral("to"),
+                                CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")
+                                    .arg(FormatMessages::writtenFormatNames()),
+                                QStringLiteral("FORMAT"))},
             &convert,
             2,
             2};

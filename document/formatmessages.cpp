@@ -65,13 +65,17 @@ QString FormatMessages::clippedGlyphs(const QString &path, const std::vector<int
 
 QString FormatMessages::notRecognised(const QString &path)
 {
+    return tr("%1 is not a font file that pixelkiln reads (%2)").arg(path, readFormatTitles());
+}
+
+QString FormatMessages::readFormatTitles()
+{
     QStringList titles;
     for (const font::FontFormat &format : font::fontFormats()) {
         if (format.reads())
             titles << fromView(format.title);
     }
-    return tr("%1 is not a font file that pixelkiln reads (%2)")
-        .arg(path, titles.join(QStringLiteral(", ")));
+    return titles.join(QStringLiteral(", "));
 }
 
 QString FormatMessages::writtenFormatNames()
@@ -81,7 +85,22 @@ QString FormatMessages::writtenFormatNames()
         if (format.writes())
             names << fromView(format.name);
     }
-    return names.join(QStringLiteral(", "));
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : tr("%1 or %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+QString FormatMessages::writtenExtensions()
+{
+    QStringList choices;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        if (!format.writes() || format.extensions.empty())
+            continue;
+        QStringList extensions;
+        for (std::string_view extension : format.extensions)
+            extensions << u'.' + fromView(extension);
+        choices << extensions.join(QStringLiteral(", ")) + u' ' + fromView(format.title);
+    }
+    return choices.join(QStringLiteral("; "));
 }
 
 QString FormatMessages::notWritten(const font::FontFormat &format)

@@ -30,9 +30,14 @@ public:
     // source)": for a file that no format's reader recognised.
     static QString notRecognised(const QString &path);
 
-    // "pixelkiln, bdf, c": the names a format may be asked for by, of every
+    // "pixelkiln, BDF, C source": the formats read.
+    static QString readFormatTitles();
+    // "pixelkiln, bdf or c": the names a format may be asked for by, of every
     // format written.
     static QString writtenFormatNames();
+    // ".bdf BDF; .h, .hpp, .c, .cpp C source": the extensions that choose
+    // what Save writes.
+    static QString writtenExtensions();
 
     // Why the format cannot be written: it has no writer.
     static QString notWritten(const font::FontFormat &format);

@@ -44,10 +44,6 @@
         <translation>Schaltet die Hintergrundbeleuchtung des Displays ein oder aus.</translation>
     </message>
     <message>
-        <source>Converts a font file: IN in any format pixelkiln reads (its own, BDF, a C array), OUT as its name says (.bdf BDF; .h, .hpp, .c, .cpp a C header; else pixelkiln&apos;s own). OUT is replaced only when the whole font was written.</source>
-        <translation>Wandelt eine Schriftartdatei um: IN in jedem Format, das pixelkiln liest (sein eigenes, BDF, ein C-Array), OUT wie sein Name sagt (.bdf BDF; .h, .hpp, .c, .cpp ein C-Header; sonst pixelkilns eigenes). OUT wird erst ersetzt, wenn die ganze Schriftart geschrieben ist.</translation>
-    </message>
-    <message>
         <source>Draws the display&apos;s screen as it looks after a full download of FILE, with TEXT in place of the test text, as a PNG picture.</source>
         <translation>Zeichnet den Bildschirm des Displays, wie er nach einem vollständigen Download von FILE aussieht, mit TEXT an Stelle des Testtexts, als PNG-Bild.</translation>
     </message>
@@ -239,6 +235,18 @@
         <source>&quot;%1&quot; is not a command; did you mean %2?</source>
         <translation>&quot;%1&quot; ist kein Befehl; meinten Sie %2?</translation>
     </message>
+    <message>
+        <source>--to is %1, not &quot;%2&quot;</source>
+        <translation>--to ist %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Converts a font file: IN in any format pixelkiln reads (%1), told by its content; OUT as its name says (%2; else pixelkiln&apos;s own), or as --to says. OUT is replaced only when the whole font was written.</source>
+        <translation>Wandelt eine Schriftdatei um: IN in jedem Format, das pixelkiln liest (%1), erkannt an ihrem Inhalt; OUT, wie sein Name sagt (%2; sonst pixelkilns eigenes), oder wie --to sagt. OUT wird erst ersetzt, wenn die ganze Schriftart geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>Writes OUT in FORMAT, %1, whatever its name.</source>
+        <translation>Schreibt OUT im Format FORMAT, %1, wie auch immer es heißt.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -312,6 +320,10 @@
     <message>
         <source>pixelkiln does not write %1 files</source>
         <translation>pixelkiln schreibt keine %1-Dateien</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>

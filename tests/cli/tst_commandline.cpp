@@ -332,7 +332,9 @@ void CommandLineTest::failuresSendNothing_data()
                                   << 1 << "Could not load $DIR/none.fnt";
     QTest::newRow("bad font") << QStringList {"send", "$DIR/bad.fnt", "--port", "$LINE", "--pages",
                                               "0",    "--no-prompt"}
-                              << 1 << "Invalid File Format!";
+                              << 1
+                              << "$DIR/bad.fnt is not a font file that pixelkiln reads "
+                                 "(pixelkiln, BDF, C source)";
     QTest::newRow("port cannot be opened")
         << QStringList {"send", "$FONT", "--port", "$DIR/ttyGone", "--pages", "0", "--no-prompt"}
         << 1 << "Could not open $DIR/ttyGone";
@@ -384,6 +386,9 @@ void CommandLineTest::failuresSendNothing_data()
         << QStringList {"render", "$FONT", "-o", "$DIR/out.png", "--scale", "0"} << 2
         << "--scale is 1 to 32";
     QTest::newRow("convert one file") << QStringList {"convert", "$FONT"} << 2 << usage;
+    QTest::newRow("convert to a format pixelkiln lacks")
+        << QStringList {"convert", "$FONT", "$DIR/out.png", "--to", "png"} << 2
+        << "--to is pixelkiln, bdf or c, not \"png\"";
     QTest::newRow("no command") << QStringList {} << 2 << "no command given";
 }
 
@@ -423,17 +428,28 @@ void CommandLineTest::backlightSendsOneByte()
 void CommandLineTest::convertRoundTrips_data()
 {
     QTest::addColumn<QString>("between");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("start"); // of the file in between
 
-    QTest::newRow("BDF") << "between.bdf";
-    QTest::newRow("C header") << "between.h";
-    QTest::newRow("C source") << "between.c";
-    QTest::newRow("own format") << "between.txt";
+    QTest::newRow("BDF") << "between.bdf" << QStringList() << QByteArray("STARTFONT 2.1");
+    QTest::newRow("C header") << "between.h" << QStringList() << QByteArray("/*");
+    QTest::newRow("C source") << "between.c" << QStringList() << QByteArray("/*");
+    QTest::newRow("own format") << "between.txt" << QStringList() << QByteArray("PIXELKILN FONT");
+    // --to writes the format it names, whatever the name says.
+    QTest::newRow("BDF named .txt")
+        << "between.txt" << QStringList {"--to", "bdf"} << QByteArray("STARTFONT 2.1");
+    QTest::newRow("own format named .bdf")
+        << "between.bdf" << QStringList {"--to", "PIXELKILN"} << QByteArray("PIXELKILN FONT");
+    QTest::newRow("C named .fnt") << "between.fnt" << QStringList {"--to", "c"} << QByteArray("/*");
 }
 
 void CommandLineTest::convertRoundTrips()
 {
     QFETCH(QString, between);
-    QCOMPARE(run({"convert", "$FONT", "$DIR/" + between}), 0);
+    QFETCH(QStringList, options);
+    QCOMPARE(run(QStringList {"convert", "$FONT", "$DIR/" + between} + options), 0);
+    QFETCH(QByteArray, start);
+    QVERIFY(readFile(m_folder.filePath(between)).startsWith(start));
     QCOMPARE(run({"convert", "$DIR/" + between, "$DIR/back.fnt"}), 0);
     QCOMPARE(readFile(m_folder.filePath(QStringLiteral("back.fnt"))), readFile(m_font));
     QCOMPARE(m_console.errors, QString());
@@ -671,7 +687,8 @@ void CommandLineTest::helpNamesEveryCommandAndOption()
     for (const char *word :
          {"send FILE", "backlight on|off", "convert IN OUT", "render FILE", "ports", "--port PORT",
           "--pages K", "--preview N", "--baud RATE", "--no-prompt", "--delay MS", "-q, --quiet",
-          "-o, --output OUT.png", "--text TEXT", "--scale N", "-h, --help", "-v, --version"})
+          "-o, --output OUT.png", "--text TEXT", "--scale N", "--to FORMAT", "-h, --help",
+          "-v, --version"})
         QVERIFY2(help.contains(QLatin1String(word)), word);
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() < 80 || line.startsWith(QStringLiteral("  pixelkiln")),
