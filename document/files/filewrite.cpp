@@ -64,8 +64,8 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes)
         kind != PathKind::RegularFile && kind != PathKind::Missing) {
         write.result = FileWrite::Result::NotRegular;
         write.kind = kind;
-        write.reason = QCoreApplication::translate("editor::FontFileAccess",
-                                                   "it is not a regular file");
+        write.reason =
+            QCoreApplication::translate("editor::FontFileAccess", "it is not a regular file");
         return write;
     }
     const auto fail = [&write](const QString &reason) {

@@ -109,7 +109,8 @@ QString portFailureMessage(int commPort, const QString &device, bool opening, co
     const QString port = portLabel(commPort, device);
     QString text = opening
         ? QCoreApplication::translate("LcdOperations", "Could not open %1: %2").arg(port, reason)
-        : QCoreApplication::translate("LcdOperations", "Could not write to %1: %2").arg(port, reason);
+        : QCoreApplication::translate("LcdOperations", "Could not write to %1: %2")
+              .arg(port, reason);
     if (!advice.isEmpty())
         text += QLatin1String("\n\n") + advice;
     return text;

@@ -111,8 +111,7 @@ PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QS
         QSettings settings(settingsFile, QSettings::IniFormat);
         settings.beginGroup(QStringLiteral("ports"));
         for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
-            const QString device =
-                settings.value(commPortName(commPort)).toString().trimmed();
+            const QString device = settings.value(commPortName(commPort)).toString().trimmed();
             if (!device.isEmpty())
                 overrides.insert(commPort, {device, settingsFile});
         }

@@ -1,7 +1,7 @@
 #include "lcdlink/window/dl.h"
 
-#include "lcdlink/window/dialogprompt.h"
 #include "document/lcdoperations.h"
+#include "lcdlink/window/dialogprompt.h"
 
 #include "platform/controls.h"
 #include "platform/dialogservice.h"

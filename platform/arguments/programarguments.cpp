@@ -31,8 +31,9 @@ QString ProgramArguments::usage() const
         text += QStringLiteral(" [--%1%2]")
                     .arg(option.names().constLast(),
                          option.valueName().isEmpty() ? QString() : u' ' + option.valueName());
-    return text + (m_options.isEmpty() ? QStringLiteral(" [--help | --version]\n")
-                                       : QStringLiteral(" | --help | --version\n"));
+    return text +
+        (m_options.isEmpty() ? QStringLiteral(" [--help | --version]\n")
+                             : QStringLiteral(" | --help | --version\n"));
 }
 
 ProgramArguments::Result ProgramArguments::read(const QStringList &arguments) const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "display/image/screenimage.h"
 #include "font/glyphtable.h"
 #include "lcdlink/bytes/lcdbytes.h"
-#include "display/image/screenimage.h"
 
 #include <QByteArray>
 #include <QImage>

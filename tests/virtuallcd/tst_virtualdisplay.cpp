@@ -1,13 +1,13 @@
+#include "display/image/screenimage.h"
 #include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/bytes/lcdbytes.h"
-#include "display/image/screenimage.h"
-#include "virtuallcd/device/virtualdisplaydevice.h"
-#include "virtuallcd/window/virtualdisplay.h"
-#include "tests/support/scripteddialogs.h"
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/screencells.h"
+#include "tests/support/scripteddialogs.h"
+#include "virtuallcd/device/virtualdisplaydevice.h"
+#include "virtuallcd/window/virtualdisplay.h"
 
 #include <QComboBox>
 #include <QImage>
