@@ -75,17 +75,16 @@ ExitStatus render(const CommandContext &context)
                 "80: past the 80th, it starts again in the first cell, over what is there.")
                 .arg(text.size() + 1));
 
-    const files::PathKind kind = files::pathKind(output);
-    if (kind != files::PathKind::Missing && kind != files::PathKind::RegularFile) {
+    const files::FileWrite written =
+        files::writePng(output, lcdlink::screenImage(display, scale, true));
+    if (written.result == files::FileWrite::Result::NotRegular) {
         context.console().err(
             CommandLine::tr("Could not save %1: it is not a regular file; nothing was replaced.")
                 .arg(output) +
             u'\n');
         return ExitStatus::Failed;
     }
-    if (const files::FileWrite written =
-            files::writePng(output, lcdlink::screenImage(display, scale, true));
-        !written) {
+    if (!written) {
         context.console().err(CommandLine::tr("Could not save %1: %2").arg(output, written.reason) +
                               u'\n');
         return ExitStatus::Failed;

@@ -2,6 +2,7 @@
 
 #include "cli/console.h"
 #include "document/operationprompt.h"
+#include "lcdlink/port/port.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,7 +23,7 @@ public:
     {
         QList<int> pages; // the glyph pages the operation uploads, in order
         qsizetype totalBytes = 0;
-        int bitsPerSecond = 9600; // characters of 10 bits
+        int bitsPerSecond = lcdlink::DefaultBaudRate; // characters of 10 bits
         int bitsPerCharacter = 10;
         bool ask = true; // false: wait delayMilliseconds instead
         int delayMilliseconds = 0;

@@ -14,9 +14,8 @@ namespace editor {
 using files::PathKind;
 using FontFileWrite = files::FileWrite;
 
-// Writes the font in the format its name's extension asks for in the table
-// of formats: ".bdf" a BDF font; ".h", ".hpp", ".c" or ".cpp" a C header;
-// anything else pixelkiln's own format. It goes through a QSaveFile: the
+// Writes the font in the format the table of formats gives its name's
+// extension, pixelkiln's own for any extension the table does not name. It goes through a QSaveFile: the
 // file is replaced only once the whole font has been written, so a failure
 // leaves an existing file as it was. Only a regular file (or a link to one,
 // written through) is replaced, or a new one made; anything else at the path

@@ -204,7 +204,8 @@ Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &po
     // page store after it each find none.
     if (!line) {
         checkPort(line, prompt);
-        return send(line, {}, prompt);
+        checkPort(line, prompt);
+        return Outcome::NotChosen;
     }
     return send(line, fullDownload(glyphs, *pagePair), prompt);
 }

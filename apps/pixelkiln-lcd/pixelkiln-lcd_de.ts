@@ -87,7 +87,7 @@
     </message>
 </context>
 <context>
-    <name>editor::FontFileAccess</name>
+    <name>files::FileWrite</name>
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>

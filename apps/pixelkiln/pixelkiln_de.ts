@@ -527,21 +527,6 @@
     </message>
 </context>
 <context>
-    <name>editor::FontFileAccess</name>
-    <message>
-        <source>only %1 of %2 bytes could be written</source>
-        <translation>nur %1 von %2 Bytes konnten geschrieben werden</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>the picture could not be encoded as PNG</source>
-        <translation>das Bild ließ sich nicht als PNG kodieren</translation>
-    </message>
-</context>
-<context>
     <name>editor::FontFileDialog</name>
     <message>
         <source>Cancel</source>
@@ -668,6 +653,21 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>View Font</source>
         <translation>Schriftart-Übersicht</translation>
+    </message>
+</context>
+<context>
+    <name>files::FileWrite</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as PNG</source>
+        <translation>das Bild ließ sich nicht als PNG kodieren</translation>
     </message>
 </context>
 <context>

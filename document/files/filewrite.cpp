@@ -64,8 +64,7 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes)
         kind != PathKind::RegularFile && kind != PathKind::Missing) {
         write.result = FileWrite::Result::NotRegular;
         write.kind = kind;
-        write.reason =
-            QCoreApplication::translate("editor::FontFileAccess", "it is not a regular file");
+        write.reason = QCoreApplication::translate("files::FileWrite", "it is not a regular file");
         return write;
     }
     const auto fail = [&write](const QString &reason) {
@@ -85,7 +84,7 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes)
         if (n <= 0) {
             const QString reason = file.error() != QFileDevice::NoError
                 ? file.errorString()
-                : QCoreApplication::translate("editor::FontFileAccess",
+                : QCoreApplication::translate("files::FileWrite",
                                               "only %1 of %2 bytes could be written")
                       .arg(written)
                       .arg(size);
@@ -107,7 +106,7 @@ FileWrite writePng(const QString &path, const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
         FileWrite write;
-        write.reason = QCoreApplication::translate("editor::FontFileAccess",
+        write.reason = QCoreApplication::translate("files::FileWrite",
                                                    "the picture could not be encoded as PNG");
         return write;
     }

@@ -12,9 +12,8 @@ namespace font {
 // underscore and underscores at either end are dropped, so the name is never
 // reserved (no leading underscore, no double one). An empty result becomes
 // "font", one that starts with a digit gets "font_" before it, and one that is
-// a C or C++ keyword, "main", "std" or a name <stdint.h> may declare (ending
-// in "_t"; INT... or UINT... ending in _MAX, _MIN, _WIDTH or _C; the limits
-// of size_t, ptrdiff_t, sig_atomic_t, wchar_t and wint_t) gets "_font" after.
+// a C or C++ keyword, "main", "std" or a name <stdint.h> may declare (as
+// identifiers::isStdintName tells) gets "_font" after.
 std::string cIdentifier(std::string_view name);
 
 // A C header (C99 and C++) holding one array of the 960 column bytes of codes

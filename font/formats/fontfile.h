@@ -52,11 +52,6 @@ public:
     // for one that ended before its 161st line.
     ReadResult finish() override;
 
-    // Complete glyph lines read so far (0 to 160).
-    int glyphLines() const { return m_glyphLines; }
-    // The table read so far: whole only when finish() gave Read.
-    const GlyphTable &glyphs() const { return m_glyphs; }
-
 private:
     enum class State { Header, Glyphs, Done };
 

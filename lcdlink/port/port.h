@@ -10,17 +10,6 @@
 
 namespace lcdlink {
 
-// Speed and framing, from a settings string such as "9600,n,8,1": baud rate,
-// parity (n, e, o, m, s), data bits (5 to 8), stop bits (1, 1.5, 2).
-struct LineSettings
-{
-    qint32 baudRate = 9600;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
-};
-std::optional<LineSettings> parseSettings(const QString &settings);
-
 // The display takes 2400 or 9600 baud, 8 data bits, no parity, one stop bit;
 // 9600 unless the user picks 2400.
 constexpr int SlowBaudRate = 2400;
@@ -29,6 +18,18 @@ constexpr bool isDisplayBaudRate(int baudRate)
 {
     return baudRate == SlowBaudRate || baudRate == DefaultBaudRate;
 }
+
+// Speed and framing, from a settings string such as "9600,n,8,1": baud rate,
+// parity (n, e, o, m, s), data bits (5 to 8), stop bits (1, 1.5, 2).
+struct LineSettings
+{
+    qint32 baudRate = DefaultBaudRate;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+};
+std::optional<LineSettings> parseSettings(const QString &settings);
+
 // The settings string of the display's line at that speed: "9600,n,8,1".
 QString displayLineSettings(int baudRate = DefaultBaudRate);
 

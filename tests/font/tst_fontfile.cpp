@@ -220,8 +220,9 @@ private slots:
         FontFileReader reader;
         for (char c : file)
             reader.feed(std::string_view(&c, 1));
-        QCOMPARE(reader.finish().status, Status::Truncated);
-        QCOMPARE(reader.glyphLines(), count);
+        const font::ReadResult pieces = reader.finish();
+        QCOMPARE(pieces.status, Status::Truncated);
+        QCOMPARE(pieces.glyphLines, count);
         // The header's own line end may be doubled too.
         QCOMPARE(readWhole<FontFileReader>("PIXELKILN FONT\r\r\n" + glyphLines).glyphLines, count);
     }
@@ -282,8 +283,9 @@ private slots:
             reader.feed(std::string_view(&c, 1));
         QVERIFY(!reader.needsMore());
         QVERIFY(!reader.feed("more"));
-        QCOMPARE(reader.finish().status, Status::Read);
-        QVERIFY(reader.glyphs() == randomFont(5));
+        const font::ReadResult read = reader.finish();
+        QCOMPARE(read.status, Status::Read);
+        QVERIFY(read.glyphs == randomFont(5));
 
         FontFileReader refused;
         QVERIFY(!refused.feed("PIXELKILN FONTS")); // refused at the 15th character
@@ -295,8 +297,9 @@ private slots:
         for (int i = 0; i < 8; ++i) // one 8 MB line for code 32
             QVERIFY(longLine.feed(megabyte));
         longLine.feed("\r\n" + fileOf(blankLines(159)).substr(16));
-        QCOMPARE(longLine.finish().status, Status::Read);
-        QCOMPARE(longLine.glyphs(), GlyphTable());
+        const font::ReadResult longRead = longLine.finish();
+        QCOMPARE(longRead.status, Status::Read);
+        QCOMPARE(longRead.glyphs, GlyphTable());
     }
 };
 

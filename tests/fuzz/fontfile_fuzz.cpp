@@ -30,7 +30,7 @@ Reading readWhole(std::string_view bytes)
     font::FontFileReader reader;
     reader.feed(bytes);
     const font::ReadResult read = reader.finish();
-    return {read.status, reader.glyphLines(), reader.glyphs()};
+    return {read.status, read.glyphLines, read.glyphs};
 }
 
 void require(bool condition)
@@ -92,9 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require((whole.status == Status::Read) == (whole.glyphLines == font::GlyphCount));
     const Reading plain = plainReading(bytes);
     require(plain.status == whole.status);
-    if (whole.status != Status::NotRecognised) {
+    if (whole.status != Status::NotRecognised)
         require(plain.glyphLines == whole.glyphLines);
-        // A table is handed on only when whole; compare what was read.
+    // A table is handed on only when whole.
+    if (whole.status == Status::Read) {
         for (int n = 0; n < whole.glyphLines; ++n)
             for (int p = 0; p < font::PixelsPerGlyph; ++p)
                 require(plain.glyphs.GetDot(font::FirstCode + n, p) ==
@@ -106,11 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t split = size == 0 ? 0 : data[0] % (size + 1);
     if (pieces.feed(bytes.substr(0, split)))
         pieces.feed(bytes.substr(split));
-    require(pieces.finish().status == whole.status);
-    require(pieces.glyphLines() == whole.glyphLines);
+    const font::ReadResult inPieces = pieces.finish();
+    require(inPieces.status == whole.status);
+    require(inPieces.glyphLines == whole.glyphLines);
 
     if (whole.status == Status::Read) {
-        require(pieces.glyphs() == whole.glyphs);
+        require(inPieces.glyphs == whole.glyphs);
         const std::string written = font::encodeFontFile(whole.glyphs);
         require(written.size() == font::FontFileSize);
         const Reading again = readWhole(written);

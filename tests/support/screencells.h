@@ -1,10 +1,10 @@
 #pragma once
 
-#include "display/image/screenimage.h"
 #include "font/glyphtable.h"
 #include "lcdlink/bytes/lcdbytes.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 
 // Whether a pixel of a picture of the screen shows a set dot: set dots are
