@@ -7,7 +7,7 @@
 
 #include <QCommandLineParser>
 
-namespace editor {
+namespace cli {
 
 namespace {
 
@@ -54,4 +54,4 @@ Command backlightCommand()
             1};
 }
 
-} // namespace editor
+} // namespace cli

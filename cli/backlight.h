@@ -2,9 +2,9 @@
 
 #include "cli/command.h"
 
-namespace editor {
+namespace cli {
 
 // pixelkiln backlight: the display's backlight on or off.
 Command backlightCommand();
 
-} // namespace editor
+} // namespace cli

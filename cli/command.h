@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace editor {
+namespace cli {
 
 class CommandContext;
 
@@ -28,4 +28,4 @@ struct Command
     int maxArguments;
 };
 
-} // namespace editor
+} // namespace cli

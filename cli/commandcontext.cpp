@@ -7,7 +7,10 @@
 
 #include <QRegularExpression>
 
-namespace editor {
+namespace cli {
+
+using editor::FileOutcome;
+using editor::FormatMessages;
 
 CommandContext::CommandContext(Console &console, const Command &command,
                                const QCommandLineParser &parser, QStringList arguments,
@@ -61,4 +64,4 @@ std::optional<int> numberIn(const QString &text, int min, int max)
     return number;
 }
 
-} // namespace editor
+} // namespace cli

@@ -10,9 +10,13 @@
 class QCommandLineParser;
 
 namespace editor {
+class FontDocument;
+}
+
+namespace cli {
 
 class Console;
-class FontDocument;
+using editor::FontDocument;
 
 // What a command runs with: its parsed options and arguments, the terminal,
 // the serial ports; and the ways it ends that every command shares.
@@ -50,4 +54,4 @@ private:
 // A whole number in digits alone, from min to max.
 std::optional<int> numberIn(const QString &text, int min, int max);
 
-} // namespace editor
+} // namespace cli

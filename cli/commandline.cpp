@@ -15,7 +15,7 @@
 
 #include <utility>
 
-namespace editor {
+namespace cli {
 
 namespace {
 
@@ -234,4 +234,4 @@ int CommandLine::parseEditorArguments(const QStringList &arguments, QString &fil
     return -1;
 }
 
-} // namespace editor
+} // namespace cli

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace editor {
+namespace cli {
 
 class Console;
 
@@ -56,4 +56,4 @@ private:
     SerialPorts m_ports;
 };
 
-} // namespace editor
+} // namespace cli

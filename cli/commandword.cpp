@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace editor {
+namespace cli {
 
 namespace {
 
@@ -62,4 +62,4 @@ QString nearestName(const QString &word, const QStringList &names)
     return nearest;
 }
 
-} // namespace editor
+} // namespace cli

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace editor {
+namespace cli {
 
 // Whether a word after the program's name is meant as a command rather than
 // as the editor's FILE: a word of letters, digits, "-" and "_" that begins
@@ -15,4 +15,4 @@ bool looksLikeCommandWord(const QString &word);
 // or two neighbours swapped), case aside; empty where none is that close.
 QString nearestName(const QString &word, const QStringList &names);
 
-} // namespace editor
+} // namespace cli

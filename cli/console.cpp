@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace editor {
+namespace cli {
 
 namespace {
 
@@ -91,4 +91,4 @@ void StandardConsole::pause(int milliseconds)
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-} // namespace editor
+} // namespace cli

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace editor {
+namespace cli {
 
 // The terminal a command runs in: its output and error streams, and the
 // input a person answers on. Tests replace it.
@@ -37,4 +37,4 @@ public:
     void pause(int milliseconds) override;
 };
 
-} // namespace editor
+} // namespace cli

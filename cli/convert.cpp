@@ -9,7 +9,10 @@
 
 #include <QCommandLineParser>
 
-namespace editor {
+namespace cli {
+
+using editor::FileOutcome;
+using editor::FormatMessages;
 
 namespace {
 
@@ -56,4 +59,4 @@ Command convertCommand()
             2};
 }
 
-} // namespace editor
+} // namespace cli

@@ -2,9 +2,9 @@
 
 #include "cli/command.h"
 
-namespace editor {
+namespace cli {
 
 // pixelkiln convert: a font file from any format pixelkiln reads to the one the output's name says.
 Command convertCommand();
 
-} // namespace editor
+} // namespace cli

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-namespace editor {
+namespace cli {
 
 namespace {
 
@@ -70,4 +70,4 @@ Command portsCommand()
             0};
 }
 
-} // namespace editor
+} // namespace cli

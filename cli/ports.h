@@ -2,9 +2,9 @@
 
 #include "cli/command.h"
 
-namespace editor {
+namespace cli {
 
 // pixelkiln ports: the devices COM1 to COM4 stand for, and the serial ports the system lists.
 Command portsCommand();
 
-} // namespace editor
+} // namespace cli

@@ -13,7 +13,7 @@
 
 #include <set>
 
-namespace editor {
+namespace cli {
 
 namespace {
 
@@ -120,4 +120,4 @@ Command renderCommand()
         1};
 }
 
-} // namespace editor
+} // namespace cli

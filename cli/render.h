@@ -2,9 +2,9 @@
 
 #include "cli/command.h"
 
-namespace editor {
+namespace cli {
 
 // pixelkiln render: the display's screen after a full download of a font file, as a PNG picture.
 Command renderCommand();
 
-} // namespace editor
+} // namespace cli

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace editor {
+namespace cli {
 
 namespace {
 
@@ -180,4 +180,4 @@ Command sendCommand()
             1};
 }
 
-} // namespace editor
+} // namespace cli

@@ -6,7 +6,7 @@
 
 #include <QCommandLineParser>
 
-namespace editor {
+namespace cli {
 
 SerialPorts::SerialPorts(Lister lister, lcdlink::PortOverrides overrides)
     : m_lister(std::move(lister)), m_overrides(std::move(overrides))
@@ -67,4 +67,4 @@ QString SerialPorts::lineName(const lcdlink::PortChoice &choice) const
     return lcdlink::portLabel(choice.commPort, device.name);
 }
 
-} // namespace editor
+} // namespace cli

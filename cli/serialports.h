@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace editor {
+namespace cli {
 
 class CommandContext;
 
@@ -44,4 +44,4 @@ private:
     lcdlink::PortOverrides m_overrides;
 };
 
-} // namespace editor
+} // namespace cli

@@ -1,6 +1,6 @@
 #include "cli/terminalprompt.h"
 
-namespace editor {
+namespace cli {
 
 TerminalPrompt::TerminalPrompt(Console &console, Options options)
     : m_console(console), m_options(std::move(options)),
@@ -72,4 +72,4 @@ void TerminalPrompt::finish()
     m_progressShown = false;
 }
 
-} // namespace editor
+} // namespace cli

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QList>
 
-namespace editor {
+namespace cli {
 
 // The display operations on a terminal. Where the download window asks
 // "Press OK.", it asks for Enter, or waits a set time without asking. While
@@ -57,4 +57,4 @@ private:
     int m_givenUp = 0;
 };
 
-} // namespace editor
+} // namespace cli

@@ -22,9 +22,9 @@ int startEditor(QApplication &app)
 {
     QString file;
     {
-        StandardConsole console;
+        cli::StandardConsole console;
         if (const int status =
-                CommandLine(console).parseEditorArguments(QCoreApplication::arguments(), file);
+                cli::CommandLine(console).parseEditorArguments(QCoreApplication::arguments(), file);
             status >= 0)
             return status;
     }

@@ -24,16 +24,16 @@ int main(int argc, char *argv[])
     const QStringList qtCatalogues {QStringLiteral("qtbase"), QStringLiteral("qtserialport")};
 
     // A command needs no display, and without one the editor cannot start.
-    const bool command = editor::CommandLine::needsNoWindow(arguments);
+    const bool command = cli::CommandLine::needsNoWindow(arguments);
     if (command || !platform::hasDisplay(arguments)) {
         QCoreApplication app(argc, argv);
         setUp();
         const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
         if (!command)
             return platform::endForLackOfDisplay(QStringLiteral("pixelkiln"),
-                                                 editor::CommandLine::commandNames());
-        editor::StandardConsole console;
-        return editor::CommandLine(console).run(QCoreApplication::arguments());
+                                                 cli::CommandLine::commandNames());
+        cli::StandardConsole console;
+        return cli::CommandLine(console).run(QCoreApplication::arguments());
     }
     QApplication app(argc, argv);
     setUp();

@@ -19,13 +19,13 @@
 #include <deque>
 #include <functional>
 
-using editor::CommandLine;
+using cli::CommandLine;
 
 namespace {
 
 // A terminal of the tests: it keeps what the command writes, answers its
 // questions from a script and counts the pauses instead of waiting them.
-class ScriptedConsole final : public editor::Console
+class ScriptedConsole final : public cli::Console
 {
 public:
     void out(const QString &text) override { output += text; }
