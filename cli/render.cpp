@@ -65,10 +65,10 @@ ExitStatus render(const CommandContext &context)
 
     // What a full download to page pair 0 sends, with the text in place of
     // the test text: the display then shows the font as sent.
-    lcdlink::DisplayModel display;
+    display::DisplayModel display;
     display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(document.glyphs(), 0, text)));
     // The blank before the font number takes the first cell.
-    if (text.size() + 1 > static_cast<std::size_t>(lcdlink::DisplayModel::CellCount))
+    if (text.size() + 1 > static_cast<std::size_t>(display::DisplayModel::CellCount))
         context.warn(
             CommandLine::tr(
                 "the text takes %1 cells with the blank before it, more than the display's "
@@ -76,7 +76,7 @@ ExitStatus render(const CommandContext &context)
                 .arg(text.size() + 1));
 
     const files::FileWrite written =
-        files::writePng(output, lcdlink::screenImage(display, scale, true));
+        files::writePng(output, display::screenImage(display, scale, true));
     if (written.result == files::FileWrite::Result::NotRegular) {
         context.console().err(
             CommandLine::tr("Could not save %1: it is not a regular file; nothing was replaced.")

@@ -1,6 +1,6 @@
 #include "display/displaymodel.h"
 
-namespace lcdlink {
+namespace display {
 
 namespace {
 
@@ -153,4 +153,4 @@ void DisplayModel::draw(int code)
     m_cursor = (m_cursor + 1) % CellCount;
 }
 
-} // namespace lcdlink
+} // namespace display

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace lcdlink {
+namespace display {
 
 // A model of the G12032 display: it takes the byte stream that the program
 // sends, in pieces of any size, and keeps the 120 x 32 screen and the
@@ -125,4 +125,4 @@ private:
     Listener m_listener;
 };
 
-} // namespace lcdlink
+} // namespace display

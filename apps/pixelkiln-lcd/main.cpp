@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         const platform::Translations translations(program);
         if (!helpOrVersion)
             return platform::endForLackOfDisplay(program);
-        return platform::endsHere(lcdlink::virtualDisplayArguments().read(app.arguments()))
+        return platform::endsHere(virtuallcd::virtualDisplayArguments().read(app.arguments()))
             .value_or(0);
     }
     QApplication app(argc, argv);
@@ -34,26 +34,26 @@ int main(int argc, char *argv[])
     // and name in docks and on Wayland come from it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.lcd"));
     const platform::Translations translations(program);
-    const auto given = lcdlink::virtualDisplayArguments().read(app.arguments());
+    const auto given = virtuallcd::virtualDisplayArguments().read(app.arguments());
     if (const auto status = platform::endsHere(given))
         return *status;
 
-    lcdlink::VirtualDisplayDevice device(given.values.value(QStringLiteral("snapshot")));
+    virtuallcd::VirtualDisplayDevice device(given.values.value(QStringLiteral("snapshot")));
     if (!device.isOpen()) {
         std::fprintf(stderr, "%s\n",
-                     qPrintable(lcdlink::VirtualDisplay::tr("%1: no pseudo-terminal: %2")
+                     qPrintable(virtuallcd::VirtualDisplay::tr("%1: no pseudo-terminal: %2")
                                     .arg(program, device.error())));
         return 1;
     }
     platform::MessageBoxDialogs dialogs(program);
-    lcdlink::VirtualDisplay window(dialogs, device);
+    virtuallcd::VirtualDisplay window(dialogs, device);
     // The first line is the device, for scripts; the second says how to use it.
     std::printf("%s\n%s\n", qPrintable(device.devicePath()),
-                qPrintable(lcdlink::VirtualDisplay::tr(
+                qPrintable(virtuallcd::VirtualDisplay::tr(
                                "Point pixelkiln's COM1 at it: PIXELKILN_COM1=%1 pixelkiln")
                                .arg(device.devicePath())));
     std::fflush(stdout);
-    lcdlink::quitOnTerminationSignals();
+    virtuallcd::quitOnTerminationSignals();
     window.show();
     return app.exec();
 }

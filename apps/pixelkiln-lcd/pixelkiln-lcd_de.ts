@@ -102,7 +102,26 @@
     </message>
 </context>
 <context>
-    <name>lcdlink::VirtualDisplay</name>
+    <name>platform::GridButton</name>
+    <message>
+        <source>%1, set</source>
+        <translation>%1, gesetzt</translation>
+    </message>
+    <message>
+        <source>%1, clear</source>
+        <translation>%1, nicht gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>virtuallcd::VirtualDisplay</name>
+    <message>
+        <source>%1: no pseudo-terminal: %2</source>
+        <translation>%1: kein Pseudo-Terminal: %2</translation>
+    </message>
+    <message>
+        <source>Point pixelkiln&apos;s COM1 at it: PIXELKILN_COM1=%1 pixelkiln</source>
+        <translation>Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
+    </message>
     <message>
         <source>pixelkiln-lcd: a virtual G12032 display</source>
         <translation>pixelkiln-lcd: ein virtuelles G12032-Display</translation>
@@ -134,10 +153,6 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
         <translation>Leitung: von keinem Sender eingestellt</translation>
     </message>
     <message>
-        <source>Line: %1, as the sender set it</source>
-        <translation>Leitung: %1, wie der Sender sie eingestellt hat</translation>
-    </message>
-    <message>
         <source>Backlight: on</source>
         <translation>Hintergrundbeleuchtung: ein</translation>
     </message>
@@ -146,16 +161,12 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
         <translation>Hintergrundbeleuchtung: aus</translation>
     </message>
     <message>
+        <source>Line: %1, as the sender set it</source>
+        <translation>Leitung: %1, wie der Sender sie eingestellt hat</translation>
+    </message>
+    <message>
         <source>Could not save %1: %2</source>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: no pseudo-terminal: %2</source>
-        <translation>%1: kein Pseudo-Terminal: %2</translation>
-    </message>
-    <message>
-        <source>Point pixelkiln&apos;s COM1 at it: PIXELKILN_COM1=%1 pixelkiln</source>
-        <translation>Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     </message>
     <message>
         <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM.</source>
@@ -167,7 +178,7 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     </message>
 </context>
 <context>
-    <name>lcdlink::VirtualDisplayDevice</name>
+    <name>virtuallcd::VirtualDisplayDevice</name>
     <message>
         <source>line set to %1</source>
         <translation>Leitung auf %1 eingestellt</translation>
@@ -175,17 +186,6 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     <message>
         <source>could not write the snapshot %1: %2</source>
         <translation>der Schnappschuss %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>platform::GridButton</name>
-    <message>
-        <source>%1, set</source>
-        <translation>%1, gesetzt</translation>
-    </message>
-    <message>
-        <source>%1, clear</source>
-        <translation>%1, nicht gesetzt</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lcdlink {
+namespace display {
 
 namespace {
 
@@ -39,4 +39,4 @@ QImage screenImage(const DisplayModel &display, int scale, bool lit)
     return image;
 }
 
-} // namespace lcdlink
+} // namespace display

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace lcdlink {
+namespace display {
 
 // The screen of the display model as a picture, scale pixels a dot: at scale
 // 1 exactly 120 x 32 pixels, set dots darker than clear ones; from scale 3 on,
@@ -12,4 +12,4 @@ namespace lcdlink {
 // of a backlit screen; else those of an unlit one.
 QImage screenImage(const DisplayModel &display, int scale, bool lit);
 
-} // namespace lcdlink
+} // namespace display

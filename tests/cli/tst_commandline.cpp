@@ -803,11 +803,11 @@ void CommandLineTest::sendFromTheProgram()
     QCOMPARE(sent, fullDownloadOf(m_glyphs, 3));
 
     // The display shows the test text in the font sent.
-    lcdlink::DisplayModel display;
+    display::DisplayModel display;
     display.feed(std::span(reinterpret_cast<const std::uint8_t *>(sent.constData()),
                            static_cast<std::size_t>(sent.size())));
     QCOMPARE(display.font(), 12);
-    const QImage screen = lcdlink::screenImage(display, 1, true);
+    const QImage screen = display::screenImage(display, 1, true);
     QCOMPARE(cellColumns(screen, 1), glyphColumns(m_glyphs, 'H'));
     QCOMPARE(cellColumns(screen, 52), glyphColumns(m_glyphs, '.'));
 }

@@ -4,7 +4,7 @@
 
 #include <random>
 
-using lcdlink::DisplayModel;
+using display::DisplayModel;
 
 namespace {
 

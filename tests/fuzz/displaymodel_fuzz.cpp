@@ -21,12 +21,12 @@ void require(bool condition)
 
 struct Run
 {
-    lcdlink::DisplayModel display;
-    std::vector<lcdlink::DisplayModel::Event> events;
+    display::DisplayModel display;
+    std::vector<display::DisplayModel::Event> events;
 
     Run()
     {
-        display.setListener([this](const lcdlink::DisplayModel::Event &event) {
+        display.setListener([this](const display::DisplayModel::Event &event) {
             // A long run of text is the same events over and over; enough of
             // them to compare.
             if (events.size() < 4096)
@@ -35,8 +35,8 @@ struct Run
     }
 };
 
-bool sameEvents(const std::vector<lcdlink::DisplayModel::Event> &a,
-                const std::vector<lcdlink::DisplayModel::Event> &b)
+bool sameEvents(const std::vector<display::DisplayModel::Event> &a,
+                const std::vector<display::DisplayModel::Event> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
         return x.kind == y.kind && x.number == y.number && x.position == y.position &&
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     whole.display.feed(bytes);
     require(whole.display.position() == size);
     require(whole.display.cursor() >= 0 &&
-            whole.display.cursor() < lcdlink::DisplayModel::CellCount);
+            whole.display.cursor() < display::DisplayModel::CellCount);
     for (const auto &event : whole.events)
         require(event.position < size);
 
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(pieces.display.cursor() == whole.display.cursor());
     require(pieces.display.font() == whole.display.font());
     require(pieces.display.backlight() == whole.display.backlight());
-    for (int y = 0; y < lcdlink::DisplayModel::Height; ++y)
-        for (int x = 0; x < lcdlink::DisplayModel::Width; ++x)
+    for (int y = 0; y < display::DisplayModel::Height; ++y)
+        for (int x = 0; x < display::DisplayModel::Width; ++x)
             require(pieces.display.dot(x, y) == whole.display.dot(x, y));
-    for (int page = 0; page < lcdlink::DisplayModel::LcdPageCount; ++page)
+    for (int page = 0; page < display::DisplayModel::LcdPageCount; ++page)
         require(pieces.display.storedPage(page) == whole.display.storedPage(page));
     // Both are in the same state: a blank after them does the same.
     pieces.display.feed(std::uint8_t(' '));

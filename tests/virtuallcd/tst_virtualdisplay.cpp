@@ -22,8 +22,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-using lcdlink::VirtualDisplay;
-using lcdlink::VirtualDisplayDevice;
+using virtuallcd::VirtualDisplay;
+using virtuallcd::VirtualDisplayDevice;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "virtuallcd/device/displaylog.h"
 
-namespace lcdlink {
+namespace virtuallcd {
 
 QString DisplayLog::textEntry() const
 {
@@ -67,4 +67,4 @@ QStringList DisplayLog::entries() const
     return QStringList(m_entries.cbegin(), m_entries.cend());
 }
 
-} // namespace lcdlink
+} // namespace virtuallcd

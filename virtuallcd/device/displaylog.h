@@ -8,7 +8,9 @@
 
 #include <deque>
 
-namespace lcdlink {
+namespace virtuallcd {
+
+using display::DisplayModel;
 
 // What the display received, in words, one entry a command: "ESC X 2:
 // stored as LCD page 2". A run of characters is one entry, "text: 52
@@ -37,4 +39,4 @@ private:
     int m_uncovered = 0;
 };
 
-} // namespace lcdlink
+} // namespace virtuallcd

@@ -13,7 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace lcdlink {
+namespace virtuallcd {
 
 namespace {
 
@@ -131,4 +131,4 @@ void PseudoTerminal::readAvailable()
     }
 }
 
-} // namespace lcdlink
+} // namespace virtuallcd

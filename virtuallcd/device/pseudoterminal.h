@@ -7,7 +7,7 @@
 
 class QSocketNotifier;
 
-namespace lcdlink {
+namespace virtuallcd {
 
 // The display's end of a pseudo-terminal pair: a program opens the other
 // end, the terminal device, as it would a serial port, and what it writes
@@ -45,4 +45,4 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
-} // namespace lcdlink
+} // namespace virtuallcd

@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace lcdlink {
+namespace virtuallcd {
 
 namespace {
 
@@ -40,4 +40,4 @@ void quitOnTerminationSignals()
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
-} // namespace lcdlink
+} // namespace virtuallcd

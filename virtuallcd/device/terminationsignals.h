@@ -1,8 +1,8 @@
 #pragma once
 
-namespace lcdlink {
+namespace virtuallcd {
 
 // Ends the application on SIGINT or SIGTERM, as on its window's close box.
 void quitOnTerminationSignals();
 
-} // namespace lcdlink
+} // namespace virtuallcd

@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace lcdlink {
+namespace virtuallcd {
 
 namespace {
 
@@ -30,7 +30,7 @@ VirtualDisplayDevice::VirtualDisplayDevice(QString snapshotPath, QObject *parent
 
 QImage VirtualDisplayDevice::screen(int scale) const
 {
-    return screenImage(m_display, scale, m_display.backlight());
+    return display::screenImage(m_display, scale, m_display.backlight());
 }
 
 void VirtualDisplayDevice::receive(const QByteArray &bytes)
@@ -82,4 +82,4 @@ void VirtualDisplayDevice::writeSnapshot()
         m_log.add(tr("could not write the snapshot %1: %2").arg(m_snapshotPath, m_snapshotError)));
 }
 
-} // namespace lcdlink
+} // namespace virtuallcd

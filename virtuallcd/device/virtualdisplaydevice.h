@@ -10,7 +10,9 @@
 
 #include <optional>
 
-namespace lcdlink {
+namespace virtuallcd {
+
+using display::DisplayModel;
 
 // A display without the hardware: a pseudo-terminal that pixelkiln's
 // download window or pixelkiln send talk to as to the real display. What
@@ -39,7 +41,7 @@ signals:
     // A character, a clear or the backlight changed what the screen shows.
     void screenChanged();
     // The log has a new last entry, or its last entry grew.
-    void logged(lcdlink::DisplayLog::Change change);
+    void logged(virtuallcd::DisplayLog::Change change);
     void lineSettingsChanged(const QString &settings);
 
 private:
@@ -57,4 +59,4 @@ private:
     bool m_screenChanged = false;
 };
 
-} // namespace lcdlink
+} // namespace virtuallcd

@@ -15,7 +15,9 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-namespace lcdlink {
+namespace virtuallcd {
+
+using display::DisplayModel;
 
 VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDisplayDevice &device,
                                QWidget *parent)
@@ -122,7 +124,7 @@ platform::ProgramArguments virtualDisplayArguments()
 {
     return platform::ProgramArguments(
         QStringLiteral("pixelkiln-lcd"), QStringLiteral(PIXELKILN_VERSION),
-        lcdlink::VirtualDisplay::tr(
+        virtuallcd::VirtualDisplay::tr(
             "A virtual G12032 display on a pseudo-terminal, for trying a font without the "
             "hardware. The first line of the output is the terminal device: point pixelkiln's "
             "COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. "
@@ -130,10 +132,10 @@ platform::ProgramArguments virtualDisplayArguments()
             "a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM."),
         {QCommandLineOption(
             QStringLiteral("snapshot"),
-            lcdlink::VirtualDisplay::tr("Writes the screen to FILE as a PNG picture of 120 "
-                                        "x 32 pixels, one a dot, set dots darker, "
-                                        "whenever it changes."),
+            virtuallcd::VirtualDisplay::tr("Writes the screen to FILE as a PNG picture of 120 "
+                                           "x 32 pixels, one a dot, set dots darker, "
+                                           "whenever it changes."),
             QStringLiteral("FILE"))});
 }
 
-} // namespace lcdlink
+} // namespace virtuallcd

@@ -15,7 +15,7 @@ class DialogService;
 class ProgramArguments;
 } // namespace platform
 
-namespace lcdlink {
+namespace virtuallcd {
 
 class VirtualDisplayDevice;
 
@@ -62,4 +62,4 @@ private:
 // pixelkiln-lcd's arguments: --snapshot FILE, --help and --version.
 platform::ProgramArguments virtualDisplayArguments();
 
-} // namespace lcdlink
+} // namespace virtuallcd
