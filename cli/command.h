@@ -11,6 +11,9 @@ class CommandContext;
 // The program's name, as the help, usage lines and messages give it.
 inline const QString ProgramName = QStringLiteral("pixelkiln");
 
+// The name of a file that stands for standard input or output.
+inline const QString StandardStream = QStringLiteral("-");
+
 // What a command ends with: 0 when it did all it was asked, 1 when it
 // failed, 2 when it was called wrongly.
 enum class ExitStatus { Done = 0, Failed = 1, UsageError = 2 };

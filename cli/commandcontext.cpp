@@ -40,7 +40,31 @@ void CommandContext::warn(const QString &text) const
 
 bool CommandContext::loadFont(FontDocument &document, const QString &file, bool quiet) const
 {
-    const FileOutcome loaded = document.load(file);
+    return reportLoad(document.load(file), file, quiet);
+}
+
+bool CommandContext::loadFontFromInput(FontDocument &document, bool quiet) const
+{
+    const QString name = standardInputName();
+    return reportLoad(document.load(m_console.inputStream(), name), name, quiet);
+}
+
+QString CommandContext::standardInputName()
+{
+    return CommandLine::tr("standard input");
+}
+
+bool CommandContext::writeToOutput(const QByteArray &bytes) const
+{
+    QString reason;
+    if (m_console.write(bytes, reason))
+        return true;
+    m_console.err(CommandLine::tr("Could not write to standard output: %1").arg(reason) + u'\n');
+    return false;
+}
+
+bool CommandContext::reportLoad(const FileOutcome &loaded, const QString &file, bool quiet) const
+{
     if (!loaded) {
         // The Load window's "Invalid File Format!" does not say what the
         // file should have been; a script's log should.

@@ -11,7 +11,8 @@ class QCommandLineParser;
 
 namespace editor {
 class FontDocument;
-}
+struct FileOutcome;
+} // namespace editor
 
 namespace cli {
 
@@ -42,8 +43,16 @@ public:
     // A load as the Load window does it; what went wrong is said, and a note
     // of the import is a warning unless quiet.
     bool loadFont(FontDocument &document, const QString &file, bool quiet) const;
+    // The same from standard input, for a file named "-".
+    bool loadFontFromInput(FontDocument &document, bool quiet) const;
+    // Writes a file named "-" to standard output; a failure is said.
+    bool writeToOutput(const QByteArray &bytes) const;
+    // How the messages name the input of a file named "-".
+    static QString standardInputName();
 
 private:
+    bool reportLoad(const editor::FileOutcome &loaded, const QString &file, bool quiet) const;
+
     Console &m_console;
     const Command &m_command;
     const QCommandLineParser &m_parser;

@@ -2,7 +2,9 @@
 
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #ifdef Q_OS_WIN
@@ -25,7 +27,7 @@ bool isTerminal(FILE *stream)
 #endif
 }
 
-void write(FILE *stream, const QString &text)
+void writeText(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -52,12 +54,30 @@ StandardConsole::StandardConsole()
 
 void StandardConsole::out(const QString &text)
 {
-    write(stdout, text);
+    writeText(stdout, text);
 }
 
 void StandardConsole::err(const QString &text)
 {
-    write(stderr, text);
+    writeText(stderr, text);
+}
+
+bool StandardConsole::write(const QByteArray &bytes, QString &reason)
+{
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return true;
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+    std::clearerr(stdout);
+    return false;
+}
+
+QIODevice &StandardConsole::inputStream()
+{
+    // Through stdin's own buffer, which the prompts read too.
+    if (!m_input.isOpen())
+        m_input.open(stdin, QIODevice::ReadOnly);
+    return m_input;
 }
 
 std::optional<QString> StandardConsole::readLine()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -15,6 +17,11 @@ public:
 
     virtual void out(const QString &text) = 0;
     virtual void err(const QString &text) = 0;
+    // Bytes to the output as they are, a font or a picture; false, with the
+    // reason, where the output did not take them all.
+    virtual bool write(const QByteArray &bytes, QString &reason) = 0;
+    // The input as a stream of bytes, for a file read from it.
+    virtual QIODevice &inputStream() = 0;
     // One line of input without its line end; none at the end of the input.
     virtual std::optional<QString> readLine() = 0;
     virtual bool inputIsTerminal() const = 0;
@@ -31,10 +38,15 @@ public:
 
     void out(const QString &text) override;
     void err(const QString &text) override;
+    bool write(const QByteArray &bytes, QString &reason) override;
+    QIODevice &inputStream() override;
     std::optional<QString> readLine() override;
     bool inputIsTerminal() const override;
     bool errorIsTerminal() const override;
     void pause(int milliseconds) override;
+
+private:
+    QFile m_input;
 };
 
 } // namespace cli

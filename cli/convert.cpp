@@ -4,6 +4,7 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "document/fontdocument.h"
+#include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
 #include "font/formats/fontformats.h"
 
@@ -29,8 +30,18 @@ ExitStatus convert(const CommandContext &context)
                                           .arg(FormatMessages::writtenFormatNames(), name));
     }
     FontDocument document;
-    if (!context.loadFont(document, input, false))
+    // "-" is standard input or output, as for other Unix tools.
+    const bool loaded = input == StandardStream ? context.loadFontFromInput(document, false)
+                                                : context.loadFont(document, input, false);
+    if (!loaded)
         return ExitStatus::Failed;
+    if (output == StandardStream) {
+        const font::FontFormat &written = format ? *format : font::formatForExtension({});
+        return context.writeToOutput(
+                   editor::encodeFont(document.glyphs(), written, QStringLiteral("font")))
+            ? ExitStatus::Done
+            : ExitStatus::Failed;
+    }
     const FileOutcome saved = format ? document.save(output, *format) : document.save(output);
     if (!saved) {
         context.console().err(saved.message + u'\n');
@@ -48,7 +59,7 @@ Command convertCommand()
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content; OUT as its name says (%2; else pixelkiln's own), "
                             "or as --to says. OUT is replaced only when the whole font was "
-                            "written.")
+                            "written. An IN or OUT of - is standard input or output.")
                 .arg(FormatMessages::readFormatTitles(), FormatMessages::writtenExtensions()),
             {QCommandLineOption(QStringLiteral("to"),
                                 CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")

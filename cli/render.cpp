@@ -75,8 +75,19 @@ ExitStatus render(const CommandContext &context)
                 "80: past the 80th, it starts again in the first cell, over what is there.")
                 .arg(text.size() + 1));
 
-    const files::FileWrite written =
-        files::writePng(output, display::screenImage(display, scale, true));
+    const QImage screen = display::screenImage(display, scale, true);
+    if (output == StandardStream) {
+        const std::optional<QByteArray> png = files::encodePng(screen);
+        if (!png) {
+            context.console().err(
+                CommandLine::tr("Could not write to standard output: %1")
+                    .arg(CommandLine::tr("the picture could not be encoded as PNG")) +
+                u'\n');
+            return ExitStatus::Failed;
+        }
+        return context.writeToOutput(*png) ? ExitStatus::Done : ExitStatus::Failed;
+    }
+    const files::FileWrite written = files::writePng(output, screen);
     if (written.result == files::FileWrite::Result::NotRegular) {
         context.console().err(
             CommandLine::tr("Could not save %1: it is not a regular file; nothing was replaced.")
@@ -96,28 +107,29 @@ ExitStatus render(const CommandContext &context)
 
 Command renderCommand()
 {
-    return {
-        QStringLiteral("render"),
-        QStringLiteral("render FILE -o OUT.png [--text TEXT] [--scale N]"),
-        CommandLine::tr(
-            "Draws the display's screen as it looks after a full download of FILE, with TEXT "
-            "in place of the test text, as a PNG picture."),
-        {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                            CommandLine::tr("The picture to write."), QStringLiteral("OUT.png")),
-         QCommandLineOption(
-             QStringLiteral("text"),
-             CommandLine::tr("The text to show, of characters with the codes 32 to 191 "
-                             "(Latin-1); the test text by default. The blank that goes "
-                             "before it takes the first cell."),
-             QStringLiteral("TEXT")),
-         QCommandLineOption(
-             QStringLiteral("scale"),
-             CommandLine::tr("Pixels a dot, 1 to 32; 1 by default, a picture of exactly 120 "
-                             "x 32 pixels. From 3 on, the gaps between the dots show."),
-             QStringLiteral("N"))},
-        &render,
-        1,
-        1};
+    return {QStringLiteral("render"),
+            QStringLiteral("render FILE -o OUT.png [--text TEXT] [--scale N]"),
+            CommandLine::tr(
+                "Draws the display's screen as it looks after a full download of FILE, with TEXT "
+                "in place of the test text, as a PNG picture."),
+            {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                CommandLine::tr("The picture to write; - writes it to standard "
+                                                "output."),
+                                QStringLiteral("OUT.png")),
+             QCommandLineOption(
+                 QStringLiteral("text"),
+                 CommandLine::tr("The text to show, of characters with the codes 32 to 191 "
+                                 "(Latin-1); the test text by default. The blank that goes "
+                                 "before it takes the first cell."),
+                 QStringLiteral("TEXT")),
+             QCommandLineOption(
+                 QStringLiteral("scale"),
+                 CommandLine::tr("Pixels a dot, 1 to 32; 1 by default, a picture of exactly 120 "
+                                 "x 32 pixels. From 3 on, the gaps between the dots show."),
+                 QStringLiteral("N"))},
+            &render,
+            1,
+            1};
 }
 
 } // namespace cli

@@ -251,7 +251,16 @@ FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &
 
 FileOutcome FontDocument::load(const QString &path)
 {
-    const FontFileRead read = readFontFile(path);
+    return loadOutcome(readFontFile(path), path);
+}
+
+FileOutcome FontDocument::load(QIODevice &device, const QString &name)
+{
+    return loadOutcome(readFontFile(device), name);
+}
+
+FileOutcome FontDocument::loadOutcome(const FontFileRead &read, const QString &path)
+{
     switch (read.result) {
     case FontFileRead::Result::Loaded: {
         replaceFont(read.glyphs);

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace editor {
 
 class FontStep;
@@ -72,6 +74,8 @@ public:
     // A file that cannot be read, is no font file or is cut short changes
     // nothing; the message says which.
     FileOutcome load(const QString &path);
+    // The same from a stream open for reading, called name in the messages.
+    FileOutcome load(QIODevice &device, const QString &name);
 
 signals:
     // One glyph changed.
@@ -93,6 +97,7 @@ private:
     // "a named pipe", for a message about a path that is no regular file.
     static QString kindText(PathKind kind);
     static FileOutcome saveOutcome(const QString &path, const FontFileWrite &write);
+    FileOutcome loadOutcome(const FontFileRead &read, const QString &path);
 
     struct Stroke
     {

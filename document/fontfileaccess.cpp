@@ -70,7 +70,7 @@ using Buffer = std::array<char, 64 * 1024>;
 
 // Feeds the reader the rest of the file, from what was read to tell its
 // format on, until it needs no more.
-bool feedAll(font::FontReader &reader, QFile &file, Buffer &buffer, std::size_t start,
+bool feedAll(font::FontReader &reader, QIODevice &file, Buffer &buffer, std::size_t start,
              FontFileRead &read)
 {
     reader.feed(std::string_view(buffer.data(), start));
@@ -87,7 +87,7 @@ bool feedAll(font::FontReader &reader, QFile &file, Buffer &buffer, std::size_t 
     return true;
 }
 
-FontFileRead &readWith(const font::FontFormat &format, QFile &file, Buffer &buffer,
+FontFileRead &readWith(const font::FontFormat &format, QIODevice &file, Buffer &buffer,
                        std::size_t start, FontFileRead &read)
 {
     const std::unique_ptr<font::FontReader> reader = format.newReader();
@@ -131,10 +131,16 @@ FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
         write.reason = FormatMessages::notWritten(format);
         return write;
     }
+    return files::writeFile(path, encodeFont(glyphs, format, path));
+}
+
+QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &format,
+                      const QString &path)
+{
     const QFileInfo info(path);
     const std::string bytes = format.write(glyphs, info.completeBaseName().toStdString(),
                                            info.suffix().toLower().toStdString());
-    return files::writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 FontFileRead readFontFile(const QString &path)
@@ -163,6 +169,12 @@ FontFileRead readFontFile(const QString &path)
         return read;
     }
 #endif
+    return readFontFile(file);
+}
+
+FontFileRead readFontFile(QIODevice &file)
+{
+    FontFileRead read;
     // The content tells the format: enough of the file's start to hold every
     // format's first bytes, or the whole file where it is shorter.
     Buffer buffer;

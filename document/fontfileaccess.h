@@ -5,9 +5,12 @@
 #include "font/formats/readresult.h"
 #include "font/glyphtable.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
+
+class QIODevice;
 
 namespace editor {
 
@@ -15,17 +18,20 @@ using files::PathKind;
 using FontFileWrite = files::FileWrite;
 
 // Writes the font in the format the table of formats gives its name's
-// extension, pixelkiln's own for any extension the table does not name. It goes through a QSaveFile: the
-// file is replaced only once the whole font has been written, so a failure
-// leaves an existing file as it was. Only a regular file (or a link to one,
-// written through) is replaced, or a new one made; anything else at the path
-// is left alone.
+// extension, pixelkiln's own for any extension the table does not name. It goes through a
+// QSaveFile: the file is replaced only once the whole font has been written, so a failure leaves an
+// existing file as it was. Only a regular file (or a link to one, written through) is replaced, or
+// a new one made; anything else at the path is left alone.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
 // The same in the format given, whatever the extension. The writer still
 // takes the base name and the extension: a C header names its array after
 // the file, and a .c or .cpp holds the array for the program.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
                             const font::FontFormat &format);
+// The bytes of the font in the format, for a file of that path. The format
+// must write.
+QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &format,
+                      const QString &path);
 
 struct FontFileRead
 {
@@ -50,5 +56,8 @@ struct FontFileRead
 // reader of the format its content tells (pixelkiln's own, a BDF font or a C
 // array). Anything but a regular file is refused before it is opened.
 FontFileRead readFontFile(const QString &path);
+// The same from a stream that is open for reading, such as standard input:
+// no more of it is read than the font needs.
+FontFileRead readFontFile(QIODevice &device);
 
 } // namespace editor

@@ -48,10 +48,6 @@
         <translation>Zeichnet den Bildschirm des Displays, wie er nach einem vollständigen Download von FILE aussieht, mit TEXT an Stelle des Testtexts, als PNG-Bild.</translation>
     </message>
     <message>
-        <source>The picture to write.</source>
-        <translation>Das zu schreibende Bild.</translation>
-    </message>
-    <message>
         <source>The text to show, of characters with the codes 32 to 191 (Latin-1); the test text by default. The blank that goes before it takes the first cell.</source>
         <translation>Der anzuzeigende Text aus Zeichen mit den Codes 32 bis 191 (Latin-1); als Vorgabe der Testtext. Das Leerzeichen davor nimmt die erste Zelle ein.</translation>
     </message>
@@ -240,12 +236,28 @@
         <translation>--to ist %1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Converts a font file: IN in any format pixelkiln reads (%1), told by its content; OUT as its name says (%2; else pixelkiln&apos;s own), or as --to says. OUT is replaced only when the whole font was written.</source>
-        <translation>Wandelt eine Schriftdatei um: IN in jedem Format, das pixelkiln liest (%1), erkannt an ihrem Inhalt; OUT, wie sein Name sagt (%2; sonst pixelkilns eigenes), oder wie --to sagt. OUT wird erst ersetzt, wenn die ganze Schriftart geschrieben ist.</translation>
-    </message>
-    <message>
         <source>Writes OUT in FORMAT, %1, whatever its name.</source>
         <translation>Schreibt OUT im Format FORMAT, %1, wie auch immer es heißt.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1</source>
+        <translation>Konnte nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Converts a font file: IN in any format pixelkiln reads (%1), told by its content; OUT as its name says (%2; else pixelkiln&apos;s own), or as --to says. OUT is replaced only when the whole font was written. An IN or OUT of - is standard input or output.</source>
+        <translation>Wandelt eine Schriftdatei um: IN in jedem Format, das pixelkiln liest (%1), erkannt an ihrem Inhalt; OUT, wie sein Name sagt (%2; sonst pixelkilns eigenes), oder wie --to sagt. OUT wird erst ersetzt, wenn die ganze Schriftart geschrieben ist. Ein IN oder OUT von - ist die Standardeingabe oder -ausgabe.</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as PNG</source>
+        <translation>das Bild ließ sich nicht als PNG kodieren</translation>
+    </message>
+    <message>
+        <source>The picture to write; - writes it to standard output.</source>
+        <translation>Das zu schreibende Bild; - schreibt es auf die Standardausgabe.</translation>
     </message>
 </context>
 <context>

@@ -101,16 +101,24 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes)
 
 FileWrite writePng(const QString &path, const QImage &image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
+    const std::optional<QByteArray> bytes = encodePng(image);
+    if (!bytes) {
         FileWrite write;
         write.reason = QCoreApplication::translate("files::FileWrite",
                                                    "the picture could not be encoded as PNG");
         return write;
     }
-    return writeFile(path, bytes);
+    return writeFile(path, *bytes);
+}
+
+std::optional<QByteArray> encodePng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace files

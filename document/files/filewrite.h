@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QImage;
 
 namespace files {
@@ -47,5 +49,7 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes);
 // The picture as a PNG file, encoded in memory first and then written as
 // writeFile() writes.
 FileWrite writePng(const QString &path, const QImage &image);
+// The bytes of the picture as a PNG; none where it cannot be encoded.
+std::optional<QByteArray> encodePng(const QImage &image);
 
 } // namespace files

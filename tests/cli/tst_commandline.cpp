@@ -10,6 +10,7 @@
 #include "tests/support/randomfont.h"
 #include "tests/support/screencells.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -30,6 +31,24 @@ class ScriptedConsole final : public cli::Console
 public:
     void out(const QString &text) override { output += text; }
     void err(const QString &text) override { errors += text; }
+    bool write(const QByteArray &bytes, QString &reason) override
+    {
+        if (outputFull) {
+            reason = QStringLiteral("No space left on device");
+            return false;
+        }
+        written += bytes;
+        return true;
+    }
+    QIODevice &inputStream() override
+    {
+        if (!m_input) {
+            m_input = std::make_unique<QBuffer>();
+            m_input->setData(inputBytes);
+            m_input->open(QIODevice::ReadOnly);
+        }
+        return *m_input;
+    }
     std::optional<QString> readLine() override
     {
         ++reads;
@@ -47,12 +66,18 @@ public:
 
     QString output;
     QString errors;
+    QByteArray written; // the bytes of a file written to standard output
+    bool outputFull = false;
+    QByteArray inputBytes; // what standard input holds
     std::deque<QString> input;
     bool inputTerminal = true;
     bool errorTerminal = false;
     QList<int> pauses;
     int reads = 0;
     std::function<void(int read)> whileAsked;
+
+private:
+    std::unique_ptr<QBuffer> m_input;
 };
 
 QByteArray bytesOf(const lcdlink::Bytes &bytes)
@@ -115,6 +140,8 @@ private slots:
     void convertRoundTrips();
     void convertWarnsOfClippedGlyphs();
     void failedConvertLeavesTheOutputAsItWas();
+    void aDashIsStandardInputOrOutput_data();
+    void aDashIsStandardInputOrOutput();
 
     void renderDrawsTheTextInItsCells_data();
     void renderDrawsTheTextInItsCells();
@@ -487,6 +514,57 @@ void CommandLineTest::failedConvertLeavesTheOutputAsItWas()
     QCOMPARE(run({"convert", "$FONT", "$DIR/no folder/out.fnt"}), 1);
     QVERIFY2(m_console.errors.contains(QStringLiteral("Could not save")),
              qPrintable(m_console.errors));
+}
+
+void CommandLineTest::aDashIsStandardInputOrOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fontOnInput");
+    QTest::addColumn<bool>("outputFull");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("start"); // of what standard output took
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("convert - -") << QStringList {"convert", "-", "-"} << true << false << 0
+                                 << QByteArray("PIXELKILN FONT\r\n") << QString();
+    QTest::newRow("convert to BDF on standard output")
+        << QStringList {"convert", "$FONT", "-", "--to", "bdf"} << false << false << 0
+        << QByteArray("STARTFONT 2.1\n") << QString();
+    QTest::newRow("convert standard input to a file")
+        << QStringList {"convert", "-", "$DIR/from-input.bdf"} << true << false << 0 << QByteArray()
+        << QString();
+    QTest::newRow("render to standard output")
+        << QStringList {"render", "$FONT", "-o", "-"} << false << false << 0
+        << QByteArray("\x89PNG\r\n\x1a\n") << QString();
+    QTest::newRow("standard input holds no font")
+        << QStringList {"convert", "-", "$DIR/out.fnt"} << false << false << 1 << QByteArray()
+        << "standard input is not a font file that pixelkiln reads (pixelkiln, BDF, C source)";
+    QTest::newRow("standard output full")
+        << QStringList {"convert", "$FONT", "-"} << false << true << 1 << QByteArray()
+        << "Could not write to standard output: No space left on device";
+}
+
+void CommandLineTest::aDashIsStandardInputOrOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fontOnInput);
+    QFETCH(QByteArray, start);
+    QFETCH(QString, error);
+    m_console.inputBytes = fontOnInput ? readFile(m_font) : QByteArray("no font here\n");
+    QFETCH(bool, outputFull);
+    m_console.outputFull = outputFull;
+    QTEST(run(arguments), "status");
+    QVERIFY(m_console.written.startsWith(start));
+    QVERIFY2(m_console.errors.contains(error), qPrintable(m_console.errors));
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("-"))));
+    if (arguments == QStringList {"convert", "-", "-"})
+        QCOMPARE(m_console.written, readFile(m_font));
+    if (arguments.contains(QStringLiteral("$DIR/from-input.bdf"))) {
+        QCOMPARE(run({"convert", "$DIR/from-input.bdf", "$DIR/back.fnt"}), 0);
+        QCOMPARE(readFile(m_folder.filePath(QStringLiteral("back.fnt"))), readFile(m_font));
+    }
+    if (arguments.first() == u"render")
+        QCOMPARE(QImage::fromData(m_console.written, "PNG").size(), QSize(120, 32));
 }
 
 void CommandLineTest::renderDrawsTheTextInItsCells_data()
