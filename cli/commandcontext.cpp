@@ -48,8 +48,11 @@ bool CommandContext::loadFont(FontDocument &document, const QString &file, bool 
             (loaded.notRecognised ? FormatMessages::notRecognised(file) : loaded.message) + u'\n');
         return false;
     }
-    if (!loaded.message.isEmpty() && !quiet)
-        warn(loaded.message);
+    // One warning a note, each with the program's name, as a log reads them.
+    if (!loaded.message.isEmpty() && !quiet) {
+        for (const QString &note : loaded.message.split(u'\n'))
+            warn(note);
+    }
     return true;
 }
 

@@ -15,11 +15,10 @@ using files::PathKind;
 using FontFileWrite = files::FileWrite;
 
 // Writes the font in the format the table of formats gives its name's
-// extension, pixelkiln's own for any extension the table does not name. It goes through a QSaveFile: the
-// file is replaced only once the whole font has been written, so a failure
-// leaves an existing file as it was. Only a regular file (or a link to one,
-// written through) is replaced, or a new one made; anything else at the path
-// is left alone.
+// extension, pixelkiln's own for any extension the table does not name. It goes through a
+// QSaveFile: the file is replaced only once the whole font has been written, so a failure leaves an
+// existing file as it was. Only a regular file (or a link to one, written through) is replaced, or
+// a new one made; anything else at the path is left alone.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
 // The same in the format given, whatever the extension. The writer still
 // takes the base name and the extension: a C header names its array after
@@ -44,6 +43,8 @@ struct FontFileRead
     font::GlyphTable glyphs; // the font, when Loaded
     font::ImportProblem problem; // why an import refused the file, when ImportRefused
     std::vector<int> clippedCodes; // glyphs of a BDF import with dots outside the cell
+    font::BaselineSplit split; // where the baseline went, chosen for a font taller than the cell
+    bool endFontMissing = false; // a BDF import read up to its last glyph, without ENDFONT
 };
 
 // Reads a font file in pieces, no more of it than the font needs, with the

@@ -114,6 +114,8 @@ private slots:
     void convertRoundTrips_data();
     void convertRoundTrips();
     void convertWarnsOfClippedGlyphs();
+    void convertNotesWhatTheImportChose_data();
+    void convertNotesWhatTheImportChose();
     void failedConvertLeavesTheOutputAsItWas();
 
     void renderDrawsTheTextInItsCells_data();
@@ -471,6 +473,49 @@ void CommandLineTest::convertWarnsOfClippedGlyphs()
                  m_console.errors.contains(QStringLiteral("code 65")),
              qPrintable(m_console.errors));
     QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("wide.fnt"))));
+}
+
+void CommandLineTest::convertNotesWhatTheImportChose_data()
+{
+    QTest::addColumn<QByteArray>("bdf");
+    QTest::addColumn<QStringList>("notes");
+
+    // A "g" of 9 rows, 3 below the baseline, in a font of 12 with a descent of 2.
+    QByteArray tall = "STARTFONT 2.1\nFONTBOUNDINGBOX 6 12 0 -2\nSTARTCHAR g\nENCODING 103\n"
+                      "BBX 1 9 0 -3\nBITMAP\n";
+    for (int row = 0; row < 9; ++row)
+        tall += "80\n";
+    tall += "ENDCHAR\n";
+    QTest::newRow("a font taller than the cell")
+        << tall + "ENDFONT\n"
+        << QStringList {"tall.bdf is 12 rows high, more than the 8 of the cell: 6 rows above the "
+                        "baseline and 2 below it lose the fewest dots of the glyphs of codes 33 "
+                        "to 126, 1.",
+                        "1 glyph of $DIR/tall.bdf had dots outside the 6 x 8 cell, which were "
+                        "left out: code 103."};
+    QTest::newRow("no ENDFONT")
+        << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nSTARTCHAR A\nENCODING 65\n"
+                      "BBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n")
+        << QStringList {"tall.bdf ends without ENDFONT; its glyphs up to the last complete one "
+                        "were read."};
+}
+
+void CommandLineTest::convertNotesWhatTheImportChose()
+{
+    QFETCH(QByteArray, bdf);
+    QFETCH(QStringList, notes);
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("tall.bdf")), bdf));
+    QCOMPARE(run({"convert", "$DIR/tall.bdf", "$DIR/tall.fnt"}), 0);
+    // One warning a line, each note in full.
+    const QStringList lines = m_console.errors.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), notes.size());
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        QVERIFY2(lines[i].startsWith(QStringLiteral("pixelkiln: warning: ")) &&
+                     lines[i].endsWith(
+                         QString(notes[i]).replace(QStringLiteral("$DIR"), m_folder.path())),
+                 qPrintable(m_console.errors));
+    }
+    QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("tall.fnt"))));
 }
 
 void CommandLineTest::failedConvertLeavesTheOutputAsItWas()
