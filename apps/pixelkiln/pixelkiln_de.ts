@@ -247,6 +247,14 @@
         <source>Writes OUT in FORMAT, %1, whatever its name.</source>
         <translation>Schreibt OUT im Format FORMAT, %1, wie auch immer es heißt.</translation>
     </message>
+    <message>
+        <source>--shift-y is a number of rows from -%1 to %1, not &quot;%2&quot;</source>
+        <translation>--shift-y ist eine Zeilenzahl von -%1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Moves every glyph N rows down after reading IN, up where N is negative, for another split of a tall font around the baseline; dots moved out of the cell are lost.</source>
+        <translation>Verschiebt nach dem Lesen von IN jedes Zeichen um N Zeilen nach unten, bei negativem N nach oben, für eine andere Aufteilung einer hohen Schrift um die Grundlinie; aus der Zelle geschobene Punkte gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
