@@ -67,8 +67,9 @@ QString FormatMessages::baselineSplit(const QString &path, const font::BaselineS
 {
     if (!split.chosen)
         return {};
-    return tr("%1 is %2 rows high, more than the 8 of the cell: %3 rows above the baseline and "
-              "%4 below it lose the fewest dots of the glyphs of codes 33 to 126, %5.")
+    return tr("%1 is %2 rows high, more than the 8 of the cell: it keeps %3 rows above the "
+              "baseline and %4 below, the split that loses the fewest dots of the glyphs of "
+              "codes 33 to 126 (dots lost: %5).")
         .arg(path, QString::number(split.fontHeight), QString::number(split.ascent),
              QString::number(split.descent()), QString::number(split.lostDots));
 }

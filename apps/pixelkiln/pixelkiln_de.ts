@@ -334,12 +334,12 @@
         <translation>%1 oder %2</translation>
     </message>
     <message>
-        <source>%1 is %2 rows high, more than the 8 of the cell: %3 rows above the baseline and %4 below it lose the fewest dots of the glyphs of codes 33 to 126, %5.</source>
-        <translation>%1 ist %2 Zeilen hoch, mehr als die 8 der Zelle: %3 Zeilen über der Grundlinie und %4 darunter verlieren die wenigsten Punkte der Zeichen mit den Codes 33 bis 126, %5.</translation>
-    </message>
-    <message>
         <source>%1 ends without ENDFONT; its glyphs up to the last complete one were read.</source>
         <translation>%1 endet ohne ENDFONT; seine Zeichen bis zum letzten vollständigen wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 rows high, more than the 8 of the cell: it keeps %3 rows above the baseline and %4 below, the split that loses the fewest dots of the glyphs of codes 33 to 126 (dots lost: %5).</source>
+        <translation>%1 ist %2 Zeilen hoch, mehr als die 8 der Zelle: Es bleiben %3 Zeilen über der Grundlinie und %4 darunter, die Aufteilung, die am wenigsten Punkte der Zeichen mit den Codes 33 bis 126 verliert (verlorene Punkte: %5).</translation>
     </message>
 </context>
 <context>

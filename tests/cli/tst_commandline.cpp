@@ -497,9 +497,9 @@ void CommandLineTest::convertNotesWhatTheImportChose_data()
     tall += "ENDCHAR\n";
     QTest::newRow("a font taller than the cell")
         << tall + "ENDFONT\n"
-        << QStringList {"tall.bdf is 12 rows high, more than the 8 of the cell: 6 rows above the "
-                        "baseline and 2 below it lose the fewest dots of the glyphs of codes 33 "
-                        "to 126, 1.",
+        << QStringList {"tall.bdf is 12 rows high, more than the 8 of the cell: it keeps 6 rows "
+                        "above the baseline and 2 below, the split that loses the fewest dots of "
+                        "the glyphs of codes 33 to 126 (dots lost: 1).",
                         "1 glyph of $DIR/tall.bdf had dots outside the 6 x 8 cell, which were "
                         "left out: code 103."};
     QTest::newRow("no ENDFONT")
