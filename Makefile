@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev 
 	fonts-dejavu-core
 # The font exchange tests check against the real tools: a C compiler, the X11
 # bitmap fonts and the converters between their forms.
-TEST_PACKAGES := gcc xfonts-base xfonts-utils pcf2bdf otf2bdf \
+TEST_PACKAGES := gcc xfonts-base xfonts-terminus xfonts-utils pcf2bdf otf2bdf \
 	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
 # The installed tree's checks use the Debian tools that judge desktop entries,
 # metainfo, man pages and MIME packages (the last five).

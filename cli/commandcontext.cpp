@@ -72,8 +72,11 @@ bool CommandContext::reportLoad(const FileOutcome &loaded, const QString &file, 
             (loaded.notRecognised ? FormatMessages::notRecognised(file) : loaded.message) + u'\n');
         return false;
     }
-    if (!loaded.message.isEmpty() && !quiet)
-        warn(loaded.message);
+    // One warning a note, each with the program's name, as a log reads them.
+    if (!loaded.message.isEmpty() && !quiet) {
+        for (const QString &note : loaded.message.split(u'\n'))
+            warn(note);
+    }
     return true;
 }
 

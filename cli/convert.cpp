@@ -7,8 +7,11 @@
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
 #include "font/formats/fontformats.h"
+#include "font/glyph.h"
 
 #include <QCommandLineParser>
+
+#include <cstdlib>
 
 namespace cli {
 
@@ -16,6 +19,22 @@ using editor::FileOutcome;
 using editor::FormatMessages;
 
 namespace {
+
+const QString ShiftOption = QStringLiteral("shift-y");
+
+// Every glyph moved down by rows, up where negative; what leaves the cell is lost.
+font::GlyphTable shiftedFont(const font::GlyphTable &glyphs, int rows)
+{
+    const auto step = rows > 0 ? font::GlyphTransform::ShiftDown : font::GlyphTransform::ShiftUp;
+    font::GlyphTable shifted = glyphs;
+    for (int code = font::FirstCode; code <= font::LastCode; ++code) {
+        font::Glyph glyph = font::glyphOf(glyphs, code);
+        for (int i = 0; i < std::abs(rows); ++i)
+            glyph = font::transformed(glyph, step);
+        font::setGlyph(shifted, code, glyph);
+    }
+    return shifted;
+}
 
 ExitStatus convert(const CommandContext &context)
 {
@@ -29,12 +48,24 @@ ExitStatus convert(const CommandContext &context)
             return context.usageError(CommandLine::tr("--to is %1, not \"%2\"")
                                           .arg(FormatMessages::writtenFormatNames(), name));
     }
+    int shift = 0;
+    if (context.parser().isSet(ShiftOption)) {
+        const QString text = context.parser().value(ShiftOption);
+        bool isNumber = false;
+        shift = text.toInt(&isNumber);
+        if (!isNumber || shift < -(font::GlyphRows - 1) || shift > font::GlyphRows - 1)
+            return context.usageError(CommandLine::tr("--shift-y is a number of rows from "
+                                                      "-%1 to %1, not \"%2\"")
+                                          .arg(QString::number(font::GlyphRows - 1), text));
+    }
     FontDocument document;
     // "-" is standard input or output, as for other Unix tools.
     const bool loaded = input == StandardStream ? context.loadFontFromInput(document, false)
                                                 : context.loadFont(document, input, false);
     if (!loaded)
         return ExitStatus::Failed;
+    if (shift != 0)
+        document.replaceFont(shiftedFont(document.glyphs(), shift));
     if (output == StandardStream) {
         const font::FontFormat &written = format ? *format : font::formatForExtension({});
         return context.writeToOutput(
@@ -55,7 +86,7 @@ ExitStatus convert(const CommandContext &context)
 Command convertCommand()
 {
     return {QStringLiteral("convert"),
-            QStringLiteral("convert IN OUT [--to FORMAT]"),
+            QStringLiteral("convert IN OUT [--to FORMAT] [--shift-y N]"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content; OUT as its name says (%2; else pixelkiln's own), "
                             "or as --to says. OUT is replaced only when the whole font was "
@@ -64,7 +95,13 @@ Command convertCommand()
             {QCommandLineOption(QStringLiteral("to"),
                                 CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")
                                     .arg(FormatMessages::writtenFormatNames()),
-                                QStringLiteral("FORMAT"))},
+                                QStringLiteral("FORMAT")),
+             QCommandLineOption(ShiftOption,
+                                CommandLine::tr("Moves every glyph N rows down after reading IN, "
+                                                "up where N is negative, for another split of a "
+                                                "tall font around the baseline; dots moved out "
+                                                "of the cell are lost."),
+                                QStringLiteral("N"))},
             &convert,
             2,
             2};

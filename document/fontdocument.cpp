@@ -3,6 +3,7 @@
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
 
+#include <QStringList>
 #include <QUndoCommand>
 
 namespace editor {
@@ -264,7 +265,11 @@ FileOutcome FontDocument::loadOutcome(const FontFileRead &read, const QString &p
     switch (read.result) {
     case FontFileRead::Result::Loaded: {
         replaceFont(read.glyphs);
-        return {true, FormatMessages::clippedGlyphs(path, read.clippedCodes)};
+        QStringList notes {read.endFontMissing ? FormatMessages::endFontMissing(path) : QString(),
+                           FormatMessages::baselineSplit(path, read.split),
+                           FormatMessages::clippedGlyphs(path, read.clippedCodes)};
+        notes.removeAll(QString());
+        return {true, notes.join(u'\n')};
     }
     case FontFileRead::Result::ImportRefused: {
         const QString what = FormatMessages::importProblem(read.problem);

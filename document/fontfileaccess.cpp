@@ -100,6 +100,8 @@ FontFileRead &readWith(const font::FontFormat &format, QIODevice &file, Buffer &
         read.result = FontFileRead::Result::Loaded;
         read.glyphs = result.glyphs;
         read.clippedCodes = std::move(result.clippedCodes);
+        read.split = result.split;
+        read.endFontMissing = result.endFontMissing;
         break;
     case font::ReadResult::Status::NotRecognised:
         read.result = FontFileRead::Result::NotRecognised;

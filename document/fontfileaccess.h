@@ -50,6 +50,8 @@ struct FontFileRead
     font::GlyphTable glyphs; // the font, when Loaded
     font::ImportProblem problem; // why an import refused the file, when ImportRefused
     std::vector<int> clippedCodes; // glyphs of a BDF import with dots outside the cell
+    font::BaselineSplit split; // where the baseline went, chosen for a font taller than the cell
+    bool endFontMissing = false; // a BDF import read up to its last glyph, without ENDFONT
 };
 
 // Reads a font file in pieces, no more of it than the font needs, with the

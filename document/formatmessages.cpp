@@ -63,6 +63,23 @@ QString FormatMessages::clippedGlyphs(const QString &path, const std::vector<int
         .arg(QString::number(numbers.size()), path, numbers.join(QStringLiteral(", ")));
 }
 
+QString FormatMessages::baselineSplit(const QString &path, const font::BaselineSplit &split)
+{
+    if (!split.chosen)
+        return {};
+    return tr("%1 is %2 rows high, more than the 8 of the cell: it keeps %3 rows above the "
+              "baseline and %4 below, the split that loses the fewest dots of the glyphs of "
+              "codes 33 to 126 (dots lost: %5).")
+        .arg(path, QString::number(split.fontHeight), QString::number(split.ascent),
+             QString::number(split.descent()), QString::number(split.lostDots));
+}
+
+QString FormatMessages::endFontMissing(const QString &path)
+{
+    return tr("%1 ends without ENDFONT; its glyphs up to the last complete one were read.")
+        .arg(path);
+}
+
 QString FormatMessages::notRecognised(const QString &path)
 {
     return tr("%1 is not a font file that pixelkiln reads (%2)").arg(path, readFormatTitles());

@@ -26,6 +26,14 @@ public:
     // of the glyphs of these codes; empty where there were none.
     static QString clippedGlyphs(const QString &path, const std::vector<int> &codes);
 
+    // The note after a load of a font taller than the cell, which says how
+    // its rows were shared out around the baseline and what that cost; empty
+    // where the split was not chosen.
+    static QString baselineSplit(const QString &path, const font::BaselineSplit &split);
+
+    // The note after a load of a BDF file that ends without ENDFONT.
+    static QString endFontMissing(const QString &path);
+
     // "lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, C
     // source)": for a file that no format's reader recognised.
     static QString notRecognised(const QString &path);

@@ -259,6 +259,14 @@
         <source>The picture to write; - writes it to standard output.</source>
         <translation>Das zu schreibende Bild; - schreibt es auf die Standardausgabe.</translation>
     </message>
+    <message>
+        <source>--shift-y is a number of rows from -%1 to %1, not &quot;%2&quot;</source>
+        <translation>--shift-y ist eine Zeilenzahl von -%1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Moves every glyph N rows down after reading IN, up where N is negative, for another split of a tall font around the baseline; dots moved out of the cell are lost.</source>
+        <translation>Verschiebt nach dem Lesen von IN jedes Zeichen um N Zeilen nach unten, bei negativem N nach oben, für eine andere Aufteilung einer hohen Schrift um die Grundlinie; aus der Zelle geschobene Punkte gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -336,6 +344,14 @@
     <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 ends without ENDFONT; its glyphs up to the last complete one were read.</source>
+        <translation>%1 endet ohne ENDFONT; seine Zeichen bis zum letzten vollständigen wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 rows high, more than the 8 of the cell: it keeps %3 rows above the baseline and %4 below, the split that loses the fewest dots of the glyphs of codes 33 to 126 (dots lost: %5).</source>
+        <translation>%1 ist %2 Zeilen hoch, mehr als die 8 der Zelle: Es bleiben %3 Zeilen über der Grundlinie und %4 darunter, die Aufteilung, die am wenigsten Punkte der Zeichen mit den Codes 33 bis 126 verliert (verlorene Punkte: %5).</translation>
     </message>
 </context>
 <context>

@@ -217,9 +217,8 @@ void BdfReader::takeHeaderLine(std::string_view keyword, std::string_view rest)
             return fail(Kind::BadLine, "FONTBOUNDINGBOX");
         if (++m_glyphCount > BdfMaxGlyphs)
             return fail(Kind::TooLarge, keyword, m_glyphCount, BdfMaxGlyphs);
-        const int ascent = m_haveAscent ? m_ascent : m_boxAscent;
-        const int descent = m_haveDescent ? m_descent : m_boxDescent;
-        m_originRow = ascent + descent <= GlyphRows ? ascent - 1 : GlyphRows - 2;
+        m_fontAscent = m_haveAscent ? m_ascent : m_boxAscent;
+        m_fontDescent = m_haveDescent ? m_descent : m_boxDescent;
         m_haveEncoding = false;
         m_haveBox = false;
         m_state = State::Glyph;
@@ -271,8 +270,9 @@ void BdfReader::takeGlyphLine(std::string_view keyword, std::string_view rest)
         if (m_code != 0) {
             m_anyGlyph = true;
             // A later glyph of the same code replaces an earlier one.
-            for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel)
-                m_glyphs.SetDot(m_code, pixel, 0);
+            BaselineGlyph &kept = m_kept[static_cast<std::size_t>(m_code - FirstCode)];
+            kept.code = m_code;
+            kept.rows.clear();
         }
         m_state = State::Bitmap;
     } else if (keyword == "ENDCHAR") {
@@ -299,18 +299,21 @@ void BdfReader::takeBitmapRow(std::string_view line, std::size_t length)
     if (m_code == 0 || rowIndex >= m_box[1])
         return;
     // Row r of the box is BDF y = yoff + height - 1 - r; bit c is x = xoff + c.
-    const int y = m_box[3] + m_box[1] - 1 - static_cast<int>(rowIndex);
-    const int cellRow = m_originRow - y;
-    const bool rowInCell = cellRow >= 0 && cellRow < GlyphRows;
+    BaselineRow kept;
+    kept.y = m_box[3] + m_box[1] - 1 - static_cast<int>(rowIndex);
     for (int c = 0; c < width; ++c) {
         if (((hexValue(row[static_cast<std::size_t>(c / 4)]) >> (3 - c % 4)) & 1) == 0)
             continue;
         const int column = m_box[2] + c;
-        if (rowInCell && column >= 0 && column < GlyphColumns)
-            m_glyphs.SetDot(m_code, cellRow * GlyphColumns + column, 1);
+        if (column >= 0 && column < GlyphColumns)
+            kept.columns |= static_cast<std::uint8_t>(1u << column);
         else
             m_clipping = true;
     }
+    // The rows wait for the split, which needs every glyph's dots: at most
+    // BdfMaxBoxSize rows of each of the 160 codes.
+    if (kept.columns != 0)
+        m_kept[static_cast<std::size_t>(m_code - FirstCode)].rows.push_back(kept);
 }
 
 void BdfReader::endGlyph()
@@ -319,6 +322,7 @@ void BdfReader::endGlyph()
         return fail(Kind::RowCount, "BITMAP", m_rows, m_box[1]);
     if (m_code != 0)
         m_clipped[static_cast<std::size_t>(m_code - FirstCode)] = m_clipping;
+    ++m_completeGlyphs;
     m_state = State::Header;
 }
 
@@ -365,14 +369,19 @@ ReadResult BdfReader::finish()
 {
     if (m_state != State::Done && m_lineLength > 0) // a last line without its line end
         endLine(m_line.data(), m_lineLength, m_lastByte);
+    // Many fonts are shipped without their ENDFONT; their glyphs are whole,
+    // but a glyph cut off may have lost rows.
+    bool endFontMissing = false;
     if (m_state == State::Glyph || m_state == State::Bitmap)
         fail(Kind::MissingEndChar, "ENDCHAR");
+    else if (m_state == State::Header && m_completeGlyphs > 0)
+        endFontMissing = true;
     else if (m_state != State::Done)
         fail(Kind::MissingEndFont, "ENDFONT");
 
     ReadResult result;
     result.status = ReadResult::Status::Refused;
-    if (!m_complete) {
+    if (!m_complete && !endFontMissing) {
         result.problem = m_problem;
         return result;
     }
@@ -384,9 +393,12 @@ ReadResult BdfReader::finish()
         return result;
     }
     result.status = ReadResult::Status::Read;
-    result.glyphs = m_glyphs;
+    result.endFontMissing = endFontMissing;
+    result.split = chooseBaselineSplit(m_fontAscent, m_fontDescent, m_kept);
     for (int code = FirstCode; code <= LastCode; ++code) {
-        if (m_clipped[static_cast<std::size_t>(code - FirstCode)])
+        const auto index = static_cast<std::size_t>(code - FirstCode);
+        const bool lost = placeOnBaseline(result.glyphs, m_kept[index], result.split);
+        if (m_clipped[index] || lost)
             result.clippedCodes.push_back(code);
     }
     return result;

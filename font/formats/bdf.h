@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/baselinesplit.h"
 #include "font/formats/fontreader.h"
 #include "font/glyphtable.h"
 
@@ -29,14 +30,19 @@ constexpr std::size_t BdfMaxLine = 1024;
 // y = 0 being the left edge and the baseline. Columns count from the origin;
 // rows from the font's ascent (FONT_ASCENT and FONT_DESCENT, or else from
 // FONTBOUNDINGBOX), so that a font of up to 8 rows keeps its top row at the
-// top of the cell, and a taller one keeps 7 rows above the baseline and 1
-// below it:
+// top of the cell. A taller one gets the split of the cell's rows around the
+// baseline that loses the fewest dots of its printable glyphs (see
+// chooseBaselineSplit), reported in the result's split:
 //
-//   ascent 5, descent 1      ascent 7, descent 1      ascent 14, descent 2
-//   row 0  y =  4            row 0  y =  6            row 0  y =  6
-//   row 4  y =  0            row 6  y =  0            row 6  y =  0
-//   row 5  y = -1            row 7  y = -1            row 7  y = -1
+//   ascent 5, descent 1      ascent 7, descent 1      ascent 10, descent 2,
+//                                                     split 8 above, 0 below
+//   row 0  y =  4            row 0  y =  6            row 0  y =  7
+//   row 4  y =  0            row 6  y =  0            row 7  y =  0
+//   row 5  y = -1            row 7  y = -1
 //   rows 6, 7 below it
+//
+// A file that ends without ENDFONT after a whole glyph is read up to there,
+// and says so in endFontMissing.
 //
 // Dots that fall outside the 6 x 8 cell are left out and their code is
 // reported in clippedCodes. Problems are reported at the line where they
@@ -44,8 +50,9 @@ constexpr std::size_t BdfMaxLine = 1024;
 // line that came instead (or the last line). Their word is the keyword they
 // concern: BITMAP for its rows, ENDCHAR, ENDFONT, or the keyword of the line.
 //
-// Only the first BdfMaxLine bytes of a line are kept, and bitmap rows go
-// straight into the cell, so a large file costs no more memory than a small one.
+// Only the first BdfMaxLine bytes of a line are kept, and only the rows of the
+// last glyph of each of the 160 codes, so a large file costs no more memory
+// than a small one.
 class BdfReader : public FontReader
 {
 public:
@@ -98,11 +105,16 @@ private:
     std::array<int, 4> m_box {}; // width, height, x offset, y offset
     long long m_rows = 0; // bitmap rows read of the current glyph
     int m_code = 0; // the code the current glyph goes to, or 0 where it is skipped
-    int m_originRow = 0; // the cell row of BDF y = 0
-    bool m_clipping = false;
+    int m_fontAscent = 0;
+    int m_fontDescent = 0;
+    bool m_clipping = false; // the current glyph has dots left or right of the cell
     bool m_anyGlyph = false; // a glyph with a code from 32 to 191 was read
 
-    GlyphTable m_glyphs;
+    long long m_completeGlyphs = 0; // glyphs read up to their ENDCHAR
+
+    // The dots of the glyph of each code, by rows around the baseline, and
+    // whether it had dots left or right of the cell.
+    std::array<BaselineGlyph, GlyphCount> m_kept {};
     std::array<bool, GlyphCount> m_clipped {};
 };
 

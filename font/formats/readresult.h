@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/baselinesplit.h"
 #include "font/glyphtable.h"
 
 #include <string>
@@ -50,6 +51,10 @@ struct ReadResult
     // Codes of the glyphs that had dots outside the 6 x 8 cell, which were
     // left out; the font still counts as read.
     std::vector<int> clippedCodes;
+    // Where the glyphs' baseline went in the cell; chosen where the font is
+    // taller than the cell.
+    BaselineSplit split;
+    bool endFontMissing = false; // BDF: read up to its last glyph, the file having no ENDFONT
     int glyphLines = 0; // pixelkiln's own: the complete glyph lines (0 to 160)
 
     bool ok() const { return status == Status::Read; }

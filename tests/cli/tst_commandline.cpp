@@ -8,6 +8,7 @@
 #include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/randomfont.h"
+#include "tests/support/readwhole.h"
 #include "tests/support/screencells.h"
 
 #include <QBuffer>
@@ -139,6 +140,10 @@ private slots:
     void convertRoundTrips_data();
     void convertRoundTrips();
     void convertWarnsOfClippedGlyphs();
+    void convertNotesWhatTheImportChose_data();
+    void convertShiftsTheFont_data();
+    void convertShiftsTheFont();
+    void convertNotesWhatTheImportChose();
     void failedConvertLeavesTheOutputAsItWas();
     void aDashIsStandardInputOrOutput_data();
     void aDashIsStandardInputOrOutput();
@@ -416,6 +421,12 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert to a format pixelkiln lacks")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--to", "png"} << 2
         << "--to is pixelkiln, bdf or c, not \"png\"";
+    QTest::newRow("convert shifted by 8 rows")
+        << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "8"} << 2
+        << "--shift-y is a number of rows from -7 to 7, not \"8\"";
+    QTest::newRow("convert shifted by no number")
+        << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "up"} << 2
+        << "--shift-y is a number of rows from -7 to 7, not \"up\"";
     QTest::newRow("no command") << QStringList {} << 2 << "no command given";
 }
 
@@ -498,6 +509,98 @@ void CommandLineTest::convertWarnsOfClippedGlyphs()
                  m_console.errors.contains(QStringLiteral("code 65")),
              qPrintable(m_console.errors));
     QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("wide.fnt"))));
+}
+
+void CommandLineTest::convertNotesWhatTheImportChose_data()
+{
+    QTest::addColumn<QByteArray>("bdf");
+    QTest::addColumn<QStringList>("notes");
+
+    // A "g" of 9 rows, 3 below the baseline, in a font of 12 with a descent of 2.
+    QByteArray tall = "STARTFONT 2.1\nFONTBOUNDINGBOX 6 12 0 -2\nSTARTCHAR g\nENCODING 103\n"
+                      "BBX 1 9 0 -3\nBITMAP\n";
+    for (int row = 0; row < 9; ++row)
+        tall += "80\n";
+    tall += "ENDCHAR\n";
+    QTest::newRow("a font taller than the cell")
+        << tall + "ENDFONT\n"
+        << QStringList {"tall.bdf is 12 rows high, more than the 8 of the cell: it keeps 6 rows "
+                        "above the baseline and 2 below, the split that loses the fewest dots of "
+                        "the glyphs of codes 33 to 126 (dots lost: 1).",
+                        "1 glyph of $DIR/tall.bdf had dots outside the 6 x 8 cell, which were "
+                        "left out: code 103."};
+    QTest::newRow("no ENDFONT")
+        << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nSTARTCHAR A\nENCODING 65\n"
+                      "BBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n")
+        << QStringList {"tall.bdf ends without ENDFONT; its glyphs up to the last complete one "
+                        "were read."};
+}
+
+void CommandLineTest::convertNotesWhatTheImportChose()
+{
+    QFETCH(QByteArray, bdf);
+    QFETCH(QStringList, notes);
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("tall.bdf")), bdf));
+    QCOMPARE(run({"convert", "$DIR/tall.bdf", "$DIR/tall.fnt"}), 0);
+    // One warning a line, each note in full.
+    const QStringList lines = m_console.errors.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), notes.size());
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        QVERIFY2(lines[i].startsWith(QStringLiteral("pixelkiln: warning: ")) &&
+                     lines[i].endsWith(
+                         QString(notes[i]).replace(QStringLiteral("$DIR"), m_folder.path())),
+                 qPrintable(m_console.errors));
+    }
+    QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("tall.fnt"))));
+}
+
+void CommandLineTest::convertShiftsTheFont_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("picture"); // of code 65 after the shift
+
+    QTest::newRow("none") << QStringList {"--shift-y", "0"}
+                          << QStringList {"#.....", "......", "......", "..##..",
+                                          "......", "......", "......", ".....#"};
+    QTest::newRow("1 down: the bottom row is lost")
+        << QStringList {"--shift-y", "1"} << QStringList {"......", "#.....", "......", "......",
+                                                          "..##..", "......", "......", "......"};
+    QTest::newRow("1 up: the top row is lost")
+        << QStringList {"--shift-y", "-1"} << QStringList {"......", "......", "..##..", "......",
+                                                           "......", "......", ".....#", "......"};
+    QTest::newRow("7 down, as --shift-y=7")
+        << QStringList {"--shift-y=7"} << QStringList {"......", "......", "......", "......",
+                                                       "......", "......", "......", "#....."};
+    QTest::newRow("7 up") << QStringList {"--shift-y", "-7"}
+                          << QStringList {".....#", "......", "......", "......",
+                                          "......", "......", "......", "......"};
+}
+
+void CommandLineTest::convertShiftsTheFont()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, picture);
+    font::GlyphTable glyphs;
+    for (const int pixel : {0, 3 * 6 + 2, 3 * 6 + 3, 7 * 6 + 5})
+        glyphs.SetDot(65, pixel, 1);
+    glyphs.SetDot(191, 0, 1);
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("in.fnt")),
+                      QByteArray::fromStdString(font::encodeFontFile(glyphs))));
+    QCOMPARE(run(QStringList {"convert", "$DIR/in.fnt", "$DIR/out.fnt"} + options), 0);
+    QCOMPARE(m_console.errors, QString());
+    const font::ReadResult read = readWhole<font::FontFileReader>(
+        readFile(m_folder.filePath(QStringLiteral("out.fnt"))).toStdString());
+    QVERIFY(read.ok());
+    QStringList shifted;
+    for (int row = 0; row < 8; ++row) {
+        QString dots;
+        for (int column = 0; column < 6; ++column)
+            dots += read.glyphs.GetDot(65, row * 6 + column) ? u'#' : u'.';
+        shifted << dots;
+    }
+    QCOMPARE(shifted, picture);
+    // Every glyph moves, the last code's too.
+    QCOMPARE(read.glyphs.GetDot(191, 0), picture[0][0] == u'#' ? 1 : 0);
 }
 
 void CommandLineTest::failedConvertLeavesTheOutputAsItWas()
@@ -765,8 +868,8 @@ void CommandLineTest::helpNamesEveryCommandAndOption()
     for (const char *word :
          {"send FILE", "backlight on|off", "convert IN OUT", "render FILE", "ports", "--port PORT",
           "--pages K", "--preview N", "--baud RATE", "--no-prompt", "--delay MS", "-q, --quiet",
-          "-o, --output OUT.png", "--text TEXT", "--scale N", "--to FORMAT", "-h, --help",
-          "-v, --version"})
+          "-o, --output OUT.png", "--text TEXT", "--scale N", "--to FORMAT", "--shift-y N",
+          "-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QLatin1String(word)), word);
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() < 80 || line.startsWith(QStringLiteral("  pixelkiln")),

@@ -511,6 +511,11 @@ private slots:
             << bdfStart + "BBX 8 2 0 5\nBITMAP\nFF\n81\nENDCHAR\nENDFONT\n"
             << true
             << "1 glyph of %1 had dots outside the 6 x 8 cell, which were left out: code 65.";
+        QTest::newRow("BDF, clipped and without ENDFONT: one message, a note a line")
+            << bdfStart + "BBX 8 2 0 5\nBITMAP\nFF\n81\nENDCHAR\n"
+            << true
+            << "%1 ends without ENDFONT; its glyphs up to the last complete one were read.\n"
+               "1 glyph of %1 had dots outside the 6 x 8 cell, which were left out: code 65.";
         QTest::newRow("BDF, a row not hex")
             << bdfStart + "BBX 6 2 0 0\nBITMAP\nFC\nZZ\nENDCHAR\nENDFONT\n"
             << false

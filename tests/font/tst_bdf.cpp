@@ -128,8 +128,8 @@ Run run(const QString &program, const QStringList &arguments, const QString &out
     return result;
 }
 
-// An X11 font of xfonts-base as BDF text, through gzip and pcf2bdf; empty
-// where it is not installed.
+// An X11 font (of xfonts-base, xfonts-terminus) as BDF text, through gzip
+// and pcf2bdf; empty where it is not installed.
 std::string x11FontAsBdf(const QString &name, const QTemporaryDir &scratch)
 {
     const QString packed = QStringLiteral("/usr/share/fonts/X11/misc/%1.pcf.gz").arg(name);
@@ -178,12 +178,14 @@ private slots:
         const std::string tall = "FONTBOUNDINGBOX 16 16 0 -2\n"
                                  "STARTPROPERTIES 2\nFONT_ASCENT 14\nFONT_DESCENT 2\n"
                                  "ENDPROPERTIES\n";
-        QTest::newRow("a tall font keeps 7 rows above the baseline and 1 below")
+        // 8 above and 0 below would lose 6 dots (y = -1, -2), 7 and 1 as many
+        // (y = 7, -2), 6 and 2 only 4 (y = 7, 6).
+        QTest::newRow("a tall font gets the split that loses the fewest dots: 6 above, 2 below")
             << fontWith(tall,
                         glyph("67", "3 10 0 -2",
                               {"E0", "80", "40", "20", "40", "80", "40", "20", "E0", "E0"}))
-            << 67 << QStringList {"#.....", ".#....", "..#...", ".#....",
-                                  "#.....", ".#....", "..#...", "###..."}
+            << 67 << QStringList {".#....", "..#...", ".#....", "#.....",
+                                  ".#....", "..#...", "###...", "###..."}
             << QList<int> {67};
 
         std::vector<std::string> wideRows(16, "0000");
@@ -202,11 +204,12 @@ private slots:
                                   "#.....", "#.....", "#.....", "......"}
             << QList<int>();
 
-        QTest::newRow("no FONT_ASCENT: a tall FONTBOUNDINGBOX puts y = 0 at row 6")
-            << fontWith("FONTBOUNDINGBOX 16 16 0 -2\n", glyph("70", "1 1 0 0", {"80"})) << 70
-            << QStringList {"......", "......", "......", "......",
-                            "......", "......", "#.....", "......"}
-            << QList<int>();
+        // Its descent of 2 keeps the split from going lower, where y = -3 would fit.
+        QTest::newRow("no FONT_ASCENT: a tall FONTBOUNDINGBOX gives the descent, 2 rows")
+            << fontWith("FONTBOUNDINGBOX 16 16 0 -2\n", glyph("70", "1 3 0 -3", {"80", "80", "80"}))
+            << 70 << QStringList {"......", "......", "......", "......",
+                                  "......", "......", "#.....", "#....."}
+            << QList<int> {70};
 
         QTest::newRow("FONT_ASCENT 4 with the descent 3 of FONTBOUNDINGBOX: y = 0 is row 3")
             << fontWith("FONTBOUNDINGBOX 6 8 0 -3\nSTARTPROPERTIES 1\nFONT_ASCENT 4\n"
@@ -387,6 +390,78 @@ private slots:
         QCOMPARE(listOf(read.clippedCodes), clipped);
     }
 
+    // The split a tall font gets, and the dots of its printable glyphs it
+    // costs; a font that fits is placed as it stands.
+    void split_data()
+    {
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<int>("ascent");
+        QTest::addColumn<long long>("lost");
+        QTest::addColumn<QList<int>>("clipped");
+
+        const std::string full = glyph("65", "6 8 0 -1", std::vector<std::string>(8, "FC"));
+        QTest::newRow("8 rows fit") << fontOf(full) << false << 7 << 0LL << QList<int>();
+        // Digits 8 rows high on the baseline, and a g of 2 rows below it.
+        const std::string twelve = "FONTBOUNDINGBOX 6 12 0 -2\nSTARTPROPERTIES 2\n"
+                                   "FONT_ASCENT 10\nFONT_DESCENT 2\nENDPROPERTIES\n";
+        const std::string digit = glyph("53", "1 8 0 0", std::vector<std::string>(8, "80"));
+        const std::string g = glyph("103", "1 7 0 -2", std::vector<std::string>(7, "80"));
+        QTest::newRow("12 rows, digits of 8: 8 above, the g loses its 2 rows below")
+            << fontWith(twelve, digit + g) << true << 8 << 2LL << QList<int> {103};
+        QTest::newRow("12 rows, three g: 6 above and 2 below, the digit loses 2 rows")
+            << fontWith(twelve,
+                        digit + g + glyph("106", "1 7 0 -2", std::vector<std::string>(7, "80")) +
+                            glyph("112", "1 7 0 -2", std::vector<std::string>(7, "80")))
+            << true << 6 << 2LL << QList<int> {53};
+        QTest::newRow("only the last glyph of a code counts")
+            << fontWith(twelve, g + digit + glyph("103", "1 1 0 0", {"80"})) << true << 8 << 0LL
+            << QList<int>();
+        QTest::newRow("glyphs past code 126 do not count, but are clipped")
+            << fontWith(twelve, digit + glyph("160", "1 7 0 -2", std::vector<std::string>(7, "80")))
+            << true << 8 << 0LL << QList<int> {160};
+    }
+
+    void split()
+    {
+        QFETCH(std::string, file);
+        QFETCH(QList<int>, clipped);
+        const ReadResult read = readWhole<BdfReader>(file);
+        QVERIFY(read.ok());
+        QTEST(read.split.chosen, "chosen");
+        QTEST(read.split.ascent, "ascent");
+        QTEST(read.split.lostDots, "lost");
+        QCOMPARE(listOf(read.clippedCodes), clipped);
+    }
+
+    // A file without ENDFONT is read up to its last whole glyph and says so;
+    // one cut off inside a glyph is refused (see badInput).
+    void withoutEndFont_data()
+    {
+        QTest::addColumn<std::string>("file");
+
+        const std::string a = glyph("65", "4 3 0 0", {"60", "90", "F0"});
+        QTest::newRow("the file ends after the last glyph") << prologue + a;
+        QTest::newRow("the file ends after ENDCHAR without its line end")
+            << prologue + a.substr(0, a.size() - 1);
+        QTest::newRow("ENDFONTS is no ENDFONT") << prologue + a + "ENDFONTS\n";
+        QTest::newRow("a comment and blank lines after the last glyph")
+            << prologue + a + "COMMENT the end\n\n";
+    }
+
+    void withoutEndFont()
+    {
+        QFETCH(std::string, file);
+        const ReadResult read = readWhole<BdfReader>(file);
+        QVERIFY(read.ok());
+        QVERIFY(read.endFontMissing);
+        QCOMPARE(pictureOf(read.glyphs, 65),
+                 (QStringList {"......", "......", "......", "......", ".##...", "#..#..", "####..",
+                               "......"}));
+        QVERIFY(!readWhole<BdfReader>(fontOf(glyph("65", "4 3 0 0", {"60", "90", "F0"})))
+                     .endFontMissing);
+    }
+
     // Each problem at its line, with its numbers; nothing of the font is
     // handed out. Lines 1 to 7 are the prologue, so a glyph's STARTCHAR is
     // line 8, its BITMAP line 11 and its first row line 12.
@@ -459,10 +534,11 @@ private slots:
 
         QTest::newRow("empty file")
             << std::string() << Kind::MissingEndFont << 0LL << 0LL << 0LL << std::string("ENDFONT");
-        QTest::newRow("the file ends after the last glyph")
-            << prologue + a << Kind::MissingEndFont << 20LL << 0LL << 0LL << std::string("ENDFONT");
-        QTest::newRow("ENDFONTS is no ENDFONT") << prologue + a + "ENDFONTS" << Kind::MissingEndFont
-                                                << 21LL << 0LL << 0LL << std::string("ENDFONT");
+        QTest::newRow("the file ends before its first glyph")
+            << prologue << Kind::MissingEndFont << 7LL << 0LL << 0LL << std::string("ENDFONT");
+        QTest::newRow("the file ends without ENDFONT after glyphs of other codes")
+            << prologue + glyph("321", "6 8 0 -1", eight) << Kind::NoGlyphs << 0LL << 0LL << 0LL
+            << std::string("ENCODING");
         QTest::newRow("the file ends among the properties")
             << std::string("STARTFONT 2.1\nSTARTPROPERTIES 1\nFONT_ASCENT 7\n")
             << Kind::MissingEndFont << 3LL << 0LL << 0LL << std::string("ENDFONT");
@@ -596,6 +672,10 @@ private slots:
         QTest::newRow("not hex") << fontOf(glyph("65", "6 1 0 0", {"GG"}));
         QTest::newRow("the file ends inside a glyph") << exported.substr(0, exported.size() / 2);
         QTest::newRow("no line end after ENDFONT") << exported.substr(0, exported.size() - 1);
+        QTest::newRow("no ENDFONT") << exported.substr(0, exported.size() - 8);
+        QTest::newRow("a tall font")
+            << fontWith("FONTBOUNDINGBOX 6 12 0 -2\n",
+                        glyph("65", "1 10 0 -2", std::vector<std::string>(10, "80")));
     }
 
     void piecesAsWhole()
@@ -607,6 +687,9 @@ private slots:
             QCOMPARE(pieces.ok(), whole.ok());
             QVERIFY(pieces.glyphs == whole.glyphs);
             QCOMPARE(listOf(pieces.clippedCodes), listOf(whole.clippedCodes));
+            QCOMPARE(pieces.split.ascent, whole.split.ascent);
+            QCOMPARE(pieces.split.lostDots, whole.split.lostDots);
+            QCOMPARE(pieces.endFontMissing, whole.endFontMissing);
             QCOMPARE(pieces.problem.kind, whole.problem.kind);
             QCOMPARE(pieces.problem.line, whole.problem.line);
             QCOMPARE(pieces.problem.value, whole.problem.value);
@@ -855,6 +938,53 @@ private slots:
         QVERIFY(read.ok());
         QCOMPARE(pictureOf(read.glyphs, code), picture);
         QCOMPARE(listOf(read.clippedCodes), QList<int>());
+    }
+
+    // Fonts taller than the cell, with the split the rule gives them: where
+    // 7 rows above the baseline and 1 below would make a 5 of the b or a q
+    // of the g, they stay apart.
+    void x11TallFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ascent");
+        QTest::addColumn<long long>("lost");
+        QTest::addColumn<QString>("apart"); // pairs of glyphs that differ
+        // Digits and capitals 8 rows high: all 8 rows go above the baseline
+        // (7 and 1 would lose 170 dots), and the descenders with them, so
+        // that g and q are alike here.
+        QTest::newRow("Terminus 12, xfonts-terminus")
+            << "ter-u12n_iso-8859-1" << 8 << 33LL << "5b 8B 0O EF";
+        // Descenders of 2 rows below 6 above (7 and 1 would lose 15 dots).
+        QTest::newRow("misc-fixed 6x9, xfonts-base")
+            << "6x9-ISO8859-1" << 6 << 6LL << "gq 5b 8B 0O EF";
+    }
+
+    void x11TallFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, apart);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const std::string bdf = x11FontAsBdf(name, scratch);
+        if (bdf.empty())
+            QSKIP(qPrintable(name + QStringLiteral(".pcf.gz or pcf2bdf is not installed")));
+        const ReadResult read = readWhole<BdfReader>(bdf);
+        QVERIFY(read.ok());
+        QVERIFY(read.split.chosen);
+        QTEST(read.split.ascent, "ascent");
+        QTEST(read.split.lostDots, "lost");
+        for (const QString &pair : apart.split(u' ')) {
+            const int first = pair[0].unicode();
+            const int second = pair[1].unicode();
+            QVERIFY2(pictureOf(read.glyphs, first) != pictureOf(read.glyphs, second),
+                     qPrintable(pair));
+        }
+        // The top of every digit is kept.
+        for (int digit = '0'; digit <= '9'; ++digit)
+            QVERIFY2(pictureOf(read.glyphs, digit) != blankPicture &&
+                         std::find(read.clippedCodes.begin(), read.clippedCodes.end(), digit) ==
+                             read.clippedCodes.end(),
+                     std::string(1, char(digit)).c_str());
     }
 
     // DejaVu Sans Mono drawn at 8 pixels by otf2bdf: its descenders reach two

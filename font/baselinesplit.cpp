@@ -1,0 +1,74 @@
+#include "font/baselinesplit.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace font {
+
+namespace {
+
+constexpr int FirstPrintable = 33;
+constexpr int LastPrintable = 126;
+
+long long dotsOutside(std::span<const BaselineGlyph> glyphs, const BaselineSplit &split)
+{
+    long long lost = 0;
+    for (const BaselineGlyph &glyph : glyphs) {
+        if (glyph.code < FirstPrintable || glyph.code > LastPrintable)
+            continue;
+        for (const BaselineRow &row : glyph.rows) {
+            const int cellRow = split.cellRow(row.y);
+            if (cellRow < 0 || cellRow >= GlyphRows)
+                lost += std::popcount(row.columns);
+        }
+    }
+    return lost;
+}
+
+} // namespace
+
+BaselineSplit chooseBaselineSplit(int fontAscent, int fontDescent,
+                                  std::span<const BaselineGlyph> glyphs)
+{
+    BaselineSplit best;
+    best.fontHeight = fontAscent + fontDescent;
+    if (best.fontHeight <= GlyphRows) {
+        best.ascent = fontAscent;
+        best.lostDots = dotsOutside(glyphs, best);
+        return best;
+    }
+    best.chosen = true;
+    // The font being taller than the cell, fontAscent > GlyphRows - fontDescent:
+    // the range holds at least one split.
+    const int highest = std::clamp(fontAscent, 0, GlyphRows);
+    const int lowest = std::clamp(GlyphRows - fontDescent, 0, highest);
+    best.ascent = highest;
+    best.lostDots = dotsOutside(glyphs, best);
+    for (int ascent = highest - 1; ascent >= lowest && best.lostDots > 0; --ascent) {
+        BaselineSplit split = best;
+        split.ascent = ascent;
+        split.lostDots = dotsOutside(glyphs, split);
+        if (split.lostDots < best.lostDots)
+            best = split;
+    }
+    return best;
+}
+
+bool placeOnBaseline(GlyphTable &table, const BaselineGlyph &glyph, const BaselineSplit &split)
+{
+    bool clipped = false;
+    for (const BaselineRow &row : glyph.rows) {
+        const int cellRow = split.cellRow(row.y);
+        if (cellRow < 0 || cellRow >= GlyphRows) {
+            clipped = clipped || row.columns != 0;
+            continue;
+        }
+        for (int column = 0; column < GlyphColumns; ++column) {
+            if ((row.columns >> column) & 1)
+                table.SetDot(glyph.code, cellRow * GlyphColumns + column, 1);
+        }
+    }
+    return clipped;
+}
+
+} // namespace font
