@@ -19,7 +19,10 @@ std::string cIdentifier(std::string_view name);
 // A C header (C99 and C++) holding one array of the 960 column bytes of codes
 // 32 to 191, as the display receives them, each glyph under a comment with
 // its code, its character and a picture of its dots. name is the file's base
-// name; the array is named by cIdentifier(name).
+// name; the array is named by cIdentifier(name). On AVR the array is put in
+// flash with PROGMEM from <avr/pgmspace.h> and read with pgm_read_byte, as
+// Adafruit GFX's glcdfont.c does; elsewhere PROGMEM is defined empty unless
+// the platform defines it.
 //
 // A header (CSource::No) defines the array static, for each file that
 // includes it. A source file (CSource::Yes, for a .c or .cpp) defines it
