@@ -10,7 +10,8 @@ using identifiers::IdentifierRules;
 using identifiers::Language;
 
 // A header is read by C and C++ compilers, and its array sits beside a
-// program's own function and the C++ library's namespace.
+// program's own function and the C++ library's namespace, and in an Arduino
+// sketch beside the core's macros and functions (HIGH, B101, delay).
 constexpr Language headerLanguages[] = {Language::C, Language::Cpp};
 constexpr std::string_view headerNames[] = {"main", "std"};
 constexpr IdentifierRules headerRules {
@@ -20,6 +21,7 @@ constexpr IdentifierRules headerRules {
     .reservedSuffix = "_font",
     .languages = headerLanguages,
     .stdintNames = true,
+    .arduinoNames = true,
     .alsoReserved = headerNames,
 };
 

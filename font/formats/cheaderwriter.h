@@ -12,8 +12,9 @@ namespace font {
 // underscore and underscores at either end are dropped, so the name is never
 // reserved (no leading underscore, no double one). An empty result becomes
 // "font", one that starts with a digit gets "font_" before it, and one that is
-// a C or C++ keyword, "main", "std" or a name <stdint.h> may declare (as
-// identifiers::isStdintName tells) gets "_font" after.
+// a C or C++ keyword, "main", "std", a name <stdint.h> may declare (as
+// identifiers::isStdintName tells) or one a sketch has from the Arduino core
+// (identifiers::isArduinoName: "HIGH", "B101", "delay") gets "_font" after.
 std::string cIdentifier(std::string_view name);
 
 // A C header (C99 and C++) holding one array of the 960 column bytes of codes

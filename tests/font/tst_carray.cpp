@@ -1,6 +1,7 @@
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 
+#include "tests/support/arduinocore.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/readwhole.h"
 
@@ -687,6 +688,15 @@ private slots:
         QTest::newRow("a stdint constant macro")
             << std::string("INT64_C") << std::string("INT64_C_font");
         QTest::newRow("a stdint limit") << std::string("SIZE_MAX") << std::string("SIZE_MAX_font");
+        QTest::newRow("a macro of Arduino.h") << std::string("HIGH") << std::string("HIGH_font");
+        QTest::newRow("a binary constant of binary.h")
+            << std::string("B101") << std::string("B101_font");
+        QTest::newRow("a function of the Arduino core")
+            << std::string("delay") << std::string("delay_font");
+        QTest::newRow("an analog pin") << std::string("A0") << std::string("A0_font");
+        QTest::newRow("the LED pin")
+            << std::string("LED-BUILTIN") << std::string("LED_BUILTIN_font");
+        QTest::newRow("a digit binary.h has not") << std::string("B2") << std::string("B2");
         QTest::newRow("a keyword in capitals is none") << std::string("INT") << std::string("INT");
         QTest::newRow("a keyword within") << std::string("interval") << std::string("interval");
     }
@@ -789,6 +799,57 @@ private slots:
         for (qsizetype i = 1; i < lines.size(); ++i)
             printed.push_back(static_cast<std::uint8_t>(lines[i].toUInt()));
         QCOMPARE(printed, columnBytes(glyphs));
+    }
+
+    // The header included in an Arduino sketch, after all that the core
+    // defines there; a name that needs its _font does not compile without it.
+    void inSketch_data()
+    {
+        QTest::addColumn<std::string>("name");
+        for (const char *name : {"lcd-font", "HIGH", "B101", "B11111111", "delay", "setup",
+                                 "Serial", "A0", "LED_BUILTIN", "byte"})
+            QTest::newRow(name) << std::string(name);
+    }
+
+    void inSketch()
+    {
+        QFETCH(std::string, name);
+        const QString compiler = QStandardPaths::findExecutable(QStringLiteral("avr-g++"));
+        if (compiler.isEmpty())
+            QSKIP("avr-g++ is not installed (Debian: gcc-avr avr-libc)");
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+
+        const std::string identifier = font::cIdentifier(name);
+        const std::string header = font::encodeCHeader(randomFont(9), name);
+        QByteArray errors;
+        const auto compiles = [&](const std::string &array) {
+            std::string text = header;
+            for (std::size_t at = text.find(identifier + "["); at != std::string::npos;
+                 at = text.find(identifier + "[", at + array.size()))
+                text.replace(at, identifier.size(), array);
+            const std::string sketch = arduinoCoreStandIn() + text +
+                "void setup(void)\n{\n    digitalWrite(13, pgm_read_byte(&" + array +
+                "[5]) ? 1 : 0);\n}\nvoid loop(void)\n{\n}\n";
+            QFile file(folder.filePath("sketch.cpp"));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(sketch.data(), qint64(sketch.size())) != qint64(sketch.size()))
+                return false;
+            file.close();
+            QProcess process;
+            process.setWorkingDirectory(folder.path());
+            process.start(compiler,
+                          {"-mmcu=atmega328p", "-Os", "-std=gnu++11", "-Wall", "-Wextra",
+                           "-Wpedantic", "-Werror", "-c", "sketch.cpp", "-o", "sketch.o"});
+            if (!process.waitForFinished(120000))
+                return false;
+            errors = process.readAllStandardError();
+            return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+                errors.isEmpty();
+        };
+        QVERIFY2(compiles(identifier), errors.constData());
+        if (identifier == name + "_font")
+            QVERIFY2(!compiles(name), "compiles without the _font");
     }
 
     // On an ATmega328 the 960 bytes would take half of its 2 KiB of RAM, once
