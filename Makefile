@@ -10,9 +10,11 @@
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-dejavu-core
-# The font exchange tests check against the real tools: a C compiler, the X11
-# bitmap fonts and the converters between their forms.
-TEST_PACKAGES := gcc xfonts-base xfonts-terminus xfonts-utils pcf2bdf otf2bdf \
+# The font exchange tests check against the real tools: C compilers (GCC,
+# Clang, and AVR's with avr-libc for the header in flash), the X11 bitmap fonts
+# and the converters between their forms.
+TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr \
+	xfonts-base xfonts-terminus xfonts-utils pcf2bdf otf2bdf \
 	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
 # The installed tree's checks use the Debian tools that judge desktop entries,
 # metainfo, man pages and MIME packages (the last five).

@@ -26,6 +26,7 @@ bool isReserved(std::string_view identifier, const IdentifierRules &rules)
     const auto keyword = [&](Language language) { return isKeyword(language, identifier); };
     return std::ranges::any_of(rules.languages, keyword) ||
         (rules.stdintNames && isStdintName(identifier)) ||
+        (rules.arduinoNames && isArduinoName(identifier)) ||
         std::ranges::find(rules.alsoReserved, identifier) != rules.alsoReserved.end();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "identifiers/arduinonames.h"
 #include "identifiers/keywords.h"
 
 #include <span>
@@ -29,6 +30,7 @@ struct IdentifierRules
     std::string_view reservedSuffix; // after a name that is reserved
     std::span<const Language> languages; // whose keywords are reserved
     bool stdintNames = false; // whether the names of <stdint.h> are reserved
+    bool arduinoNames = false; // whether those of a sketch's core are (isArduinoName)
     std::span<const std::string_view> alsoReserved;
 };
 

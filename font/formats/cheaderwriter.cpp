@@ -10,7 +10,8 @@ using identifiers::IdentifierRules;
 using identifiers::Language;
 
 // A header is read by C and C++ compilers, and its array sits beside a
-// program's own function and the C++ library's namespace.
+// program's own function and the C++ library's namespace, and in an Arduino
+// sketch beside the core's macros and functions (HIGH, B101, delay).
 constexpr Language headerLanguages[] = {Language::C, Language::Cpp};
 constexpr std::string_view headerNames[] = {"main", "std"};
 constexpr IdentifierRules headerRules {
@@ -20,6 +21,7 @@ constexpr IdentifierRules headerRules {
     .reservedSuffix = "_font",
     .languages = headerLanguages,
     .stdintNames = true,
+    .arduinoNames = true,
     .alsoReserved = headerNames,
 };
 
@@ -71,17 +73,25 @@ std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name, CSour
     header += " * 160 glyphs, codes 32 to 191, six column bytes a glyph, as the display\n";
     header += " * receives them: column 0 first, bit 0 the top row, bit 7 the bottom one.\n";
     header += " * Code c, column x is " + identifier + "[(c - 32) * 6 + x].\n";
+    header += " *\n";
+    header += " * On AVR the array stays in flash (PROGMEM), out of the little RAM, and\n";
+    header += " * is read with pgm_read_byte(&" + identifier + "[(c - 32) * 6 + x]).\n";
     header += " */\n";
     header += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
+    // Adafruit GFX's glcdfont.c does the same; PROGMEM may come from a
+    // platform's own pgmspace.h, which is left alone.
+    header += "#ifdef __AVR__\n#include <avr/pgmspace.h>\n#else\n#ifndef PROGMEM\n"
+              "#define PROGMEM\n#endif\n#endif\n\n";
     // static: in C a const array at file scope is an external definition, and
     // two files of one program that include the header would clash; static
     // gives it internal linkage in C as in C++, and neither GCC nor Clang
     // warns of a static const that comes from a header and goes unused.
     const std::string array = identifier + "[" + std::to_string(byteCount) + "]";
     if (source == CSource::Yes) // extern: in C++ a const array is otherwise file-local
-        header += "extern const uint8_t " + array + ";\n\nconst uint8_t " + array + " = {\n";
+        header += "extern const uint8_t " + array + " PROGMEM;\n\nconst uint8_t " + array +
+            " PROGMEM = {\n";
     else
-        header += "static const uint8_t " + array + " = {\n";
+        header += "static const uint8_t " + array + " PROGMEM = {\n";
     for (int code = FirstCode; code <= LastCode; ++code) {
         header += "    /* code " + std::to_string(code);
         if (const std::string character = characterOf(code); !character.empty())

@@ -12,14 +12,18 @@ namespace font {
 // underscore and underscores at either end are dropped, so the name is never
 // reserved (no leading underscore, no double one). An empty result becomes
 // "font", one that starts with a digit gets "font_" before it, and one that is
-// a C or C++ keyword, "main", "std" or a name <stdint.h> may declare (as
-// identifiers::isStdintName tells) gets "_font" after.
+// a C or C++ keyword, "main", "std", a name <stdint.h> may declare (as
+// identifiers::isStdintName tells) or one a sketch has from the Arduino core
+// (identifiers::isArduinoName: "HIGH", "B101", "delay") gets "_font" after.
 std::string cIdentifier(std::string_view name);
 
 // A C header (C99 and C++) holding one array of the 960 column bytes of codes
 // 32 to 191, as the display receives them, each glyph under a comment with
 // its code, its character and a picture of its dots. name is the file's base
-// name; the array is named by cIdentifier(name).
+// name; the array is named by cIdentifier(name). On AVR the array is put in
+// flash with PROGMEM from <avr/pgmspace.h> and read with pgm_read_byte, as
+// Adafruit GFX's glcdfont.c does; elsewhere PROGMEM is defined empty unless
+// the platform defines it.
 //
 // A header (CSource::No) defines the array static, for each file that
 // includes it. A source file (CSource::Yes, for a .c or .cpp) defines it

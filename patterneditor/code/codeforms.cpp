@@ -13,10 +13,13 @@ namespace {
 using identifiers::IdentifierRules;
 using identifiers::Language;
 
-// The forms are C, Arduino's C++ and MicroPython; the types they name, and
-// Arduino's own, are reserved too: byte byte[8] does not compile.
+// The forms are C, Arduino's C++ and MicroPython; the types they name are
+// reserved too: byte byte[8] does not compile. So are the names a sketch has
+// from the Arduino core, in every form, since the C form is pasted into
+// sketches as well: binary.h's #define B101 5 makes byte B101[8] into
+// byte 5[8]. One rule keeps the name alike in the three forms.
 constexpr Language formLanguages[] = {Language::C, Language::Cpp, Language::Python};
-constexpr std::string_view formTypes[] = {"byte", "word", "boolean", "uint8_t", "bytearray"};
+constexpr std::string_view formTypes[] = {"uint8_t", "bytearray"};
 constexpr IdentifierRules formRules {
     .others = IdentifierRules::Others::Underscore,
     .emptyName = "Char0",
@@ -24,6 +27,7 @@ constexpr IdentifierRules formRules {
     .reservedSuffix = "_",
     .languages = formLanguages,
     .stdintNames = false,
+    .arduinoNames = true,
     .alsoReserved = formTypes,
 };
 

@@ -26,10 +26,12 @@ enum class CodeForm { C, Arduino, MicroPython };
 //   included, and a character outside ASCII is one _, not one per byte);
 // - a name that then begins with a digit gets a _ in front;
 // - an empty name becomes Char0, the name dotwren starts with;
-// - a keyword of C, C++ or Python, or a type name of the forms or of
-//   Arduino (byte, word, boolean, uint8_t, bytearray), gets a _ after it.
+// - a keyword of C, C++ or Python, a type name of the forms (uint8_t,
+//   bytearray), or a name a sketch has from the Arduino core (byte, HIGH,
+//   setup, A0, B101: identifiers::isArduinoName), gets a _ after it.
 //
-//   "Char0" -> "Char0", "my char" -> "my_char", "1st" -> "_1st", "for" -> "for_"
+//   "Char0" -> "Char0", "my char" -> "my_char", "1st" -> "_1st", "for" -> "for_",
+//   "HIGH" -> "HIGH_"
 std::string codeIdentifier(const std::string &name);
 
 // The form of the character, one line without a line end: the name made an

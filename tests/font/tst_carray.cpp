@@ -1,6 +1,7 @@
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 
+#include "tests/support/arduinocore.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/readwhole.h"
 
@@ -597,7 +598,11 @@ private slots:
         for (const char *text :
              {"160 glyphs, codes 32 to 191, six column bytes a glyph", "column 0 first",
               "bit 0 the top row", "#ifndef PIXELKILN_LCD_FONT_H\n#define PIXELKILN_LCD_FONT_H\n",
-              "\n#include <stdint.h>\n", "\nstatic const uint8_t lcd_font[960] = {\n"})
+              "\n#include <stdint.h>\n",
+              "is read with pgm_read_byte(&lcd_font[(c - 32) * 6 + x]).\n",
+              "\n#ifdef __AVR__\n#include <avr/pgmspace.h>\n#else\n#ifndef PROGMEM\n#define "
+              "PROGMEM\n#endif\n#endif\n",
+              "\nstatic const uint8_t lcd_font[960] PROGMEM = {\n"})
             QVERIFY2(header.find(text) != std::string::npos, text);
         QVERIFY(header.ends_with("};\n\n#endif\n"));
 
@@ -683,6 +688,15 @@ private slots:
         QTest::newRow("a stdint constant macro")
             << std::string("INT64_C") << std::string("INT64_C_font");
         QTest::newRow("a stdint limit") << std::string("SIZE_MAX") << std::string("SIZE_MAX_font");
+        QTest::newRow("a macro of Arduino.h") << std::string("HIGH") << std::string("HIGH_font");
+        QTest::newRow("a binary constant of binary.h")
+            << std::string("B101") << std::string("B101_font");
+        QTest::newRow("a function of the Arduino core")
+            << std::string("delay") << std::string("delay_font");
+        QTest::newRow("an analog pin") << std::string("A0") << std::string("A0_font");
+        QTest::newRow("the LED pin")
+            << std::string("LED-BUILTIN") << std::string("LED_BUILTIN_font");
+        QTest::newRow("a digit binary.h has not") << std::string("B2") << std::string("B2");
         QTest::newRow("a keyword in capitals is none") << std::string("INT") << std::string("INT");
         QTest::newRow("a keyword within") << std::string("interval") << std::string("interval");
     }
@@ -704,16 +718,20 @@ private slots:
         QTest::addColumn<std::string>("name");
         QTest::addColumn<std::string>("identifier");
         QTest::addColumn<bool>("asSource"); // saved as a .c or .cpp and compiled itself
-        const QString c = QStringLiteral("-std=c99");
+        const QString c99 = QStringLiteral("-std=c99");
+        const QString c11 = QStringLiteral("-std=c11");
         const QString cpp = QStringLiteral("-std=c++17");
         for (const auto &[compiler, standard] :
-             {std::pair {QStringLiteral("cc"), c}, std::pair {QStringLiteral("c++"), cpp},
-              std::pair {QStringLiteral("clang"), c}, std::pair {QStringLiteral("clang++"), cpp}}) {
+             {std::pair {QStringLiteral("cc"), c99}, std::pair {QStringLiteral("cc"), c11},
+              std::pair {QStringLiteral("c++"), cpp}, std::pair {QStringLiteral("clang"), c99},
+              std::pair {QStringLiteral("clang"), c11},
+              std::pair {QStringLiteral("clang++"), cpp}}) {
             for (const char *name : {"lcd-font", "int", "8x6"}) {
-                QTest::addRow("%s %s", qPrintable(compiler), name)
+                QTest::addRow("%s %s %s", qPrintable(compiler), qPrintable(standard), name)
                     << compiler << standard << std::string(name) << font::cIdentifier(name)
                     << false;
-                QTest::addRow("%s %s, as a source file", qPrintable(compiler), name)
+                QTest::addRow("%s %s %s, as a source file", qPrintable(compiler),
+                              qPrintable(standard), name)
                     << compiler << standard << std::string(name) << font::cIdentifier(name) << true;
             }
         }
@@ -781,6 +799,146 @@ private slots:
         for (qsizetype i = 1; i < lines.size(); ++i)
             printed.push_back(static_cast<std::uint8_t>(lines[i].toUInt()));
         QCOMPARE(printed, columnBytes(glyphs));
+    }
+
+    // The header included in an Arduino sketch, after all that the core
+    // defines there; a name that needs its _font does not compile without it.
+    void inSketch_data()
+    {
+        QTest::addColumn<std::string>("name");
+        for (const char *name : {"lcd-font", "HIGH", "B101", "B11111111", "delay", "setup",
+                                 "Serial", "A0", "LED_BUILTIN", "byte"})
+            QTest::newRow(name) << std::string(name);
+    }
+
+    void inSketch()
+    {
+        QFETCH(std::string, name);
+        const QString compiler = QStandardPaths::findExecutable(QStringLiteral("avr-g++"));
+        if (compiler.isEmpty())
+            QSKIP("avr-g++ is not installed (Debian: gcc-avr avr-libc)");
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+
+        const std::string identifier = font::cIdentifier(name);
+        const std::string header = font::encodeCHeader(randomFont(9), name);
+        QByteArray errors;
+        const auto compiles = [&](const std::string &array) {
+            std::string text = header;
+            for (std::size_t at = text.find(identifier + "["); at != std::string::npos;
+                 at = text.find(identifier + "[", at + array.size()))
+                text.replace(at, identifier.size(), array);
+            const std::string sketch = arduinoCoreStandIn() + text +
+                "void setup(void)\n{\n    digitalWrite(13, pgm_read_byte(&" + array +
+                "[5]) ? 1 : 0);\n}\nvoid loop(void)\n{\n}\n";
+            QFile file(folder.filePath("sketch.cpp"));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(sketch.data(), qint64(sketch.size())) != qint64(sketch.size()))
+                return false;
+            file.close();
+            QProcess process;
+            process.setWorkingDirectory(folder.path());
+            process.start(compiler,
+                          {"-mmcu=atmega328p", "-Os", "-std=gnu++11", "-Wall", "-Wextra",
+                           "-Wpedantic", "-Werror", "-c", "sketch.cpp", "-o", "sketch.o"});
+            if (!process.waitForFinished(120000))
+                return false;
+            errors = process.readAllStandardError();
+            return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+                errors.isEmpty();
+        };
+        QVERIFY2(compiles(identifier), errors.constData());
+        if (identifier == name + "_font")
+            QVERIFY2(!compiles(name), "compiles without the _font");
+    }
+
+    // On an ATmega328 the 960 bytes would take half of its 2 KiB of RAM, once
+    // for each file that includes the header, unless they stay in flash.
+    void avrFlash_data()
+    {
+        QTest::addColumn<QString>("compiler");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<bool>("asSource");
+        QTest::newRow("C99 header") << "avr-gcc"
+                                    << "-std=c99" << false;
+        QTest::newRow("C11 source file") << "avr-gcc"
+                                         << "-std=c11" << true;
+        QTest::newRow("C++ header") << "avr-g++"
+                                    << "-std=c++17" << false;
+        QTest::newRow("C++ source file") << "avr-g++"
+                                         << "-std=c++17" << true;
+    }
+
+    void avrFlash()
+    {
+        QFETCH(QString, compiler);
+        QFETCH(QString, standard);
+        QFETCH(bool, asSource);
+        const QString program = QStandardPaths::findExecutable(compiler);
+        const QString size = QStandardPaths::findExecutable(QStringLiteral("avr-size"));
+        if (program.isEmpty() || size.isEmpty())
+            QSKIP(qPrintable(
+                compiler +
+                " or avr-size is not installed (Debian: gcc-avr avr-libc binutils-avr)"));
+
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString suffix = standard.contains(u'+') ? ".cpp" : ".c";
+        const std::string include = asSource ? "#include <avr/pgmspace.h>\n#include <stdint.h>\n"
+                                               "extern const uint8_t lcd_font[960] PROGMEM;\n"
+                                             : "#include \"lcd-font.h\"\n";
+        // Every byte is read, from both files, so none can be left out.
+        const std::string reader = include +
+            "uint8_t sum(uint16_t from, uint16_t to);\n"
+            "uint8_t sum(uint16_t from, uint16_t to)\n{\n    uint8_t total = 0;\n"
+            "    for (; from < to; ++from)\n"
+            "        total = (uint8_t)(total + pgm_read_byte(&lcd_font[from]));\n"
+            "    return total;\n}\n";
+        const std::string files[][2] = {
+            {asSource ? "font" : "lcd-font.h",
+             font::encodeCHeader(randomFont(9), "lcd-font",
+                                 asSource ? font::CSource::Yes : font::CSource::No)},
+            {"main",
+             include +
+                 "uint8_t sum(uint16_t from, uint16_t to);\nvolatile uint8_t sink;\n"
+                 "int main(void)\n{\n    uint16_t i;\n"
+                 "    for (i = 0; i < 480; ++i)\n"
+                 "        sink = pgm_read_byte(&lcd_font[i]);\n"
+                 "    sink = sum(480, 960);\n    return 0;\n}\n"},
+            {"other",
+             asSource ? reader : "#include \"lcd-font.h\"\n" + reader.substr(include.size())},
+        };
+        for (const auto &[fileName, text] : files) {
+            QFile file(folder.filePath(QString::fromStdString(fileName) +
+                                       (fileName.ends_with(".h") ? QString() : suffix)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(text.data(), static_cast<qint64>(text.size())),
+                     static_cast<qint64>(text.size()));
+        }
+
+        QByteArray output;
+        QStringList arguments {"-mmcu=atmega328p", "-Os",        standard,  "-Wall",
+                               "-Wextra",          "-Wpedantic", "-Werror", "main" + suffix,
+                               "other" + suffix};
+        if (asSource)
+            arguments << "font" + suffix;
+        QVERIFY(runs(program,
+                     arguments << "-o"
+                               << "font.elf",
+                     folder.path(), &output));
+        QVERIFY(runs(size, {"-A", "font.elf"}, folder.path(), &output));
+        // "section size addr" lines; a program without .data has no such line.
+        long long data = 0;
+        long long text = 0;
+        for (const QByteArray &line : output.split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 2 && fields[0] == ".data")
+                data = fields[1].toLongLong();
+            if (fields.size() >= 2 && fields[0] == ".text")
+                text = fields[1].toLongLong();
+        }
+        QVERIFY2(data < 64, output.constData());
+        QVERIFY2(text >= 960, output.constData());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "identifiers/arduinonames.h"
 #include "identifiers/identifier.h"
 #include "identifiers/keywords.h"
 
@@ -74,6 +75,71 @@ private slots:
         QFETCH(QString, word);
         QFETCH(bool, reserved);
         QCOMPARE(identifiers::isStdintName(word.toStdString()), reserved);
+    }
+
+    void arduinoNames_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("reserved");
+        QTest::newRow("a macro") << "HIGH" << true;
+        QTest::newRow("a macro of the pins") << "LED_BUILTIN" << true;
+        QTest::newRow("a function-like macro") << "constrain" << true;
+        QTest::newRow("a function a sketch defines") << "setup" << true;
+        QTest::newRow("a function of the core") << "digitalWrite" << true;
+        QTest::newRow("a type") << "boolean" << true;
+        QTest::newRow("the serial port") << "Serial" << true;
+        QTest::newRow("a base of Print") << "HEX" << true;
+        QTest::newRow("the first analog pin") << "A0" << true;
+        QTest::newRow("the last analog pin of the Uno") << "A7" << true;
+        QTest::newRow("no analog pin of the Uno") << "A8" << false;
+        QTest::newRow("a binary constant") << "B101" << true;
+        QTest::newRow("the shortest binary constant") << "B0" << true;
+        QTest::newRow("the longest binary constant") << "B11111111" << true;
+        QTest::newRow("nine binary digits") << "B111111111" << false;
+        QTest::newRow("a digit that is not binary") << "B2" << false;
+        QTest::newRow("B alone") << "B" << false;
+        QTest::newRow("a binary constant in lower case") << "b101" << false;
+        QTest::newRow("case matters") << "high" << false;
+        QTest::newRow("a macro within") << "HIGHER" << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void arduinoNames()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, reserved);
+        QCOMPARE(identifiers::isArduinoName(word.toStdString()), reserved);
+    }
+
+    void arduinoRule_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("identifier");
+        QTest::newRow("asked for") << true << "HIGH"
+                                   << "HIGH_r";
+        QTest::newRow("a binary constant") << true << "B101"
+                                           << "B101_r";
+        QTest::newRow("not asked for") << false << "HIGH"
+                                       << "HIGH";
+    }
+
+    void arduinoRule()
+    {
+        QFETCH(bool, asked);
+        QFETCH(QString, name);
+        QFETCH(QString, identifier);
+        const IdentifierRules rules {
+            .others = IdentifierRules::Others::Underscore,
+            .emptyName = "EMPTY",
+            .digitPrefix = "n_",
+            .reservedSuffix = "_r",
+            .languages = {},
+            .arduinoNames = asked,
+            .alsoReserved = {},
+        };
+        QCOMPARE(QString::fromStdString(identifiers::identifierOf(name.toStdString(), rules)),
+                 identifier);
     }
 
     // Each of the rules does what it says: here with rules of neither

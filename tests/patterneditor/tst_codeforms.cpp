@@ -2,7 +2,13 @@
 #include "patterneditor/code/codeforms.h"
 #include "patterneditor/code/codeline.h"
 
+#include "tests/support/arduinocore.h"
+
+#include <QFile>
 #include <QList>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using patterneditor::CellGrid;
@@ -35,7 +41,31 @@ QString form(CodeForm form, const QString &name, const QList<int> &rows)
 
 const QList<int> example {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};
 
+// Whether the sketch compiles for an Uno without a warning; what the compiler
+// said, when it does not.
+bool compiles(const QString &compiler, const QString &folder, const std::string &sketch,
+              QByteArray *errors)
+{
+    QFile file(folder + "/sketch.cpp");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(sketch.data(), qint64(sketch.size())) != qint64(sketch.size()))
+        return false;
+    file.close();
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(compiler,
+                  {"-mmcu=atmega328p", "-Os", "-std=gnu++11", "-Wall", "-Wextra", "-Wpedantic",
+                   "-Werror", "-c", "sketch.cpp", "-o", "sketch.o"});
+    if (!process.waitForFinished(120000))
+        return false;
+    *errors = process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+        errors->isEmpty();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CodeForm)
 
 class TestCodeForms : public QObject
 {
@@ -65,6 +95,11 @@ private slots:
             << "byte my_heart[8] = {B11111, B11111, B11111, B11111, B11111, B11111, B11111, "
                "B11111};"
             << "my_heart = bytearray([0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F])";
+        QTest::newRow("a name of the Arduino core, alike in every form")
+            << "HIGH" << example
+            << "const uint8_t HIGH_[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};"
+            << "byte HIGH_[8] = {B00000, B01010, B11111, B11111, B01110, B00100, B00000, B00000};"
+            << "HIGH_ = bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00])";
     }
 
     void forms()
@@ -117,6 +152,20 @@ private slots:
                                             << "uint8_t_";
         QTest::newRow("type of the MicroPython form") << "bytearray"
                                                       << "bytearray_";
+        QTest::newRow("a macro of Arduino.h") << "HIGH"
+                                              << "HIGH_";
+        QTest::newRow("a binary constant of binary.h") << "B101"
+                                                       << "B101_";
+        QTest::newRow("a function a sketch defines") << "setup"
+                                                     << "setup_";
+        QTest::newRow("an analog pin") << "A0"
+                                       << "A0_";
+        QTest::newRow("the LED pin") << "LED_BUILTIN"
+                                     << "LED_BUILTIN_";
+        QTest::newRow("a digit binary.h has not") << "B2"
+                                                  << "B2";
+        QTest::newRow("an analog pin the Uno has not") << "A8"
+                                                       << "A8";
         QTest::newRow("keywords are case-sensitive") << "For"
                                                      << "For";
         QTest::newRow("keyword inside a name") << "format"
@@ -131,6 +180,46 @@ private slots:
         QFETCH(QString, identifier);
         QCOMPARE(QString::fromStdString(patterneditor::codeIdentifier(name.toStdString())),
                  identifier);
+    }
+
+    // The forms pasted into a sketch, after all that the core defines there;
+    // a name that needs its _ does not compile without it.
+    void inSketch_data()
+    {
+        QTest::addColumn<CodeForm>("form");
+        QTest::addColumn<QString>("name");
+        for (const auto &[form, formName] :
+             {std::pair {CodeForm::Arduino, "Arduino"}, std::pair {CodeForm::C, "C"}}) {
+            for (const char *name : {"HIGH", "B101", "B11111", "setup", "A0", "LED_BUILTIN",
+                                     "delay", "Serial", "word", "B2", "A8", "Char0"})
+                QTest::addRow("%s %s", formName, name) << form << QString::fromLatin1(name);
+        }
+    }
+
+    void inSketch()
+    {
+        QFETCH(CodeForm, form);
+        QFETCH(QString, name);
+        const QString compiler = QStandardPaths::findExecutable(QStringLiteral("avr-g++"));
+        if (compiler.isEmpty())
+            QSKIP("avr-g++ is not installed (Debian: gcc-avr avr-libc)");
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+
+        const std::string typed = name.toStdString();
+        const std::string identifier = patterneditor::codeIdentifier(typed);
+        const auto sketch = [&](const std::string &array) {
+            std::string line = patterneditor::makeCodeForm(form, typed, grid(example));
+            line.replace(line.find(identifier + "["), identifier.size(), array);
+            return arduinoCoreStandIn() + line + "\nvoid setup(void)\n{\n    digitalWrite(13, " +
+                array + "[1] ? 1 : 0);\n}\nvoid loop(void)\n{\n}\n";
+        };
+        QByteArray errors;
+        QVERIFY2(compiles(compiler, folder.path(), sketch(identifier), &errors),
+                 errors.constData());
+        if (identifier != typed)
+            QVERIFY2(!compiles(compiler, folder.path(), sketch(typed), &errors),
+                     "compiles without the _");
     }
 
     void read_data()
