@@ -3,6 +3,7 @@
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
 
+#include <QStringList>
 #include <QUndoCommand>
 
 namespace editor {
@@ -249,13 +250,18 @@ FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &
     return {false, tr("Could not save %1: %2").arg(path, write.reason)};
 }
 
-FileOutcome FontDocument::load(const QString &path)
+FileOutcome FontDocument::load(const QString &path, const font::ReadOptions &options)
 {
-    const FontFileRead read = readFontFile(path);
+    const FontFileRead read = readFontFile(path, options);
     switch (read.result) {
     case FontFileRead::Result::Loaded: {
         replaceFont(read.glyphs);
-        return {true, FormatMessages::clippedGlyphs(path, read.clippedCodes)};
+        QStringList notes;
+        if (read.reading)
+            notes << FormatMessages::tableReading(path, *read.reading);
+        notes << FormatMessages::clippedGlyphs(path, read.clippedCodes);
+        notes.removeAll(QString());
+        return {true, notes.join(u' ')};
     }
     case FontFileRead::Result::ImportRefused: {
         const QString what = FormatMessages::importProblem(read.problem);

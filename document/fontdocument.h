@@ -70,8 +70,10 @@ public:
     FileOutcome save(const QString &path) const;
     FileOutcome save(const QString &path, const font::FontFormat &format) const;
     // A file that cannot be read, is no font file or is cut short changes
-    // nothing; the message says which.
-    FileOutcome load(const QString &path);
+    // nothing; the message says which. A good load's message holds its
+    // notes: how a C table was read, the glyphs that lost dots. The options
+    // say what the file may not: how a C table is laid out.
+    FileOutcome load(const QString &path, const font::ReadOptions &options = {});
 
 signals:
     // One glyph changed.

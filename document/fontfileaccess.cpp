@@ -87,10 +87,10 @@ bool feedAll(font::FontReader &reader, QFile &file, Buffer &buffer, std::size_t 
     return true;
 }
 
-FontFileRead &readWith(const font::FontFormat &format, QFile &file, Buffer &buffer,
-                       std::size_t start, FontFileRead &read)
+FontFileRead &readWith(const font::FontFormat &format, const font::ReadOptions &options,
+                       QFile &file, Buffer &buffer, std::size_t start, FontFileRead &read)
 {
-    const std::unique_ptr<font::FontReader> reader = format.newReader();
+    const std::unique_ptr<font::FontReader> reader = format.newReader(options);
     if (!feedAll(*reader, file, buffer, start, read))
         return read;
     font::ReadResult result = reader->finish();
@@ -100,6 +100,7 @@ FontFileRead &readWith(const font::FontFormat &format, QFile &file, Buffer &buff
         read.result = FontFileRead::Result::Loaded;
         read.glyphs = result.glyphs;
         read.clippedCodes = std::move(result.clippedCodes);
+        read.reading = result.reading;
         break;
     case font::ReadResult::Status::NotRecognised:
         read.result = FontFileRead::Result::NotRecognised;
@@ -137,7 +138,7 @@ FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
     return files::writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-FontFileRead readFontFile(const QString &path)
+FontFileRead readFontFile(const QString &path, const font::ReadOptions &options)
 {
     FontFileRead read;
     if (const PathKind kind = pathKind(path);
@@ -178,8 +179,8 @@ FontFileRead readFontFile(const QString &path)
             break;
         start += static_cast<std::size_t>(got);
     }
-    return readWith(font::formatOfContent(std::string_view(buffer.data(), start)), file, buffer,
-                    start, read);
+    return readWith(font::formatOfContent(std::string_view(buffer.data(), start)), options, file,
+                    buffer, start, read);
 }
 
 } // namespace editor

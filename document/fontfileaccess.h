@@ -2,11 +2,13 @@
 
 #include "document/files/filewrite.h"
 #include "font/formats/fontformats.h"
+#include "font/formats/readoptions.h"
 #include "font/formats/readresult.h"
 #include "font/glyphtable.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace editor {
@@ -15,11 +17,10 @@ using files::PathKind;
 using FontFileWrite = files::FileWrite;
 
 // Writes the font in the format the table of formats gives its name's
-// extension, pixelkiln's own for any extension the table does not name. It goes through a QSaveFile: the
-// file is replaced only once the whole font has been written, so a failure
-// leaves an existing file as it was. Only a regular file (or a link to one,
-// written through) is replaced, or a new one made; anything else at the path
-// is left alone.
+// extension, pixelkiln's own for any extension the table does not name. It goes through a
+// QSaveFile: the file is replaced only once the whole font has been written, so a failure leaves an
+// existing file as it was. Only a regular file (or a link to one, written through) is replaced, or
+// a new one made; anything else at the path is left alone.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
 // The same in the format given, whatever the extension. The writer still
 // takes the base name and the extension: a C header names its array after
@@ -43,12 +44,16 @@ struct FontFileRead
     int glyphLines = 0; // the complete glyph lines the file holds
     font::GlyphTable glyphs; // the font, when Loaded
     font::ImportProblem problem; // why an import refused the file, when ImportRefused
-    std::vector<int> clippedCodes; // glyphs of a BDF import with dots outside the cell
+    // Glyphs with dots outside the cell, which were left out: of a BDF font,
+    // or a C table more than six columns wide.
+    std::vector<int> clippedCodes;
+    std::optional<font::TableReading> reading; // how a C table was read
 };
 
 // Reads a font file in pieces, no more of it than the font needs, with the
 // reader of the format its content tells (pixelkiln's own, a BDF font or a C
-// array). Anything but a regular file is refused before it is opened.
-FontFileRead readFontFile(const QString &path);
+// array), which takes the options where they apply. Anything but a regular
+// file is refused before it is opened.
+FontFileRead readFontFile(const QString &path, const font::ReadOptions &options = {});
 
 } // namespace editor

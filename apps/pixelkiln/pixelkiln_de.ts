@@ -262,10 +262,6 @@
         <translation>kein Feld von Spaltenbytes</translation>
     </message>
     <message>
-        <source>the array holds %1 values, but a font array holds 6 or 5 column bytes for each of 95, 96, 128, 160 or 256 glyphs</source>
-        <translation>das Feld enthält %1 Werte, ein Schriftfeld aber 6 oder 5 Spaltenbytes für jedes von 95, 96, 128, 160 oder 256 Zeichen</translation>
-    </message>
-    <message>
         <source>%1 is more than a column byte holds (0 to 255)</source>
         <translation>%1 ist mehr, als ein Spaltenbyte fasst (0 bis 255)</translation>
     </message>
@@ -324,6 +320,50 @@
     <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, which are no whole number of glyphs of %2 bytes, at most 256 of them</source>
+        <translation>das Array enthält %1 Werte, keine ganze Zahl von Zeichen zu je %2 Bytes, höchstens 256 davon</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, which are no whole number of glyphs of 5 or 6 column bytes or 8 row bytes, at most 256 of them</source>
+        <translation>das Array enthält %1 Werte, keine ganze Zahl von Zeichen zu 5 oder 6 Spaltenbytes oder 8 Zeilenbytes, höchstens 256 davon</translation>
+    </message>
+    <message>
+        <source>its declaration gives each glyph %1 bytes, but pixelkiln reads 5 or 6 column bytes or 7 or 8 row bytes a glyph</source>
+        <translation>seine Deklaration gibt jedem Zeichen %1 Bytes, pixelkiln liest aber 5 oder 6 Spaltenbytes oder 7 oder 8 Zeilenbytes je Zeichen</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, 8 a glyph, which may be rows or columns; give --layout rows-msb, rows-lsb or columns8 on the command line, or declare the array with its glyphs&apos; bytes ([96][8])</source>
+        <translation>das Array enthält %1 Werte, 8 je Zeichen, die Zeilen oder Spalten sein können; geben Sie auf der Kommandozeile --layout rows-msb, rows-lsb oder columns8 an, oder deklarieren Sie das Array mit den Bytes seiner Zeichen ([96][8])</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>The table has no glyph for code %1, which was left blank.</source>
+        <translation>Die Tabelle hat kein Zeichen für Code %1, der leer blieb.</translation>
+    </message>
+    <message>
+        <source>The table has no glyphs for codes %1, which were left blank.</source>
+        <translation>Die Tabelle hat keine Zeichen für die Codes %1, die leer blieben.</translation>
+    </message>
+    <message>
+        <source>%1 was read as %2 glyphs of %3 columns from code %4; on the command line, --layout and --first read it otherwise.</source>
+        <translation>%1 wurde als %2 Zeichen zu %3 Spalten ab Code %4 gelesen; auf der Kommandozeile lesen --layout und --first es anders.</translation>
+    </message>
+    <message>
+        <source>%1 was read as %2 glyphs of %3 rows from code %4; on the command line, --layout and --first read it otherwise.</source>
+        <translation>%1 wurde als %2 Zeichen zu %3 Zeilen ab Code %4 gelesen; auf der Kommandozeile lesen --layout und --first es anders.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 were read with bit 0 as the left column, as its glyphs suggest; on the command line, --layout rows-msb reads them the other way.</source>
+        <translation>Die Zeilen von %1 wurden mit Bit 0 als linker Spalte gelesen, wie es seine Zeichen nahelegen; auf der Kommandozeile liest --layout rows-msb sie andersherum.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 were read with the highest bit as the left column, as its glyphs suggest; on the command line, --layout rows-lsb reads them the other way.</source>
+        <translation>Die Zeilen von %1 wurden mit dem höchsten Bit als linker Spalte gelesen, wie es seine Zeichen nahelegen; auf der Kommandozeile liest --layout rows-lsb sie andersherum.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "font/glyphtable.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@ struct ImportProblem
 {
     enum class Kind {
         NoArray, // C: no initializer list of integer literals (not a font)
-        WrongCount, // C: value = the number of values, no accepted shape
+        // C: value = the number of values, no whole number of glyphs; limit =
+        // the bytes a glyph the declaration gives, 0 where it gives none
+        WrongCount,
+        GlyphSize, // C: value = the bytes a glyph the declaration gives, none read
+        // C: value = the number of values, 8 a glyph, rows or columns untold
+        UnknownLayout,
         ValueTooLarge, // C: value = a value over 255
         NegativeValue, // C: value = the negative value
         NotHex, // BDF: a bitmap row that is not hexadecimal
@@ -29,6 +35,19 @@ struct ImportProblem
     long long value = 0;
     long long limit = 0;
     std::string word;
+};
+
+// How a C table was read: what the file said and what was guessed, for the
+// note after the load.
+struct TableReading
+{
+    enum class Bits { Columns, RowsMsb, RowsLsb };
+    Bits bits = Bits::Columns;
+    int glyphs = 0;
+    int bytesPerGlyph = 0;
+    int firstCode = 0;
+    bool shapeGuessed = false; // the bytes a glyph told by the number of values alone
+    bool bitOrderGuessed = false; // rows: the bit order told by the capitals
 };
 
 // What a reader came to, the same for every format. The font is only to be
@@ -50,6 +69,7 @@ struct ReadResult
     // Codes of the glyphs that had dots outside the 6 x 8 cell, which were
     // left out; the font still counts as read.
     std::vector<int> clippedCodes;
+    std::optional<TableReading> reading; // C: how the table was read
     int glyphLines = 0; // pixelkiln's own: the complete glyph lines (0 to 160)
 
     bool ok() const { return status == Status::Read; }

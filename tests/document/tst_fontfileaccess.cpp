@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<Result>("result");
         const QByteArray good = bytesOf(font::encodeFontFile(randomFont(32)));
         QByteArray wrongCount = "static const unsigned char f[] = {";
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 501; ++i)
             wrongCount += "1, ";
         wrongCount += "};\n";
         QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0x", 20)
