@@ -38,9 +38,10 @@ void CommandContext::warn(const QString &text) const
     m_console.err(CommandLine::tr("%1: warning: %2").arg(ProgramName, text) + u'\n');
 }
 
-bool CommandContext::loadFont(FontDocument &document, const QString &file, bool quiet) const
+bool CommandContext::loadFont(FontDocument &document, const QString &file, bool quiet,
+                              const font::ReadOptions &options) const
 {
-    const FileOutcome loaded = document.load(file);
+    const FileOutcome loaded = document.load(file, options);
     if (!loaded) {
         // The Load window's "Invalid File Format!" does not say what the
         // file should have been; a script's log should.

@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/serialports.h"
+#include "font/formats/readoptions.h"
 
 #include <QStringList>
 
@@ -39,9 +40,10 @@ public:
     static ExitStatus usageError(Console &console, const QString &text,
                                  const Command *command = nullptr);
     void warn(const QString &text) const;
-    // A load as the Load window does it; what went wrong is said, and a note
-    // of the import is a warning unless quiet.
-    bool loadFont(FontDocument &document, const QString &file, bool quiet) const;
+    // A load as the Load window does it, with the options given; what went
+    // wrong is said, and a note of the import is a warning unless quiet.
+    bool loadFont(FontDocument &document, const QString &file, bool quiet,
+                  const font::ReadOptions &options) const;
 
 private:
     Console &m_console;

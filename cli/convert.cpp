@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/fontreadoptions.h"
 #include "document/fontdocument.h"
 #include "document/formatmessages.h"
 #include "font/formats/fontformats.h"
@@ -28,8 +29,11 @@ ExitStatus convert(const CommandContext &context)
             return context.usageError(CommandLine::tr("--to is %1, not \"%2\"")
                                           .arg(FormatMessages::writtenFormatNames(), name));
     }
+    const std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
+    if (!options)
+        return ExitStatus::UsageError;
     FontDocument document;
-    if (!context.loadFont(document, input, false))
+    if (!context.loadFont(document, input, false, *options))
         return ExitStatus::Failed;
     const FileOutcome saved = format ? document.save(output, *format) : document.save(output);
     if (!saved) {
@@ -44,16 +48,18 @@ ExitStatus convert(const CommandContext &context)
 Command convertCommand()
 {
     return {QStringLiteral("convert"),
-            QStringLiteral("convert IN OUT [--to FORMAT]"),
+            QStringLiteral("convert IN OUT [--to FORMAT] [--layout LAYOUT] [--first CODE]"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content; OUT as its name says (%2; else pixelkiln's own), "
                             "or as --to says. OUT is replaced only when the whole font was "
                             "written.")
                 .arg(FormatMessages::readFormatTitles(), FormatMessages::writtenExtensions()),
-            {QCommandLineOption(QStringLiteral("to"),
-                                CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")
-                                    .arg(FormatMessages::writtenFormatNames()),
-                                QStringLiteral("FORMAT"))},
+            QList<QCommandLineOption> {
+                QCommandLineOption(QStringLiteral("to"),
+                                   CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")
+                                       .arg(FormatMessages::writtenFormatNames()),
+                                   QStringLiteral("FORMAT"))} +
+                fontReadOptions(),
             &convert,
             2,
             2};

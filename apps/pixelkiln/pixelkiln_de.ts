@@ -247,6 +247,22 @@
         <source>Writes OUT in FORMAT, %1, whatever its name.</source>
         <translation>Schreibt OUT im Format FORMAT, %1, wie auch immer es heißt.</translation>
     </message>
+    <message>
+        <source>How a C table&apos;s glyphs are laid out, where its declaration does not say: rows-msb or rows-lsb, a byte a row with its left column the highest bit or bit 0; columns5, columns6 or columns8, a byte a column with bit 0 the top row (of 8 columns, 6 are kept). Guessed and told otherwise.</source>
+        <translation>Wie die Zeichen einer C-Tabelle angeordnet sind, wo ihre Deklaration es nicht sagt: rows-msb oder rows-lsb, ein Byte je Zeile mit dem höchsten Bit oder Bit 0 als linker Spalte; columns5, columns6 oder columns8, ein Byte je Spalte mit Bit 0 als oberster Zeile (von 8 Spalten bleiben 6). Sonst geschätzt und gemeldet.</translation>
+    </message>
+    <message>
+        <source>The code of a C table&apos;s first glyph, 0 to 255; otherwise 0 for a table of 128 or 256 glyphs, the first code its header gives, or 32.</source>
+        <translation>Der Code des ersten Zeichens einer C-Tabelle, 0 bis 255; sonst 0 für eine Tabelle von 128 oder 256 Zeichen, der erste Code, den ihr Kopf nennt, oder 32.</translation>
+    </message>
+    <message>
+        <source>--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not &quot;%1&quot;</source>
+        <translation>--layout ist rows-msb, rows-lsb, columns5, columns6 oder columns8, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--first is a code from 0 to 255, not &quot;%1&quot;</source>
+        <translation>--first ist ein Code von 0 bis 255, nicht &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
