@@ -416,6 +416,14 @@ private slots:
         QTest::newRow("a too large value in a list that is given up")
             << "const int sizes[] = {300, -1, LAST};\n" + array;
         QTest::newRow("casts") << "const uint8_t a[] = {(uint8_t)1, 2};\n" + array;
+        QTest::newRow("one array of 8 values, no run of glyphs")
+            << "const uint8_t icon[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n" + array;
+        QTest::newRow("nine glyph arrays, too few for a font") << [] {
+            std::string arrays;
+            for (int glyph = 0; glyph < CArrayReader::MinimumGlyphArrays - 1; ++glyph)
+                arrays += "const uint8_t g" + std::to_string(glyph) + "[5] = {1, 2, 3, 4, 5};\n";
+            return arrays;
+        }() + array;
         QTest::newRow("expressions") << "int a[] = {1 | 2}; int b[] = {1 - 2};\n" + array;
         QTest::newRow("a missing comma: the search goes on from the second brace")
             << "int a[] = {1 {" + hexList(font) + "} };";
