@@ -41,6 +41,12 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
         return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
     case Kind::NegativeValue:
         return tr("%1 is negative, but a column byte is 0 to 255").arg(value);
+    case Kind::TallGlyphs:
+        return tr("the font's header gives its glyphs %1 rows, but the display's cell holds %2")
+            .arg(value, QString::number(problem.limit));
+    case Kind::VariableWidth:
+        return tr("the font's header is one of glyphs of varying width, which pixelkiln does not "
+                  "read; save the font with glyphs of one width first");
     case Kind::NotHex:
         return tr("a bitmap row is not hexadecimal, or too short for the glyph's width");
     case Kind::RowCount:
@@ -103,6 +109,10 @@ QString FormatMessages::tableReading(const QString &path, const font::TableReadi
                            "the other way.")
                             .arg(path));
     }
+    if (reading.bits != Bits::Columns && reading.bytesPerGlyph == 8 &&
+        (reading.shapeGuessed || reading.bitOrderGuessed))
+        notes << tr("On the command line, --layout columns8 reads its 8 bytes a glyph as columns "
+                    "instead.");
     // The codes of the cell that the table's glyphs do not reach, as ranges.
     QStringList blank;
     int blankCount = 0;

@@ -381,6 +381,18 @@
         <source>The rows of %1 were read with the highest bit as the left column, as its glyphs suggest; on the command line, --layout rows-lsb reads them the other way.</source>
         <translation>Die Zeilen von %1 wurden mit dem höchsten Bit als linker Spalte gelesen, wie es seine Zeichen nahelegen; auf der Kommandozeile liest --layout rows-lsb sie andersherum.</translation>
     </message>
+    <message>
+        <source>the font&apos;s header gives its glyphs %1 rows, but the display&apos;s cell holds %2</source>
+        <translation>der Kopf der Schrift gibt ihren Zeichen %1 Zeilen, die Zelle des Displays fasst aber %2</translation>
+    </message>
+    <message>
+        <source>the font&apos;s header is one of glyphs of varying width, which pixelkiln does not read; save the font with glyphs of one width first</source>
+        <translation>der Kopf der Schrift ist der einer Schrift mit Zeichen verschiedener Breite, die pixelkiln nicht liest; speichern Sie die Schrift zuerst mit Zeichen einer Breite</translation>
+    </message>
+    <message>
+        <source>On the command line, --layout columns8 reads its 8 bytes a glyph as columns instead.</source>
+        <translation>Auf der Kommandozeile liest --layout columns8 seine 8 Bytes je Zeichen stattdessen als Spalten.</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>

@@ -851,13 +851,30 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
     int width = GlyphColumns;
     long long start = 0;
     int firstCode = FirstCode;
-    // openGLCD's System5x7: a size of 0 (fixed width), width, height, first
-    // code and count, then the columns of each glyph.
+    // openGLCD's fonts (System5x7): a size, 0 for a font of fixed width,
+    // width, height, first code and count; for a font of varying width a
+    // width a glyph next; then the columns of each glyph, a byte for each 8
+    // rows.
+    const long long headerSize = at(0) * 256LL + at(1);
     const long long headerWidth = at(2);
+    const long long headerHeight = at(3);
     const long long headerGlyphs = at(5);
-    if (!shapeDeclared && count > HeaderBytes && at(0) == 0 && at(1) == 0 && headerWidth > 0 &&
-        headerWidth <= LargestGlyphBytes && at(3) > 0 && at(3) <= GlyphRows && headerGlyphs > 0 &&
-        count == HeaderBytes + headerGlyphs * headerWidth) {
+    const long long bytesPerColumn = (headerHeight + GlyphRows - 1) / GlyphRows;
+    const bool headerFits = !shapeDeclared && count > HeaderBytes + headerGlyphs &&
+        headerHeight > 0 && headerGlyphs > 0 && at(4) + headerGlyphs <= MostGlyphs;
+    if (headerFits && headerSize != 0) {
+        long long columns = 0;
+        for (long long glyph = 0; glyph < headerGlyphs; ++glyph)
+            columns += at(HeaderBytes + glyph);
+        if (count == HeaderBytes + headerGlyphs + columns * bytesPerColumn)
+            return refused(ImportProblem::Kind::VariableWidth, 0, 0);
+    }
+    const bool fixedHeader = headerFits && headerSize == 0 && headerWidth > 0 &&
+        headerWidth <= LargestGlyphBytes &&
+        count == HeaderBytes + headerGlyphs * headerWidth * bytesPerColumn;
+    if (fixedHeader && headerHeight > GlyphRows)
+        return refused(ImportProblem::Kind::TallGlyphs, headerHeight, GlyphRows);
+    if (fixedHeader) {
         glyphBytes = static_cast<int>(headerWidth);
         width = glyphBytes;
         glyphs = headerGlyphs;

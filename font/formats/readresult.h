@@ -20,6 +20,9 @@ struct ImportProblem
         GlyphSize, // C: value = the bytes a glyph the declaration gives, none read
         // C: value = the number of values, 8 a glyph, rows or columns untold
         UnknownLayout,
+        // C: an openGLCD font header; value = its glyphs' height, limit = 8
+        TallGlyphs,
+        VariableWidth, // C: an openGLCD font header of glyphs of varying width
         ValueTooLarge, // C: value = a value over 255
         NegativeValue, // C: value = the negative value
         NotHex, // BDF: a bitmap row that is not hexadecimal

@@ -187,7 +187,9 @@ private slots:
             << "%1 was read as 96 glyphs of 8 rows from code 32; on the command line, --layout "
                "and --first read it otherwise. The rows of %1 were read with the highest bit as "
                "the left column, as its glyphs suggest; on the command line, --layout rows-lsb "
-               "reads them the other way. The table has no glyphs for codes 128 to 191, which "
+               "reads them the other way. On the command line, --layout columns8 reads its 8 bytes "
+               "a "
+               "glyph as columns instead. The table has no glyphs for codes 128 to 191, which "
                "were left blank.";
         QTest::newRow("8 dots wide, rows told")
             << table("const uint8_t f[160][8]", 160 * 8, "0x81") << lsb

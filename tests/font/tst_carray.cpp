@@ -605,6 +605,17 @@ private slots:
         QTest::newRow("8 bytes a glyph, rows or columns untold")
             << table("const uint8_t font[] =", columnTable(32, 128, 8)) << Layout::Guess << -1
             << GlyphTable() << none << QString() << Kind::UnknownLayout;
+        Bytes tall {0, 0, 5, 16, 32, 96};
+        tall.resize(6 + 96 * 5 * 2, 0x41);
+        QTest::newRow("a header of glyphs 16 rows high")
+            << table("const uint8_t tall[] =", tall) << Layout::Guess << -1 << GlyphTable() << none
+            << QString() << Kind::TallGlyphs;
+        // Ten glyphs of 3 to 7 columns, a byte a column.
+        Bytes varying {0x00, 0x3F, 0, 7, '0', 10, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7};
+        varying.resize(varying.size() + 50, 0x22);
+        QTest::newRow("a header of glyphs of varying width")
+            << table("const uint8_t digits[] =", varying) << Layout::Guess << -1 << GlyphTable()
+            << none << QString() << Kind::VariableWidth;
         QTest::newRow("more values than [96][6] holds")
             << table("const uint8_t font[96][6] =", columnTable(32, 97, 6)) << Layout::Guess << -1
             << GlyphTable() << none << QString() << Kind::WrongCount;
