@@ -38,15 +38,17 @@ void CommandContext::warn(const QString &text) const
     m_console.err(CommandLine::tr("%1: warning: %2").arg(ProgramName, text) + u'\n');
 }
 
-bool CommandContext::loadFont(FontDocument &document, const QString &file, bool quiet) const
+bool CommandContext::loadFont(FontDocument &document, const QString &file, bool quiet,
+                              const font::ReadOptions &options) const
 {
-    return reportLoad(document.load(file), file, quiet);
+    return reportLoad(document.load(file, options), file, quiet);
 }
 
-bool CommandContext::loadFontFromInput(FontDocument &document, bool quiet) const
+bool CommandContext::loadFontFromInput(FontDocument &document, bool quiet,
+                                       const font::ReadOptions &options) const
 {
     const QString name = standardInputName();
-    return reportLoad(document.load(m_console.inputStream(), name), name, quiet);
+    return reportLoad(document.load(m_console.inputStream(), name, options), name, quiet);
 }
 
 QString CommandContext::standardInputName()

@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/serialports.h"
+#include "font/formats/readoptions.h"
 
 #include <QStringList>
 
@@ -40,11 +41,13 @@ public:
     static ExitStatus usageError(Console &console, const QString &text,
                                  const Command *command = nullptr);
     void warn(const QString &text) const;
-    // A load as the Load window does it; what went wrong is said, and a note
-    // of the import is a warning unless quiet.
-    bool loadFont(FontDocument &document, const QString &file, bool quiet) const;
+    // A load as the Load window does it, with the options given; what went
+    // wrong is said, and a note of the import is a warning unless quiet.
+    bool loadFont(FontDocument &document, const QString &file, bool quiet,
+                  const font::ReadOptions &options = {}) const;
     // The same from standard input, for a file named "-".
-    bool loadFontFromInput(FontDocument &document, bool quiet) const;
+    bool loadFontFromInput(FontDocument &document, bool quiet,
+                           const font::ReadOptions &options = {}) const;
     // Writes a file named "-" to standard output; a failure is said.
     bool writeToOutput(const QByteArray &bytes) const;
     // How the messages name the input of a file named "-".

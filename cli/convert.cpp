@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/fontreadoptions.h"
 #include "document/fontdocument.h"
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
@@ -58,10 +59,14 @@ ExitStatus convert(const CommandContext &context)
                                                       "-%1 to %1, not \"%2\"")
                                           .arg(QString::number(font::GlyphRows - 1), text));
     }
+    const std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
+    if (!options)
+        return ExitStatus::UsageError;
     FontDocument document;
     // "-" is standard input or output, as for other Unix tools.
-    const bool loaded = input == StandardStream ? context.loadFontFromInput(document, false)
-                                                : context.loadFont(document, input, false);
+    const bool loaded = input == StandardStream
+        ? context.loadFontFromInput(document, false, *options)
+        : context.loadFont(document, input, false, *options);
     if (!loaded)
         return ExitStatus::Failed;
     if (shift != 0)
@@ -86,22 +91,25 @@ ExitStatus convert(const CommandContext &context)
 Command convertCommand()
 {
     return {QStringLiteral("convert"),
-            QStringLiteral("convert IN OUT [--to FORMAT] [--shift-y N]"),
+            QStringLiteral("convert IN OUT [--to FORMAT] [--shift-y N] [--layout LAYOUT] "
+                           "[--first CODE]"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content; OUT as its name says (%2; else pixelkiln's own), "
                             "or as --to says. OUT is replaced only when the whole font was "
                             "written. An IN or OUT of - is standard input or output.")
                 .arg(FormatMessages::readFormatTitles(), FormatMessages::writtenExtensions()),
-            {QCommandLineOption(QStringLiteral("to"),
-                                CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")
-                                    .arg(FormatMessages::writtenFormatNames()),
-                                QStringLiteral("FORMAT")),
-             QCommandLineOption(ShiftOption,
-                                CommandLine::tr("Moves every glyph N rows down after reading IN, "
-                                                "up where N is negative, for another split of a "
-                                                "tall font around the baseline; dots moved out "
-                                                "of the cell are lost."),
-                                QStringLiteral("N"))},
+            QList<QCommandLineOption> {
+                QCommandLineOption(QStringLiteral("to"),
+                                   CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")
+                                       .arg(FormatMessages::writtenFormatNames()),
+                                   QStringLiteral("FORMAT")),
+                QCommandLineOption(ShiftOption,
+                                   CommandLine::tr("Moves every glyph N rows down after reading "
+                                                   "IN, up where N is negative, for another "
+                                                   "split of a tall font around the baseline; "
+                                                   "dots moved out of the cell are lost."),
+                                   QStringLiteral("N"))} +
+                fontReadOptions(),
             &convert,
             2,
             2};

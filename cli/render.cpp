@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/fontreadoptions.h"
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
 #include "document/files/filewrite.h"
@@ -59,8 +60,11 @@ ExitStatus render(const CommandContext &context)
                     .arg(refused.join(QStringLiteral(", "))));
     }
 
+    const std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
+    if (!options)
+        return ExitStatus::UsageError;
     FontDocument document;
-    if (!context.loadFont(document, context.arguments()[0], false))
+    if (!context.loadFont(document, context.arguments()[0], false, *options))
         return ExitStatus::Failed;
 
     // What a full download to page pair 0 sends, with the text in place of
@@ -107,29 +111,33 @@ ExitStatus render(const CommandContext &context)
 
 Command renderCommand()
 {
-    return {QStringLiteral("render"),
-            QStringLiteral("render FILE -o OUT.png [--text TEXT] [--scale N]"),
-            CommandLine::tr(
-                "Draws the display's screen as it looks after a full download of FILE, with TEXT "
-                "in place of the test text, as a PNG picture."),
-            {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                                CommandLine::tr("The picture to write; - writes it to standard "
-                                                "output."),
-                                QStringLiteral("OUT.png")),
-             QCommandLineOption(
-                 QStringLiteral("text"),
-                 CommandLine::tr("The text to show, of characters with the codes 32 to 191 "
-                                 "(Latin-1); the test text by default. The blank that goes "
-                                 "before it takes the first cell."),
-                 QStringLiteral("TEXT")),
-             QCommandLineOption(
-                 QStringLiteral("scale"),
-                 CommandLine::tr("Pixels a dot, 1 to 32; 1 by default, a picture of exactly 120 "
-                                 "x 32 pixels. From 3 on, the gaps between the dots show."),
-                 QStringLiteral("N"))},
-            &render,
-            1,
-            1};
+    return {
+        QStringLiteral("render"),
+        QStringLiteral(
+            "render FILE -o OUT.png [--text TEXT] [--scale N] [--layout LAYOUT] [--first CODE]"),
+        CommandLine::tr(
+            "Draws the display's screen as it looks after a full download of FILE, with TEXT "
+            "in place of the test text, as a PNG picture."),
+        QList<QCommandLineOption> {
+            QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                               CommandLine::tr("The picture to write; - writes it to standard "
+                                               "output."),
+                               QStringLiteral("OUT.png")),
+            QCommandLineOption(
+                QStringLiteral("text"),
+                CommandLine::tr("The text to show, of characters with the codes 32 to 191 "
+                                "(Latin-1); the test text by default. The blank that goes "
+                                "before it takes the first cell."),
+                QStringLiteral("TEXT")),
+            QCommandLineOption(
+                QStringLiteral("scale"),
+                CommandLine::tr("Pixels a dot, 1 to 32; 1 by default, a picture of exactly 120 "
+                                "x 32 pixels. From 3 on, the gaps between the dots show."),
+                QStringLiteral("N"))} +
+            fontReadOptions(),
+        &render,
+        1,
+        1};
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/fontreadoptions.h"
 #include "cli/terminalprompt.h"
 #include "document/fontdocument.h"
 #include "lcdlink/bytes/lcdbytes.h"
@@ -65,6 +66,9 @@ ExitStatus send(const CommandContext &context)
         delay = *given;
     }
     const bool quiet = parser.isSet(QStringLiteral("quiet"));
+    const std::optional<font::ReadOptions> readOptions = fontReadOptionsOf(context);
+    if (!readOptions)
+        return ExitStatus::UsageError;
     if (ask && !console.inputIsTerminal()) {
         console.err(
             CommandLine::tr("%1 send: standard input is not a terminal, so nobody can press Enter "
@@ -76,7 +80,7 @@ ExitStatus send(const CommandContext &context)
     }
 
     FontDocument document;
-    if (!context.loadFont(document, file, quiet))
+    if (!context.loadFont(document, file, quiet, *readOptions))
         return ExitStatus::Failed;
 
     const lcdlink::PortChoice port =
@@ -144,37 +148,39 @@ Command sendCommand()
 {
     return {QStringLiteral("send"),
             QStringLiteral("send FILE --port PORT (--pages K | --preview 1|2) [--baud 2400|9600] "
-                           "[--no-prompt [--delay MS]] [--quiet]"),
+                           "[--no-prompt [--delay MS]] [--quiet] [--layout LAYOUT] [--first CODE]"),
             CommandLine::tr(
                 "Sends the font in FILE to the display: a full download to a page pair, then the "
                 "test text in the new font, or a preview of one glyph page."),
-            {SerialPorts::portOption(),
-             QCommandLineOption(
-                 QStringLiteral("pages"),
-                 CommandLine::tr("A full download to page pair K, 0 to 8, as the download "
-                                 "window's list has them: glyph page 1 is stored as LCD page "
-                                 "2K, glyph page 2 as LCD page 2K + 1, and the test text shows "
-                                 "in font 4K."),
-                 QStringLiteral("K")),
-             QCommandLineOption(
-                 QStringLiteral("preview"),
-                 CommandLine::tr("Sends glyph page N, 1 (codes 32 to 112) or 2 (codes 112 to "
-                                 "191), without storing it."),
-                 QStringLiteral("N")),
-             SerialPorts::baudOption(),
-             QCommandLineOption(
-                 QStringLiteral("no-prompt"),
-                 CommandLine::tr("Does not ask for Enter where the display waits for its glyph "
-                                 "data, but waits a set time.")),
-             QCommandLineOption(
-                 QStringLiteral("delay"),
-                 CommandLine::tr("With --no-prompt, the time to wait in milliseconds, 0 to "
-                                 "600000; 1000 by default, about the shortest time a person "
-                                 "takes to answer the download window's \"Press OK.\"."),
-                 QStringLiteral("MS")),
-             QCommandLineOption(
-                 {QStringLiteral("q"), QStringLiteral("quiet")},
-                 CommandLine::tr("Shows errors only; the prompt for Enter still shows."))},
+            QList<QCommandLineOption> {
+                SerialPorts::portOption(),
+                QCommandLineOption(
+                    QStringLiteral("pages"),
+                    CommandLine::tr("A full download to page pair K, 0 to 8, as the download "
+                                    "window's list has them: glyph page 1 is stored as LCD page "
+                                    "2K, glyph page 2 as LCD page 2K + 1, and the test text shows "
+                                    "in font 4K."),
+                    QStringLiteral("K")),
+                QCommandLineOption(
+                    QStringLiteral("preview"),
+                    CommandLine::tr("Sends glyph page N, 1 (codes 32 to 112) or 2 (codes 112 to "
+                                    "191), without storing it."),
+                    QStringLiteral("N")),
+                SerialPorts::baudOption(),
+                QCommandLineOption(
+                    QStringLiteral("no-prompt"),
+                    CommandLine::tr("Does not ask for Enter where the display waits for its glyph "
+                                    "data, but waits a set time.")),
+                QCommandLineOption(
+                    QStringLiteral("delay"),
+                    CommandLine::tr("With --no-prompt, the time to wait in milliseconds, 0 to "
+                                    "600000; 1000 by default, about the shortest time a person "
+                                    "takes to answer the download window's \"Press OK.\"."),
+                    QStringLiteral("MS")),
+                QCommandLineOption(
+                    {QStringLiteral("q"), QStringLiteral("quiet")},
+                    CommandLine::tr("Shows errors only; the prompt for Enter still shows."))} +
+                fontReadOptions(),
             &send,
             1,
             1};

@@ -250,14 +250,15 @@ FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &
     return {false, tr("Could not save %1: %2").arg(path, write.reason)};
 }
 
-FileOutcome FontDocument::load(const QString &path)
+FileOutcome FontDocument::load(const QString &path, const font::ReadOptions &options)
 {
-    return loadOutcome(readFontFile(path), path);
+    return loadOutcome(readFontFile(path, options), path);
 }
 
-FileOutcome FontDocument::load(QIODevice &device, const QString &name)
+FileOutcome FontDocument::load(QIODevice &device, const QString &name,
+                               const font::ReadOptions &options)
 {
-    return loadOutcome(readFontFile(device), name);
+    return loadOutcome(readFontFile(device, options), name);
 }
 
 FileOutcome FontDocument::loadOutcome(const FontFileRead &read, const QString &path)
@@ -265,7 +266,9 @@ FileOutcome FontDocument::loadOutcome(const FontFileRead &read, const QString &p
     switch (read.result) {
     case FontFileRead::Result::Loaded: {
         replaceFont(read.glyphs);
-        QStringList notes {read.endFontMissing ? FormatMessages::endFontMissing(path) : QString(),
+        QStringList notes {read.reading ? FormatMessages::tableReading(path, *read.reading)
+                                        : QString(),
+                           read.endFontMissing ? FormatMessages::endFontMissing(path) : QString(),
                            FormatMessages::baselineSplit(path, read.split),
                            FormatMessages::clippedGlyphs(path, read.clippedCodes)};
         notes.removeAll(QString());

@@ -72,10 +72,13 @@ public:
     FileOutcome save(const QString &path) const;
     FileOutcome save(const QString &path, const font::FontFormat &format) const;
     // A file that cannot be read, is no font file or is cut short changes
-    // nothing; the message says which.
-    FileOutcome load(const QString &path);
+    // nothing; the message says which. A good load's message holds its
+    // notes, one a line: how a C table was read, where the baseline of a tall
+    // font went, the glyphs that lost dots. The options say what the file
+    // may not: how a C table is laid out.
+    FileOutcome load(const QString &path, const font::ReadOptions &options = {});
     // The same from a stream open for reading, called name in the messages.
-    FileOutcome load(QIODevice &device, const QString &name);
+    FileOutcome load(QIODevice &device, const QString &name, const font::ReadOptions &options = {});
 
 signals:
     // One glyph changed.

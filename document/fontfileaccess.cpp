@@ -87,10 +87,10 @@ bool feedAll(font::FontReader &reader, QIODevice &file, Buffer &buffer, std::siz
     return true;
 }
 
-FontFileRead &readWith(const font::FontFormat &format, QIODevice &file, Buffer &buffer,
-                       std::size_t start, FontFileRead &read)
+FontFileRead &readWith(const font::FontFormat &format, const font::ReadOptions &options,
+                       QIODevice &file, Buffer &buffer, std::size_t start, FontFileRead &read)
 {
-    const std::unique_ptr<font::FontReader> reader = format.newReader();
+    const std::unique_ptr<font::FontReader> reader = format.newReader(options);
     if (!feedAll(*reader, file, buffer, start, read))
         return read;
     font::ReadResult result = reader->finish();
@@ -102,6 +102,7 @@ FontFileRead &readWith(const font::FontFormat &format, QIODevice &file, Buffer &
         read.clippedCodes = std::move(result.clippedCodes);
         read.split = result.split;
         read.endFontMissing = result.endFontMissing;
+        read.reading = result.reading;
         break;
     case font::ReadResult::Status::NotRecognised:
         read.result = FontFileRead::Result::NotRecognised;
@@ -145,7 +146,7 @@ QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &fo
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-FontFileRead readFontFile(const QString &path)
+FontFileRead readFontFile(const QString &path, const font::ReadOptions &options)
 {
     FontFileRead read;
     if (const PathKind kind = pathKind(path);
@@ -171,10 +172,10 @@ FontFileRead readFontFile(const QString &path)
         return read;
     }
 #endif
-    return readFontFile(file);
+    return readFontFile(file, options);
 }
 
-FontFileRead readFontFile(QIODevice &file)
+FontFileRead readFontFile(QIODevice &file, const font::ReadOptions &options)
 {
     FontFileRead read;
     // The content tells the format: enough of the file's start to hold every
@@ -192,8 +193,8 @@ FontFileRead readFontFile(QIODevice &file)
             break;
         start += static_cast<std::size_t>(got);
     }
-    return readWith(font::formatOfContent(std::string_view(buffer.data(), start)), file, buffer,
-                    start, read);
+    return readWith(font::formatOfContent(std::string_view(buffer.data(), start)), options, file,
+                    buffer, start, read);
 }
 
 } // namespace editor

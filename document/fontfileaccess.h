@@ -2,12 +2,14 @@
 
 #include "document/files/filewrite.h"
 #include "font/formats/fontformats.h"
+#include "font/formats/readoptions.h"
 #include "font/formats/readresult.h"
 #include "font/glyphtable.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -49,17 +51,21 @@ struct FontFileRead
     int glyphLines = 0; // the complete glyph lines the file holds
     font::GlyphTable glyphs; // the font, when Loaded
     font::ImportProblem problem; // why an import refused the file, when ImportRefused
-    std::vector<int> clippedCodes; // glyphs of a BDF import with dots outside the cell
+    // Glyphs with dots outside the cell, which were left out: of a BDF font,
+    // or a C table more than six columns wide.
+    std::vector<int> clippedCodes;
     font::BaselineSplit split; // where the baseline went, chosen for a font taller than the cell
     bool endFontMissing = false; // a BDF import read up to its last glyph, without ENDFONT
+    std::optional<font::TableReading> reading; // how a C table was read
 };
 
 // Reads a font file in pieces, no more of it than the font needs, with the
 // reader of the format its content tells (pixelkiln's own, a BDF font or a C
-// array). Anything but a regular file is refused before it is opened.
-FontFileRead readFontFile(const QString &path);
+// array), which takes the options where they apply. Anything but a regular
+// file is refused before it is opened.
+FontFileRead readFontFile(const QString &path, const font::ReadOptions &options = {});
 // The same from a stream that is open for reading, such as standard input:
 // no more of it is read than the font needs.
-FontFileRead readFontFile(QIODevice &device);
+FontFileRead readFontFile(QIODevice &device, const font::ReadOptions &options = {});
 
 } // namespace editor

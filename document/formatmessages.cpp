@@ -21,13 +21,32 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
     case Kind::NoArray:
         return tr("no array of column bytes");
     case Kind::WrongCount:
-        return tr("the array holds %1 values, but a font array holds 6 or 5 column bytes for "
-                  "each of 95, 96, 128, 160 or 256 glyphs")
+        if (problem.limit > 0)
+            return tr("the array holds %1 values, which are no whole number of glyphs of %2 "
+                      "bytes, at most 256 of them")
+                .arg(value, QString::number(problem.limit));
+        return tr("the array holds %1 values, which are no whole number of glyphs of 5 or 6 "
+                  "column bytes or 8 row bytes, at most 256 of them")
+            .arg(value);
+    case Kind::GlyphSize:
+        return tr("its declaration gives each glyph %1 bytes, but pixelkiln reads 5 or 6 column "
+                  "bytes or 7 or 8 row bytes a glyph")
+            .arg(value);
+    case Kind::UnknownLayout:
+        return tr("the array holds %1 values, 8 a glyph, which may be rows or columns; give "
+                  "--layout rows-msb, rows-lsb or columns8 on the command line, or declare the "
+                  "array with its glyphs' bytes ([96][8])")
             .arg(value);
     case Kind::ValueTooLarge:
         return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
     case Kind::NegativeValue:
         return tr("%1 is negative, but a column byte is 0 to 255").arg(value);
+    case Kind::TallGlyphs:
+        return tr("the font's header gives its glyphs %1 rows, but the display's cell holds %2")
+            .arg(value, QString::number(problem.limit));
+    case Kind::VariableWidth:
+        return tr("the font's header is one of glyphs of varying width, which pixelkiln does not "
+                  "read; save the font with glyphs of one width first");
     case Kind::NotHex:
         return tr("a bitmap row is not hexadecimal, or too short for the glyph's width");
     case Kind::RowCount:
@@ -78,6 +97,61 @@ QString FormatMessages::endFontMissing(const QString &path)
 {
     return tr("%1 ends without ENDFONT; its glyphs up to the last complete one were read.")
         .arg(path);
+}
+
+QString FormatMessages::tableReading(const QString &path, const font::TableReading &reading)
+{
+    using Bits = font::TableReading::Bits;
+    QStringList notes;
+    if (reading.shapeGuessed) {
+        const QString glyphs = QString::number(reading.glyphs);
+        const QString bytes = QString::number(reading.bytesPerGlyph);
+        const QString first = QString::number(reading.firstCode);
+        notes << (reading.bits == Bits::Columns
+                      ? tr("%1 was read as %2 glyphs of %3 columns from code %4; on the command "
+                           "line, --layout and --first read it otherwise.")
+                            .arg(path, glyphs, bytes, first)
+                      : tr("%1 was read as %2 glyphs of %3 rows from code %4; on the command "
+                           "line, --layout and --first read it otherwise.")
+                            .arg(path, glyphs, bytes, first));
+    }
+    if (reading.bitOrderGuessed) {
+        notes << (reading.bits == Bits::RowsLsb
+                      ? tr("The rows of %1 were read with bit 0 as the left column, as its glyphs "
+                           "suggest; on the command line, --layout rows-msb reads them the other "
+                           "way.")
+                            .arg(path)
+                      : tr("The rows of %1 were read with the highest bit as the left column, as "
+                           "its glyphs suggest; on the command line, --layout rows-lsb reads them "
+                           "the other way.")
+                            .arg(path));
+    }
+    if (reading.bits != Bits::Columns && reading.bytesPerGlyph == 8 &&
+        (reading.shapeGuessed || reading.bitOrderGuessed))
+        notes << tr("On the command line, --layout columns8 reads its 8 bytes a glyph as columns "
+                    "instead.");
+    // The codes of the cell that the table's glyphs do not reach, as ranges.
+    QStringList blank;
+    int blankCount = 0;
+    const long long firstGiven = reading.firstCode;
+    const long long lastGiven = firstGiven + reading.glyphs - 1;
+    for (int code = font::FirstCode; code <= font::LastCode; ++code) {
+        if (code >= firstGiven && code <= lastGiven)
+            continue;
+        int last = code;
+        while (last < font::LastCode && (last + 1 < firstGiven || last + 1 > lastGiven))
+            ++last;
+        blank << (last == code ? QString::number(code)
+                               : tr("%1 to %2").arg(QString::number(code), QString::number(last)));
+        blankCount += last - code + 1;
+        code = last;
+    }
+    if (blankCount == 1)
+        notes << tr("The table has no glyph for code %1, which was left blank.").arg(blank.front());
+    else if (blankCount > 1)
+        notes << tr("The table has no glyphs for codes %1, which were left blank.")
+                     .arg(blank.join(QStringLiteral(", ")));
+    return notes.join(u' ');
 }
 
 QString FormatMessages::notRecognised(const QString &path)

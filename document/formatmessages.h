@@ -34,6 +34,10 @@ public:
     // The note after a load of a BDF file that ends without ENDFONT.
     static QString endFontMissing(const QString &path);
 
+    // The note after a load of a C table: how it was read where that was a
+    // guess, and the codes it left blank; empty where there is nothing to say.
+    static QString tableReading(const QString &path, const font::TableReading &reading);
+
     // "lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, C
     // source)": for a file that no format's reader recognised.
     static QString notRecognised(const QString &path);

@@ -267,6 +267,22 @@
         <source>Moves every glyph N rows down after reading IN, up where N is negative, for another split of a tall font around the baseline; dots moved out of the cell are lost.</source>
         <translation>Verschiebt nach dem Lesen von IN jedes Zeichen um N Zeilen nach unten, bei negativem N nach oben, für eine andere Aufteilung einer hohen Schrift um die Grundlinie; aus der Zelle geschobene Punkte gehen verloren.</translation>
     </message>
+    <message>
+        <source>How a C table&apos;s glyphs are laid out, where its declaration does not say: rows-msb or rows-lsb, a byte a row with its left column the highest bit or bit 0; columns5, columns6 or columns8, a byte a column with bit 0 the top row (of 8 columns, 6 are kept). Guessed and told otherwise.</source>
+        <translation>Wie die Zeichen einer C-Tabelle angeordnet sind, wo ihre Deklaration es nicht sagt: rows-msb oder rows-lsb, ein Byte je Zeile mit dem höchsten Bit oder Bit 0 als linker Spalte; columns5, columns6 oder columns8, ein Byte je Spalte mit Bit 0 als oberster Zeile (von 8 Spalten bleiben 6). Sonst geschätzt und gemeldet.</translation>
+    </message>
+    <message>
+        <source>The code of a C table&apos;s first glyph, 0 to 255; otherwise 0 for a table of 128 or 256 glyphs, the first code its header gives, or 32.</source>
+        <translation>Der Code des ersten Zeichens einer C-Tabelle, 0 bis 255; sonst 0 für eine Tabelle von 128 oder 256 Zeichen, der erste Code, den ihr Kopf nennt, oder 32.</translation>
+    </message>
+    <message>
+        <source>--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not &quot;%1&quot;</source>
+        <translation>--layout ist rows-msb, rows-lsb, columns5, columns6 oder columns8, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--first is a code from 0 to 255, not &quot;%1&quot;</source>
+        <translation>--first ist ein Code von 0 bis 255, nicht &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -280,10 +296,6 @@
     <message>
         <source>no array of column bytes</source>
         <translation>kein Feld von Spaltenbytes</translation>
-    </message>
-    <message>
-        <source>the array holds %1 values, but a font array holds 6 or 5 column bytes for each of 95, 96, 128, 160 or 256 glyphs</source>
-        <translation>das Feld enthält %1 Werte, ein Schriftfeld aber 6 oder 5 Spaltenbytes für jedes von 95, 96, 128, 160 oder 256 Zeichen</translation>
     </message>
     <message>
         <source>%1 is more than a column byte holds (0 to 255)</source>
@@ -352,6 +364,62 @@
     <message>
         <source>%1 is %2 rows high, more than the 8 of the cell: it keeps %3 rows above the baseline and %4 below, the split that loses the fewest dots of the glyphs of codes 33 to 126 (dots lost: %5).</source>
         <translation>%1 ist %2 Zeilen hoch, mehr als die 8 der Zelle: Es bleiben %3 Zeilen über der Grundlinie und %4 darunter, die Aufteilung, die am wenigsten Punkte der Zeichen mit den Codes 33 bis 126 verliert (verlorene Punkte: %5).</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, which are no whole number of glyphs of %2 bytes, at most 256 of them</source>
+        <translation>das Array enthält %1 Werte, keine ganze Zahl von Zeichen zu je %2 Bytes, höchstens 256 davon</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, which are no whole number of glyphs of 5 or 6 column bytes or 8 row bytes, at most 256 of them</source>
+        <translation>das Array enthält %1 Werte, keine ganze Zahl von Zeichen zu 5 oder 6 Spaltenbytes oder 8 Zeilenbytes, höchstens 256 davon</translation>
+    </message>
+    <message>
+        <source>its declaration gives each glyph %1 bytes, but pixelkiln reads 5 or 6 column bytes or 7 or 8 row bytes a glyph</source>
+        <translation>seine Deklaration gibt jedem Zeichen %1 Bytes, pixelkiln liest aber 5 oder 6 Spaltenbytes oder 7 oder 8 Zeilenbytes je Zeichen</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, 8 a glyph, which may be rows or columns; give --layout rows-msb, rows-lsb or columns8 on the command line, or declare the array with its glyphs&apos; bytes ([96][8])</source>
+        <translation>das Array enthält %1 Werte, 8 je Zeichen, die Zeilen oder Spalten sein können; geben Sie auf der Kommandozeile --layout rows-msb, rows-lsb oder columns8 an, oder deklarieren Sie das Array mit den Bytes seiner Zeichen ([96][8])</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>The table has no glyph for code %1, which was left blank.</source>
+        <translation>Die Tabelle hat kein Zeichen für Code %1, der leer blieb.</translation>
+    </message>
+    <message>
+        <source>The table has no glyphs for codes %1, which were left blank.</source>
+        <translation>Die Tabelle hat keine Zeichen für die Codes %1, die leer blieben.</translation>
+    </message>
+    <message>
+        <source>%1 was read as %2 glyphs of %3 columns from code %4; on the command line, --layout and --first read it otherwise.</source>
+        <translation>%1 wurde als %2 Zeichen zu %3 Spalten ab Code %4 gelesen; auf der Kommandozeile lesen --layout und --first es anders.</translation>
+    </message>
+    <message>
+        <source>%1 was read as %2 glyphs of %3 rows from code %4; on the command line, --layout and --first read it otherwise.</source>
+        <translation>%1 wurde als %2 Zeichen zu %3 Zeilen ab Code %4 gelesen; auf der Kommandozeile lesen --layout und --first es anders.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 were read with bit 0 as the left column, as its glyphs suggest; on the command line, --layout rows-msb reads them the other way.</source>
+        <translation>Die Zeilen von %1 wurden mit Bit 0 als linker Spalte gelesen, wie es seine Zeichen nahelegen; auf der Kommandozeile liest --layout rows-msb sie andersherum.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 were read with the highest bit as the left column, as its glyphs suggest; on the command line, --layout rows-lsb reads them the other way.</source>
+        <translation>Die Zeilen von %1 wurden mit dem höchsten Bit als linker Spalte gelesen, wie es seine Zeichen nahelegen; auf der Kommandozeile liest --layout rows-lsb sie andersherum.</translation>
+    </message>
+    <message>
+        <source>the font&apos;s header gives its glyphs %1 rows, but the display&apos;s cell holds %2</source>
+        <translation>der Kopf der Schrift gibt ihren Zeichen %1 Zeilen, die Zelle des Displays fasst aber %2</translation>
+    </message>
+    <message>
+        <source>the font&apos;s header is one of glyphs of varying width, which pixelkiln does not read; save the font with glyphs of one width first</source>
+        <translation>der Kopf der Schrift ist der einer Schrift mit Zeichen verschiedener Breite, die pixelkiln nicht liest; speichern Sie die Schrift zuerst mit Zeichen einer Breite</translation>
+    </message>
+    <message>
+        <source>On the command line, --layout columns8 reads its 8 bytes a glyph as columns instead.</source>
+        <translation>Auf der Kommandozeile liest --layout columns8 seine 8 Bytes je Zeichen stattdessen als Spalten.</translation>
     </message>
 </context>
 <context>

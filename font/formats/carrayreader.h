@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/formats/fontreader.h"
+#include "font/formats/readoptions.h"
 #include "font/glyphtable.h"
 
 #include <array>
@@ -11,54 +12,88 @@
 
 namespace font {
 
-// Reads the C or C++ source of a firmware's LCD font: one byte per glyph
-// column, column 0 first, bit 0 the top row, as the display takes it.
+// Reads the C or C++ source of a firmware's LCD font: a table of bytes,
+// each glyph its column bytes (column 0 first, bit 0 the top row, as the
+// display takes it) or its row bytes (row 0 first, one bit a column).
 //
 // The font is the first brace-enclosed list whose items are integer literals
 // (hex, decimal, octal, 0b binary, with u/l suffixes and ' digit separators),
-// each perhaps with one sign, or lists of the same kind, nested to any depth;
-// a trailing comma is fine. Comments, string and character literals (raw
-// strings too) and preprocessor lines, with their continuations, neither open
-// nor end a list. The first list ends at the brace that closes its own
-// opening brace. A list that holds anything else is given up at the token
-// that spoils it, and the search for the next opening brace goes on from
-// that token: the data list of a struct initializer (".bits = {...}") can
-// still be the first list, a list nested before the spoiling token cannot.
+// Arduino's B01010 constants, each perhaps with one sign and a cast such as
+// (uint8_t), or lists of the same kind, nested to any depth; a trailing comma
+// is fine. Comments, string and character literals (raw strings too) and
+// preprocessor lines, with their continuations, neither open nor end a list;
+// only "#define NAME number" is kept, for the dimensions that name it. The
+// first list ends at the brace that closes its own opening brace. A list
+// that holds anything else is given up at the token that spoils it, and the
+// search for the next opening brace goes on from that token: the data list
+// of a struct initializer (".bits = {...}") can still be the first list, a
+// list nested before the spoiling token cannot.
 //
-// The number of values N gives the shape: N = 6 g is g glyphs of 6 columns,
-// else N = 5 g is g glyphs of 5 columns with column 5 blank, for g in 95, 96,
-// 128, 160 and 256. An array of 128 or 256 glyphs starts at code 0, any other
-// at code 32; glyphs outside codes 32 to 191 are dropped.
+// The declaration before the list tells its shape: the inner dimension
+// ([96][6], [][FONT_WIDTH], std::array<std::array<uint8_t, 5>, 96>) the bytes
+// a glyph, the outer one the number of glyphs; qualifiers, PROGMEM and
+// __attribute__((...)) are passed over. 5 or 6 bytes are columns, 7 or 8 are
+// rows unless the options ask for columns. A list with no such dimension is
+// a font of the openGLCD System5x7 form when its values say so (two zero size
+// bytes, width, height, first code, count, then the columns); else of at
+// least 475 values, taken as 6 or 5 columns a glyph (95, 96, 128, 160 or 256
+// glyphs first, any other number after), or as rows, 8 bytes a glyph, when
+// every value is below 64. A run of at least MinimumGlyphArrays lists of 5,
+// 6, 7 or 8 values, each declared with that one dimension, is one font, a
+// glyph a list. Row bytes read with the bit order the options say, else the
+// one under which the capitals lean on column 0. A table of 128 or 256
+// glyphs starts at code 0, one with a header at its first code, any other at
+// code 32, unless the options say otherwise; glyphs outside codes 32 to 191
+// are dropped, and so are columns past the sixth (their glyphs are listed in
+// clippedCodes).
 //
 // Fed in pieces of any size. Only the values that can land in codes 32 to
 // 191 are kept, in a buffer of fixed size, and a literal is taken digit by
 // digit, so a huge file or literal costs no more memory than a small one.
-// Reading stops at the end of the first list.
+// Reading stops at the end of the first list that is a font.
 class CArrayReader : public FontReader
 {
 public:
+    explicit CArrayReader(ReadOptions options = {}) : m_options(options) { }
+
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return !m_done; }
     // Read for the first list read whole whose values are bytes and whose
     // shape is one of those above; lists before it that are not are passed
     // over. Else Refused with the problem of the first list of at least 475
-    // values, or with a bad value, with its line (from 1): ValueTooLarge
-    // (limit 255) or NegativeValue for the first bad value, a value beyond
-    // 64 bits reading as the largest long long; WrongCount with N and the
-    // line of the list's opening brace. NotRecognised, with the problem
-    // NoArray, when there is none (line 0, or the line of a list that never
-    // closed), and for a file with a NUL byte or one longer than 16 MiB where
-    // no font came first: such a file is no C source of a font.
+    // values, or of a declared shape, or with a bad value, with its line
+    // (from 1): ValueTooLarge (limit 255) or NegativeValue for the first bad
+    // value, a value beyond 64 bits reading as the largest long long;
+    // WrongCount with N, GlyphSize with the bytes a glyph declared, or
+    // UnknownLayout with N, and the line of the list's opening brace. NotRecognised, with the
+    // problem NoArray, when there is none (line 0, or the line of a list that never closed), and
+    // for a file with a NUL byte or one longer than 16 MiB where no font came first: such a file is
+    // no C source of a font.
     ReadResult finish() override;
 
+public:
+    // A font made of one array a glyph has at least this many.
+    static constexpr int MinimumGlyphArrays = 10;
+
 private:
-    // The shortest font: 95 glyphs of five columns.
+    // The shortest font without a declared shape: 95 glyphs of five columns.
     static constexpr long long SmallestFont = 95 * 5;
+    // The fewest glyphs of a table whose declaration gives its shape.
+    static constexpr long long FewestDeclaredGlyphs = 10;
+    static constexpr long long MostGlyphs = 256;
     // How far the search goes: far beyond any font source.
     static constexpr long long LongestSource = 16LL << 20;
-    // The values of an array of 256 six-column glyphs up to code 191.
-    static constexpr std::size_t KeptValues = (LastCode + 1) * GlyphColumns;
+    static constexpr int LargestGlyphBytes = 8;
+    static constexpr int HeaderBytes = 6;
+    // The values of an array of 256 glyphs of 8 bytes up to code 191, after
+    // a header; and as many again for the list that follows a run of glyph
+    // arrays, until it is told whether it ends the run.
+    static constexpr std::size_t TableValues = HeaderBytes + (LastCode + 1) * LargestGlyphBytes;
+    static constexpr std::size_t KeptValues = 2 * TableValues;
     static constexpr std::size_t LongestRawDelimiter = 16;
+    static constexpr std::size_t LongestName = 32;
+    static constexpr std::size_t KeptMacros = 32;
+    static constexpr std::size_t KeptDimensions = 4;
 
     enum class Lex {
         Code,
@@ -74,7 +109,18 @@ private:
         Number,
         NumberQuote,
     };
-    enum class List { Searching, Open, AfterComma, AfterSign, AfterItem };
+    enum class List {
+        Searching,
+        Open,
+        AfterComma,
+        AfterSign,
+        CastOpen, // "(" before a value
+        CastType, // "(uint8_t"
+        AfterCast, // "(uint8_t)"
+        AfterItem,
+    };
+    // The "#define NAME number" lines, the only directives that matter.
+    enum class Directive { None, Start, Define, Name, Value, Other };
 
     // An integer literal, checked and valued as its characters arrive.
     struct Literal
@@ -96,6 +142,27 @@ private:
         bool m_longLast = false;
     };
 
+    struct Name
+    {
+        std::array<char, LongestName> m_text {};
+        std::size_t m_length = 0;
+        std::string_view view() const { return {m_text.data(), m_length}; }
+    };
+    struct Macro
+    {
+        Name m_name;
+        long long m_value = 0;
+    };
+
+    // What a declaration says of its list; -1 for a dimension it leaves
+    // open or names by a macro not defined in the file.
+    struct Declared
+    {
+        long long m_glyphs = 0; // 0: not given
+        long long m_glyphBytes = 0; // 0: not given
+        long long m_single = 0; // the one dimension of "glyph_A[5]"
+    };
+
     void take(unsigned char c);
     void joinLines(unsigned char c);
     void lex(unsigned char c);
@@ -103,12 +170,24 @@ private:
     void code(unsigned char c);
     void punctuator(char c);
     void otherToken();
+    void identifierToken();
     void endNumber();
+    void numberOutsideList(long long value);
+    void value(std::uint64_t value, bool overflow, long long line);
+    void directiveToken(bool isName, bool isNumber, long long value);
+    void endDirective();
+    long long macroValue(std::string_view name) const;
+    void resetDeclaration();
     void openList();
     void giveUp();
     void problem(ImportProblem::Kind kind, long long value, long long line);
+    void refuse(const ImportProblem &refusal);
     void complete();
+    bool endRun();
+    bool readTable(std::size_t from, long long count, int largest, const Declared &declared,
+                   long long line);
 
+    ReadOptions m_options;
     bool m_done = false;
     ReadResult m_result;
     long long m_bytesRead = 0;
@@ -123,9 +202,13 @@ private:
     Lex m_lex = Lex::Code;
     bool m_atLineStart = true;
     bool m_inDirective = false;
+    Directive m_directive = Directive::None;
+    Macro m_newMacro;
+    std::array<Macro, KeptMacros> m_macros {};
+    std::size_t m_macroCount = 0;
     char m_quote = 0;
-    std::array<char, 4> m_identifier {};
-    std::size_t m_identifierLength = 0; // up to the size of m_identifier
+    Name m_identifier;
+    bool m_identifierTooLong = false;
     std::array<char, LongestRawDelimiter> m_rawDelimiter {};
     std::size_t m_rawLength = 0;
     int m_rawMatch = -1; // characters of ")delimiter" matched, -1 for none
@@ -133,13 +216,34 @@ private:
     Literal m_literal;
     long long m_literalLine = 0;
 
+    // The declaration since the last ';' or list: its [dimensions] and the
+    // numbers of its std::array<...> arguments, innermost first.
+    std::array<long long, KeptDimensions> m_dimensions {};
+    std::size_t m_dimensionCount = 0;
+    bool m_inBracket = false;
+    long long m_bracketValue = -1;
+    int m_bracketTokens = 0; // more than one: no number read
+    long long m_angleDepth = 0;
+    std::array<long long, KeptDimensions> m_templateArguments {};
+    std::size_t m_templateCount = 0;
+
     List m_list = List::Searching;
+    Declared m_declared;
     long long m_depth = 0;
     long long m_listLine = 0;
     long long m_count = 0;
+    int m_largest = 0;
     bool m_negative = false;
     bool m_hasProblem = false;
     ImportProblem m_problem;
+
+    // A run of arrays of one glyph each, kept at the start of m_values; the
+    // list being read is kept after it.
+    int m_runGlyphBytes = 0;
+    long long m_runGlyphs = 0;
+    long long m_runLine = 0;
+    int m_runLargest = 0;
+    std::size_t m_base = 0;
     std::array<std::uint8_t, KeptValues> m_values {};
 };
 

@@ -18,19 +18,19 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-std::unique_ptr<FontReader> newFontFileReader()
+std::unique_ptr<FontReader> newFontFileReader(const ReadOptions &)
 {
     return std::make_unique<FontFileReader>();
 }
 
-std::unique_ptr<FontReader> newBdfReader()
+std::unique_ptr<FontReader> newBdfReader(const ReadOptions &)
 {
     return std::make_unique<BdfReader>();
 }
 
-std::unique_ptr<FontReader> newCArrayReader()
+std::unique_ptr<FontReader> newCArrayReader(const ReadOptions &options)
 {
-    return std::make_unique<CArrayReader>();
+    return std::make_unique<CArrayReader>(options);
 }
 
 std::string writePixelkiln(const GlyphTable &glyphs, std::string_view, std::string_view)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/formats/fontreader.h"
+#include "font/formats/readoptions.h"
 #include "font/glyphtable.h"
 
 #include <cstddef>
@@ -23,7 +24,7 @@ struct FontFormat
     // The first bytes of its files. Empty: any content that no format
     // before it in the table claimed.
     std::string_view magic;
-    std::unique_ptr<FontReader> (*newReader)() = nullptr;
+    std::unique_ptr<FontReader> (*newReader)(const ReadOptions &options) = nullptr;
     // The file for the glyphs, from the base name of the file it goes to
     // ("lcd-font" of "lcd-font.bdf") and its extension, lower case.
     std::string (*write)(const GlyphTable &glyphs, std::string_view baseName,

@@ -3,6 +3,7 @@
 #include "font/baselinesplit.h"
 #include "font/glyphtable.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,15 @@ struct ImportProblem
 {
     enum class Kind {
         NoArray, // C: no initializer list of integer literals (not a font)
-        WrongCount, // C: value = the number of values, no accepted shape
+        // C: value = the number of values, no whole number of glyphs; limit =
+        // the bytes a glyph the declaration gives, 0 where it gives none
+        WrongCount,
+        GlyphSize, // C: value = the bytes a glyph the declaration gives, none read
+        // C: value = the number of values, 8 a glyph, rows or columns untold
+        UnknownLayout,
+        // C: an openGLCD font header; value = its glyphs' height, limit = 8
+        TallGlyphs,
+        VariableWidth, // C: an openGLCD font header of glyphs of varying width
         ValueTooLarge, // C: value = a value over 255
         NegativeValue, // C: value = the negative value
         NotHex, // BDF: a bitmap row that is not hexadecimal
@@ -30,6 +39,19 @@ struct ImportProblem
     long long value = 0;
     long long limit = 0;
     std::string word;
+};
+
+// How a C table was read: what the file said and what was guessed, for the
+// note after the load.
+struct TableReading
+{
+    enum class Bits { Columns, RowsMsb, RowsLsb };
+    Bits bits = Bits::Columns;
+    int glyphs = 0;
+    int bytesPerGlyph = 0;
+    int firstCode = 0;
+    bool shapeGuessed = false; // the bytes a glyph told by the number of values alone
+    bool bitOrderGuessed = false; // rows: the bit order told by the capitals
 };
 
 // What a reader came to, the same for every format. The font is only to be
@@ -55,6 +77,8 @@ struct ReadResult
     // taller than the cell.
     BaselineSplit split;
     bool endFontMissing = false; // BDF: read up to its last glyph, the file having no ENDFONT
+
+    std::optional<TableReading> reading; // C: how the table was read
     int glyphLines = 0; // pixelkiln's own: the complete glyph lines (0 to 160)
 
     bool ok() const { return status == Status::Read; }

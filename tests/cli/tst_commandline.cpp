@@ -144,6 +144,8 @@ private slots:
     void convertShiftsTheFont_data();
     void convertShiftsTheFont();
     void convertNotesWhatTheImportChose();
+    void convertReadsTablesAsTold_data();
+    void convertReadsTablesAsTold();
     void failedConvertLeavesTheOutputAsItWas();
     void aDashIsStandardInputOrOutput_data();
     void aDashIsStandardInputOrOutput();
@@ -427,6 +429,15 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert shifted by no number")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "up"} << 2
         << "--shift-y is a number of rows from -7 to 7, not \"up\"";
+    QTest::newRow("convert with a layout pixelkiln lacks")
+        << QStringList {"convert", "$FONT", "$DIR/out.fnt", "--layout", "rows"} << 2
+        << "--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not \"rows\"";
+    QTest::newRow("render from code 256")
+        << QStringList {"render", "$FONT", "-o", "$DIR/out.png", "--first", "256"} << 2
+        << "--first is a code from 0 to 255, not \"256\"";
+    QTest::newRow("send from no code")
+        << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0", "--first", "A"} << 2
+        << "--first is a code from 0 to 255, not \"A\"";
     QTest::newRow("no command") << QStringList {} << 2 << "no command given";
 }
 
@@ -601,6 +612,58 @@ void CommandLineTest::convertShiftsTheFont()
     QCOMPARE(shifted, picture);
     // Every glyph moves, the last code's too.
     QCOMPARE(read.glyphs.GetDot(191, 0), picture[0][0] == u'#' ? 1 : 0);
+}
+
+// A row-packed table of 96 glyphs, an L in the left column of its cell 5 dots
+// wide: its layout and first code are guessed and said, or taken as given.
+void CommandLineTest::convertReadsTablesAsTold_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("lCode");
+    QTest::addColumn<int>("lColumn");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QStringList>("notNoted");
+    const QString blank = QStringLiteral("no glyphs for codes 128 to 191");
+    const QString guessed = QStringLiteral("was read as 96 glyphs of 8 rows from code");
+    QTest::newRow("guessed") << QStringList() << 76 << 0
+                             << QStringList {guessed + " 32", "highest bit", blank}
+                             << QStringList();
+    QTest::newRow("--layout rows-lsb")
+        << QStringList {"--layout", "rows-lsb"} << 76 << 4 << QStringList {blank}
+        << QStringList {guessed, "highest bit", "bit 0"};
+    QTest::newRow("--first 33") << QStringList {"--first", "33"} << 77 << 0
+                                << QStringList {guessed + " 33", "codes 32, 129 to 191"}
+                                << QStringList();
+}
+
+void CommandLineTest::convertReadsTablesAsTold()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, lCode);
+    QFETCH(int, lColumn);
+    QFETCH(QStringList, notes);
+    QFETCH(QStringList, notNoted);
+    QByteArray table = "const uint8_t cgrom[] = {\n";
+    for (int code = 32; code < 128; ++code)
+        for (int row = 0; row < 8; ++row)
+            table += code != 'L' || row == 7 ? "0x00, " : row == 6 ? "0x1F, " : "0x10, ";
+    table += "\n};\n";
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("cgrom.h")), table));
+    QCOMPARE(run(QStringList {"convert", "$DIR/cgrom.h", "$DIR/cgrom.fnt"} + options), 0);
+    QVERIFY2(m_console.errors.startsWith(QStringLiteral("pixelkiln: warning: ")),
+             qPrintable(m_console.errors));
+    for (const QString &note : notes)
+        QVERIFY2(m_console.errors.contains(note), qPrintable(m_console.errors));
+    for (const QString &note : notNoted)
+        QVERIFY2(!m_console.errors.contains(note), qPrintable(m_console.errors));
+
+    font::GlyphTable expected;
+    for (int row = 0; row < 7; ++row)
+        expected.SetDot(lCode, row * 6 + lColumn, 1);
+    for (int x = 0; x < 5; ++x)
+        expected.SetDot(lCode, 6 * 6 + x, 1);
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("cgrom.fnt"))),
+             QByteArray::fromStdString(font::encodeFontFile(expected)));
 }
 
 void CommandLineTest::failedConvertLeavesTheOutputAsItWas()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,7 +126,7 @@ private slots:
         QTest::addColumn<Result>("result");
         const QByteArray good = bytesOf(font::encodeFontFile(randomFont(32)));
         QByteArray wrongCount = "static const unsigned char f[] = {";
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 501; ++i)
             wrongCount += "1, ";
         wrongCount += "};\n";
         QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0x", 20)
@@ -156,6 +157,65 @@ private slots:
         QCOMPARE(loaded.notRecognised, result == Result::NotRecognised);
         QCOMPARE(loaded.message == QStringLiteral("Invalid File Format!"),
                  result == Result::NotRecognised);
+    }
+
+    // A good load of a C table says how it was read where the file did not
+    // say it all, the codes it left blank and the glyphs that lost dots.
+    void tableNotes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("note");
+        const auto table = [](const char *declaration, int count, const char *value) {
+            QByteArray text = QByteArray(declaration) + " = {";
+            for (int i = 0; i < count; ++i)
+                text += QByteArray(value) + ", ";
+            return text + "};\n";
+        };
+        const auto lsb = static_cast<int>(font::ReadOptions::Layout::RowsLsb);
+        const auto guess = static_cast<int>(font::ReadOptions::Layout::Guess);
+        QTest::newRow("160 glyphs of 6: nothing to say")
+            << table("const uint8_t f[]", 960, "0x7F") << guess << QString();
+        QTest::newRow("92 glyphs of [][6]")
+            << table("const uint8_t F6x8[][6]", 92 * 6, "0x7F") << guess
+            << "The table has no glyphs for codes 124 to 191, which were left blank.";
+        QTest::newRow("159 glyphs of [][5]: one code blank")
+            << table("const uint8_t f[][5]", 159 * 5, "0x7F") << guess
+            << "The table has no glyph for code 191, which was left blank.";
+        QTest::newRow("768 values below 64")
+            << table("const uint8_t f[]", 768, "0x10") << guess
+            << "%1 was read as 96 glyphs of 8 rows from code 32; on the command line, --layout "
+               "and --first read it otherwise. The rows of %1 were read with the highest bit as "
+               "the left column, as its glyphs suggest; on the command line, --layout rows-lsb "
+               "reads them the other way. On the command line, --layout columns8 reads its 8 bytes "
+               "a "
+               "glyph as columns instead. The table has no glyphs for codes 128 to 191, which "
+               "were left blank.";
+        QTest::newRow("8 dots wide, rows told")
+            << table("const uint8_t f[160][8]", 160 * 8, "0x81") << lsb
+            << "160 glyphs of %1 had dots outside the 6 x 8 cell, which were left out: codes " +
+                [] {
+                    QStringList codes;
+                    for (int code = 32; code <= 191; ++code)
+                        codes << QString::number(code);
+                    return codes.join(QStringLiteral(", "));
+                }() +
+                ".";
+    }
+
+    void tableNotes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, layout);
+        QFETCH(QString, note);
+        const QString path = m_scratch.filePath(QStringLiteral("font.h"));
+        QVERIFY(writeFile(path, content));
+        font::ReadOptions options;
+        options.layout = static_cast<font::ReadOptions::Layout>(layout);
+        FontDocument document;
+        const editor::FileOutcome loaded = document.load(path, options);
+        QVERIFY2(loaded.done, qPrintable(loaded.message));
+        QCOMPARE(loaded.message, note.contains(u"%1") ? note.arg(path) : note);
     }
 
     // The command line's words for the formats, from the table.

@@ -530,14 +530,14 @@ private slots:
             << QByteArray("const unsigned char font[] = {\n  0x00, 0x100,\n};\n") << false
             << "%1, line 2: 256 is more than a column byte holds (0 to 255); the font was not "
                "changed.";
-        QByteArray sixHundred("static const uint8_t f[600] = {\n");
-        for (int i = 0; i < 600; ++i)
+        QByteArray sixHundred("static const uint8_t f[601] = {\n");
+        for (int i = 0; i < 601; ++i)
             sixHundred += "1, ";
         QTest::newRow("C, a count of no shape")
             << sixHundred + "\n};\n"
             << false
-            << "%1, line 1: the array holds 600 values, but a font array holds 6 or 5 column "
-               "bytes for each of 95, 96, 128, 160 or 256 glyphs; the font was not changed.";
+            << "%1, line 1: the array holds 601 values, which are no whole number of glyphs of 5 "
+               "or 6 column bytes or 8 row bytes, at most 256 of them; the font was not changed.";
         QTest::newRow("C, no array")
             << QByteArray("int main(void) { return 0; }\n") << false << "Invalid File Format!";
     }

@@ -23,11 +23,15 @@
 
 using font::CArrayReader;
 using font::GlyphTable;
+using font::ReadOptions;
 using font::ReadResult;
+using font::TableReading;
+using Layout = ReadOptions::Layout;
 using Kind = font::ImportProblem::Kind;
 using Bytes = std::vector<std::uint8_t>;
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Layout)
 
 // Every allocation of the program is counted while allocationsCounted is set,
 // so a test can tell that reading a huge file allocates nothing.
@@ -108,6 +112,161 @@ std::string glyphListsOf(const Bytes &values)
     for (std::size_t glyph = 0; glyph < values.size() / 6; ++glyph)
         text += "    {" + hexList(values, glyph * 6, 6) + "},\n";
     return text + "};\n";
+}
+
+// B, E, L and T in the left five columns and seven rows, at their codes: the
+// capitals lean on column 0, and B's bottom row makes a column byte of 64 or
+// more. Code 35 of an eight-column table gets a dot in column 7 besides.
+GlyphTable letters()
+{
+    static const std::pair<int, std::array<const char *, 7>> pictures[] = {
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    };
+    GlyphTable glyphs;
+    for (const auto &[code, rows] : pictures)
+        for (int row = 0; row < 7; ++row)
+            for (int x = 0; x < 5; ++x)
+                glyphs.SetDot(code, row * 6 + x, rows[static_cast<std::size_t>(row)][x] == '#');
+    return glyphs;
+}
+constexpr int codeWithColumn7 = 35;
+
+bool dotOf(const GlyphTable &glyphs, int code, int row, int x)
+{
+    return code >= 32 && code <= 191 && x < 6 && row < 8 && glyphs.GetDot(code, row * 6 + x);
+}
+
+// The letters as a table of column bytes, width of them a glyph.
+Bytes columnTable(int firstCode, int glyphs, int width)
+{
+    const GlyphTable font = letters();
+    Bytes bytes;
+    for (int code = firstCode; code < firstCode + glyphs; ++code) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t byte = 0;
+            for (int row = 0; row < 8; ++row)
+                if (dotOf(font, code, row, x) || (code == codeWithColumn7 && x == 7 && row == 0))
+                    byte |= static_cast<std::uint8_t>(1 << row);
+            bytes.push_back(byte);
+        }
+    }
+    return bytes;
+}
+
+// The letters as a table of row bytes, 8 a glyph, in a cell width dots wide
+// with its left column the highest bit, or bit 0.
+Bytes rowTable(int firstCode, int glyphs, int width, bool msb)
+{
+    const GlyphTable font = letters();
+    Bytes bytes;
+    for (int code = firstCode; code < firstCode + glyphs; ++code) {
+        for (int row = 0; row < 8; ++row) {
+            std::uint8_t byte = 0;
+            for (int x = 0; x < width; ++x)
+                if (dotOf(font, code, row, x) || (code == codeWithColumn7 && x == 7 && row == 0))
+                    byte |= static_cast<std::uint8_t>(1 << (msb ? width - 1 - x : x));
+            bytes.push_back(byte);
+        }
+    }
+    return bytes;
+}
+
+// The letters of the codes from firstCode that the table holds.
+GlyphTable lettersFrom(int firstCode, int glyphs)
+{
+    const GlyphTable font = letters();
+    GlyphTable part;
+    for (int code = std::max(firstCode, 32); code < std::min(firstCode + glyphs, 192); ++code)
+        for (int pixel = 0; pixel < 48; ++pixel)
+            part.SetDot(code, pixel, font.GetDot(code, pixel));
+    return part;
+}
+
+std::string hexByte(std::uint8_t value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("0x") + digits[value >> 4] + digits[value & 15];
+}
+std::string arduinoByte(std::uint8_t value)
+{
+    std::string text = "B";
+    for (int bit = 7; bit >= 0; --bit)
+        text += (value >> bit) & 1 ? '1' : '0';
+    return text;
+}
+std::string castByte(std::uint8_t value)
+{
+    return "(uint8_t)" + hexByte(value);
+}
+
+// The values, one brace list a glyph when perGlyph is given, each written
+// by the form given.
+std::string valuesOf(const Bytes &values, int perGlyph = 0,
+                     std::string (*form)(std::uint8_t) = hexByte)
+{
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const bool opens = perGlyph > 0 && i % static_cast<std::size_t>(perGlyph) == 0;
+        const bool closes = perGlyph > 0 && (i + 1) % static_cast<std::size_t>(perGlyph) == 0;
+        text += (opens ? "{" : "") + form(values[i]) + (closes ? "},\n" : ", ");
+    }
+    return text;
+}
+
+// "{1, 2}" in a declaration of the text given, as "const uint8_t f[] = ".
+std::string table(const std::string &declaration, const Bytes &values, int perGlyph = 0,
+                  std::string (*form)(std::uint8_t) = hexByte)
+{
+    return declaration + " {\n" + valuesOf(values, perGlyph, form) + "};\n";
+}
+
+std::string glyphArrays(const Bytes &values, int perGlyph)
+{
+    std::string text = "#include <avr/pgmspace.h>\n";
+    for (std::size_t glyph = 0; glyph * static_cast<std::size_t>(perGlyph) < values.size();
+         ++glyph) {
+        const Bytes one(values.begin() + static_cast<std::ptrdiff_t>(glyph) * perGlyph,
+                        values.begin() + static_cast<std::ptrdiff_t>(glyph + 1) * perGlyph);
+        text += table("const uint8_t glyph_" + std::to_string(glyph) + "[" +
+                          std::to_string(perGlyph) + "] PROGMEM =",
+                      one);
+    }
+    return text;
+}
+
+// How a table was read, in a few words: "96 x 8 rows-lsb from 32, order
+// guessed".
+QString readingText(const ReadResult &read)
+{
+    if (!read.reading)
+        return QStringLiteral("no reading");
+    const TableReading &reading = *read.reading;
+    const char *bits = reading.bits == TableReading::Bits::Columns ? "columns"
+        : reading.bits == TableReading::Bits::RowsMsb              ? "rows-msb"
+                                                                   : "rows-lsb";
+    QString text = QStringLiteral("%1 x %2 %3 from %4")
+                       .arg(reading.glyphs)
+                       .arg(reading.bytesPerGlyph)
+                       .arg(QLatin1String(bits))
+                       .arg(reading.firstCode);
+    if (reading.shapeGuessed)
+        text += QStringLiteral(", shape guessed");
+    if (reading.bitOrderGuessed)
+        text += QStringLiteral(", order guessed");
+    return text;
+}
+
+ReadResult readWith(const std::string &file, ReadOptions options, std::size_t pieceSize = 0)
+{
+    CArrayReader reader(options);
+    if (pieceSize == 0)
+        pieceSize = file.size();
+    for (std::size_t at = 0; at < file.size() && reader.needsMore(); at += pieceSize)
+        reader.feed(std::string_view(file).substr(at, pieceSize));
+    return reader.finish();
 }
 
 ReadResult inPieces(const std::string &file, unsigned seed)
@@ -258,6 +417,14 @@ private slots:
         QTest::newRow("a too large value in a list that is given up")
             << "const int sizes[] = {300, -1, LAST};\n" + array;
         QTest::newRow("casts") << "const uint8_t a[] = {(uint8_t)1, 2};\n" + array;
+        QTest::newRow("one array of 8 values, no run of glyphs")
+            << "const uint8_t icon[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n" + array;
+        QTest::newRow("nine glyph arrays, too few for a font") << [] {
+            std::string arrays;
+            for (int glyph = 0; glyph < CArrayReader::MinimumGlyphArrays - 1; ++glyph)
+                arrays += "const uint8_t g" + std::to_string(glyph) + "[5] = {1, 2, 3, 4, 5};\n";
+            return arrays;
+        }() + array;
         QTest::newRow("expressions") << "int a[] = {1 | 2}; int b[] = {1 - 2};\n" + array;
         QTest::newRow("a missing comma: the search goes on from the second brace")
             << "int a[] = {1 {" + hexList(font) + "} };";
@@ -303,6 +470,10 @@ private slots:
         QTest::newRow("5 x 128, from code 0") << 640 << 0 << 5;
         QTest::newRow("5 x 160") << 800 << 32 << 5;
         QTest::newRow("5 x 256, from code 0") << 1280 << 0 << 5;
+        QTest::newRow("6 x 192, past code 191") << 1152 << 32 << 6;
+        QTest::newRow("6 x 92") << 552 << 32 << 6;
+        QTest::newRow("5 x 104") << 520 << 32 << 5;
+        QTest::newRow("6 x 81, no common count") << 486 << 32 << 6;
     }
 
     void shapes()
@@ -325,10 +496,171 @@ private slots:
         QCOMPARE(columnBytes(read.glyphs), expected);
     }
 
+    // Font tables as firmware keeps them, each made of the letters: the
+    // glyphs and how they were read, or the refusal.
+    void firmwareTables_data()
+    {
+        QTest::addColumn<std::string>("source");
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<int>("firstCode"); // -1: not given
+        QTest::addColumn<GlyphTable>("glyphs");
+        QTest::addColumn<QList<int>>("clipped");
+        QTest::addColumn<QString>("reading"); // empty: refused
+        QTest::addColumn<Kind>("refusal");
+        const QList<int> none;
+        const QList<int> column7 {codeWithColumn7};
+        const GlyphTable from32 = lettersFrom(32, 96);
+        const Kind read = Kind::NoArray;
+
+        QTest::newRow("8x8 [96][8], rows bit 0 left, columns 6 and 7 lost")
+            << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, false), 8)
+            << Layout::Guess << -1 << from32 << column7 << "96 x 8 rows-lsb from 32, order guessed"
+            << read;
+        QTest::newRow("8x8 [96][8], rows highest bit left")
+            << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, true), 8)
+            << Layout::Guess << -1 << from32 << column7 << "96 x 8 rows-msb from 32, order guessed"
+            << read;
+        QTest::newRow("8x8 [96][8] as columns, by --layout columns8")
+            << table("const uint8_t font8x8[96][8] =", columnTable(32, 96, 8), 8)
+            << Layout::Columns8 << -1 << from32 << column7 << "96 x 8 columns from 32" << read;
+        QTest::newRow("row-packed 5x8, bit 4 left, told by its values")
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << Layout::Guess << -1
+            << from32 << none << "96 x 8 rows-msb from 32, shape guessed, order guessed" << read;
+        QTest::newRow("row-packed 5x8, bit 0 left, told by its values")
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << Layout::Guess << -1
+            << from32 << none << "96 x 8 rows-lsb from 32, shape guessed, order guessed" << read;
+        QTest::newRow("row-packed 5x8, --layout rows-msb")
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << Layout::RowsMsb << -1
+            << from32 << none << "96 x 8 rows-msb from 32" << read;
+        QTest::newRow("row-packed 5x8, --layout rows-lsb")
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << Layout::RowsLsb << -1
+            << from32 << none << "96 x 8 rows-lsb from 32" << read;
+        QTest::newRow("row-packed 6x8 [][8], 92 glyphs")
+            << table("static const uint8_t rows[][8] =", rowTable(32, 92, 6, true), 8)
+            << Layout::Guess << -1 << lettersFrom(32, 92) << none
+            << "92 x 8 rows-msb from 32, order guessed" << read;
+        QTest::newRow("F6x8[][6], 92 glyphs")
+            << table("const unsigned char F6x8[][6] =", columnTable(32, 92, 6), 6) << Layout::Guess
+            << -1 << lettersFrom(32, 92) << none << "92 x 6 columns from 32" << read;
+        QTest::newRow("SSD1306 font, 104 glyphs of 5, undeclared")
+            << table("static const unsigned char ssd1306_font[] PROGMEM =", columnTable(32, 104, 5))
+            << Layout::Guess << -1 << lettersFrom(32, 104) << none
+            << "104 x 5 columns from 32, shape guessed" << read;
+        QTest::newRow("[][FONT_WIDTH], the width #defined")
+            << "#define FONT_HEIGHT 8\n#  define FONT_WIDTH 5 // columns\n" +
+                table("const uint8_t font[][FONT_WIDTH] =", columnTable(32, 96, 5), 5)
+            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+        QTest::newRow("std::array nesting")
+            << "#include <array>\n" +
+                table("constexpr std::array<std::array<std::uint8_t, 5>, 96> font =",
+                      columnTable(32, 96, 5), 5)
+            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+        QTest::newRow("std::array a glyph, a C array of them")
+            << table("const std::array<uint8_t, 6> font[95] =", columnTable(32, 95, 6), 6)
+            << Layout::Guess << -1 << lettersFrom(32, 95) << none << "95 x 6 columns from 32"
+            << read;
+        QTest::newRow("System5x7 with its header")
+            << std::string("static const uint8_t System5x7[] PROGMEM = {\n    0x0, 0x0, // size\n"
+                           "    0x05, // width\n    0x07, // height\n    0x20, // first char\n"
+                           "    0x60, // char count\n") +
+                valuesOf(columnTable(32, 96, 5)) + "};\n"
+            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+        Bytes capitals {0, 0, 5, 8, 'A', 26};
+        for (const std::uint8_t byte : columnTable('A', 26, 5))
+            capitals.push_back(byte);
+        QTest::newRow("a header of 26 glyphs from A")
+            << table("const uint8_t capitals[] =", capitals) << Layout::Guess << -1
+            << lettersFrom('A', 26) << none << "26 x 5 columns from 65" << read;
+        QTest::newRow("B01010 constants")
+            << table("const byte font[] =", columnTable(32, 96, 5), 0, arduinoByte) << Layout::Guess
+            << -1 << from32 << none << "96 x 5 columns from 32" << read;
+        QTest::newRow("casts") << table("const uint8_t font[96][6] =", columnTable(32, 96, 6), 6,
+                                        castByte)
+                               << Layout::Guess << -1 << from32 << none << "96 x 6 columns from 32"
+                               << read;
+        QTest::newRow("one array a glyph, in file order")
+            << glyphArrays(columnTable(32, 96, 5), 5) + "const int after[3] = {1, 2, 3};\n"
+            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+        QTest::newRow("one array a glyph, to the end of the file")
+            << glyphArrays(columnTable(32, 60, 6), 6) << Layout::Guess << -1 << lettersFrom(32, 60)
+            << none << "60 x 6 columns from 32" << read;
+        QTest::newRow("qualifiers after the name")
+            << table("uint8_t const static font[96][5] PROGMEM =", columnTable(32, 96, 5), 5)
+            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+        QTest::newRow("qualifiers and attributes before it")
+            << table("PROGMEM static const __attribute__((aligned(4), section(\".font\"))) "
+                     "unsigned char font[128][6] =",
+                     columnTable(0, 128, 6))
+            << Layout::Guess << -1 << lettersFrom(0, 128) << none << "128 x 6 columns from 0"
+            << read;
+        QTest::newRow("--first 65")
+            << table("const uint8_t capitals[26][5] =", columnTable('A', 26, 5)) << Layout::Guess
+            << 65 << lettersFrom('A', 26) << none << "26 x 5 columns from 65" << read;
+        QTest::newRow("768 values of columns: 128 glyphs of 6 from code 0, said to be a guess")
+            << table("const uint8_t font[] =", columnTable(0, 128, 6)) << Layout::Guess << -1
+            << lettersFrom(0, 128) << none << "128 x 6 columns from 0, shape guessed" << read;
+
+        QTest::newRow("16 bytes a glyph")
+            << table("const uint8_t big[96][16] =", Bytes(96 * 16, 0x81)) << Layout::Guess << -1
+            << GlyphTable() << none << QString() << Kind::GlyphSize;
+        QTest::newRow("8 bytes a glyph, rows or columns untold")
+            << table("const uint8_t font[] =", columnTable(32, 128, 8)) << Layout::Guess << -1
+            << GlyphTable() << none << QString() << Kind::UnknownLayout;
+        Bytes tall {0, 0, 5, 16, 32, 96};
+        tall.resize(6 + 96 * 5 * 2, 0x41);
+        QTest::newRow("a header of glyphs 16 rows high")
+            << table("const uint8_t tall[] =", tall) << Layout::Guess << -1 << GlyphTable() << none
+            << QString() << Kind::TallGlyphs;
+        // Ten glyphs of 3 to 7 columns, a byte a column.
+        Bytes varying {0x00, 0x3F, 0, 7, '0', 10, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7};
+        varying.resize(varying.size() + 50, 0x22);
+        QTest::newRow("a header of glyphs of varying width")
+            << table("const uint8_t digits[] =", varying) << Layout::Guess << -1 << GlyphTable()
+            << none << QString() << Kind::VariableWidth;
+        QTest::newRow("more values than [96][6] holds")
+            << table("const uint8_t font[96][6] =", columnTable(32, 97, 6)) << Layout::Guess << -1
+            << GlyphTable() << none << QString() << Kind::WrongCount;
+        QTest::newRow("[][6] with a part glyph")
+            << table("const uint8_t font[][6] =", Bytes(96 * 6 + 3, 1)) << Layout::Guess << -1
+            << GlyphTable() << none << QString() << Kind::WrongCount;
+        QTest::newRow("768 values, --layout columns6 and --first 32: no guess")
+            << table("const uint8_t font[] =", columnTable(32, 128, 6)) << Layout::Columns6 << 32
+            << lettersFrom(32, 128) << none << "128 x 6 columns from 32" << read;
+    }
+
+    void firmwareTables()
+    {
+        QFETCH(std::string, source);
+        QFETCH(Layout, layout);
+        QFETCH(int, firstCode);
+        QFETCH(GlyphTable, glyphs);
+        QFETCH(QList<int>, clipped);
+        QFETCH(QString, reading);
+        QFETCH(Kind, refusal);
+        ReadOptions options;
+        options.layout = layout;
+        if (firstCode >= 0)
+            options.firstCode = firstCode;
+        const ReadResult read = readWith(source, options);
+        if (reading.isEmpty()) {
+            QVERIFY(!read.ok());
+            QCOMPARE(read.problem.kind, refusal);
+            QVERIFY(read.glyphs == GlyphTable());
+        } else {
+            QVERIFY2(read.ok(), qPrintable(problemText(read)));
+            QCOMPARE(readingText(read), reading);
+            QCOMPARE(columnBytes(read.glyphs), columnBytes(glyphs));
+            QCOMPARE(QList<int>(read.clippedCodes.begin(), read.clippedCodes.end()), clipped);
+        }
+        const ReadResult pieces = readWith(source, options, 7);
+        QCOMPARE(problemText(pieces), problemText(read));
+        QVERIFY(pieces.glyphs == read.glyphs);
+    }
+
     void wrongCounts_data()
     {
         QTest::addColumn<int>("count");
-        for (const int count : {1, 5, 6, 474, 479, 481, 569, 959, 961, 1152, 1535, 1537, 3000})
+        for (const int count : {1, 5, 6, 474, 479, 481, 569, 959, 961, 1535, 1537, 1543, 3000})
             QTest::addRow("%d values", count) << count;
     }
 
@@ -360,16 +692,16 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<long long>("value");
         const std::string longWrong =
-            "static const uint8_t t[600] = {" + hexList(Bytes(600, 1)) + "};\n";
+            "static const uint8_t t[601] = {" + hexList(Bytes(601, 1)) + "};\n";
         QTest::newRow("a frame buffer {0}")
             << std::string("static uint8_t fb[512] = {0};\n") << true << Kind::NoArray << 0LL;
         QTest::newRow("a small table")
             << std::string("const int steps[4] = {1, 2, 4, 8};\n") << true << Kind::NoArray << 0LL;
         QTest::newRow("a value over 255")
             << std::string("const int t[] = {300, 1};\n") << true << Kind::ValueTooLarge << 300LL;
-        QTest::newRow("600 values") << longWrong << true << Kind::WrongCount << 600LL;
-        QTest::newRow("600 values, no font after")
-            << longWrong << false << Kind::WrongCount << 600LL;
+        QTest::newRow("601 values") << longWrong << true << Kind::WrongCount << 601LL;
+        QTest::newRow("601 values, no font after")
+            << longWrong << false << Kind::WrongCount << 601LL;
         QTest::newRow("a value over 255, no font after")
             << std::string("const int t[] = {300, 1};\n") << false << Kind::ValueTooLarge << 300LL;
         QTest::newRow("a frame buffer, no font after")
@@ -434,8 +766,8 @@ private slots:
         QTest::newRow("a list given up, then the end")
             << std::string("{1, x") << Kind::NoArray << 0LL << 0LL;
         QTest::newRow("a '#' past the start of a line is no directive")
-            << "int x; # {" + hexList(Bytes(600, 1)) + "}\n"
-            << Kind::WrongCount << 1LL << 600LL;
+            << "int x; # {" + hexList(Bytes(601, 1)) + "}\n"
+            << Kind::WrongCount << 1LL << 601LL;
         QTest::newRow("256") << "{\n\n\n256, " + rest + "}" << Kind::ValueTooLarge << 4LL << 256LL;
         QTest::newRow("0x100 first")
             << "\n{0x100, " + rest + "}" << Kind::ValueTooLarge << 2LL << 256LL;

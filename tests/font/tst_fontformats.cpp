@@ -41,7 +41,7 @@ std::string bytesOf(const QByteArray &bytes)
 font::ReadResult readInPieces(const FontFormat &format, const std::string &file,
                               std::size_t pieceSize)
 {
-    const auto reader = format.newReader();
+    const auto reader = format.newReader({});
     for (std::size_t at = 0; at < file.size() && reader->needsMore(); at += pieceSize)
         reader->feed(std::string_view(file).substr(at, pieceSize));
     return reader->finish();
@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<Status>("status");
         const QByteArray font = QByteArray::fromStdString(font::encodeFontFile(randomFont(23)));
         QByteArray shortArray = "const unsigned char f[] = {";
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 501; ++i)
             shortArray += "0x01, ";
         shortArray += "};\n";
         QTest::newRow("pixelkiln's own") << "pixelkiln" << font << Status::Read;
@@ -264,7 +264,7 @@ private slots:
             << "c" << QByteArray("int main(void) { return 0; }\n") << Status::NotRecognised;
         QTest::newRow("a PNG, as C")
             << "c" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << Status::NotRecognised;
-        QTest::newRow("C with 500 values") << "c" << shortArray << Status::Refused;
+        QTest::newRow("C with 501 values") << "c" << shortArray << Status::Refused;
         QTest::newRow("C with a value over 255")
             << "c" << QByteArray("{256}") + shortArray << Status::Refused;
     }

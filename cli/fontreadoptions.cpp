@@ -1,0 +1,75 @@
+#include "cli/fontreadoptions.h"
+
+#include "cli/commandcontext.h"
+#include "cli/commandline.h"
+
+#include <QCommandLineParser>
+
+#include <array>
+#include <utility>
+
+namespace cli {
+
+namespace {
+
+using Layout = font::ReadOptions::Layout;
+
+const QString layoutName = QStringLiteral("layout");
+const QString firstName = QStringLiteral("first");
+
+constexpr std::array<std::pair<const char *, Layout>, 5> layouts {{
+    {"rows-msb", Layout::RowsMsb},
+    {"rows-lsb", Layout::RowsLsb},
+    {"columns5", Layout::Columns5},
+    {"columns6", Layout::Columns6},
+    {"columns8", Layout::Columns8},
+}};
+
+} // namespace
+
+QList<QCommandLineOption> fontReadOptions()
+{
+    return {QCommandLineOption(
+                layoutName,
+                CommandLine::tr("How a C table's glyphs are laid out, where its declaration "
+                                "does not say: rows-msb or rows-lsb, a byte a row with its left "
+                                "column the highest bit or bit 0; columns5, columns6 or "
+                                "columns8, a byte a column with bit 0 the top row (of 8 "
+                                "columns, 6 are kept). Guessed and told otherwise."),
+                QStringLiteral("LAYOUT")),
+            QCommandLineOption(firstName,
+                               CommandLine::tr("The code of a C table's first glyph, 0 to 255; "
+                                               "otherwise 0 for a table of 128 or 256 glyphs, "
+                                               "the first code its header gives, or 32."),
+                               QStringLiteral("CODE"))};
+}
+
+std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context)
+{
+    font::ReadOptions options;
+    const QCommandLineParser &parser = context.parser();
+    if (parser.isSet(layoutName)) {
+        const QString given = parser.value(layoutName);
+        const auto named = std::ranges::find_if(
+            layouts, [&given](const auto &layout) { return given == QLatin1String(layout.first); });
+        if (named == layouts.end()) {
+            context.usageError(CommandLine::tr("--layout is rows-msb, rows-lsb, columns5, "
+                                               "columns6 or columns8, not \"%1\"")
+                                   .arg(given));
+            return std::nullopt;
+        }
+        options.layout = named->second;
+    }
+    if (parser.isSet(firstName)) {
+        const std::optional<int> code = numberIn(parser.value(firstName), 0, 255);
+        if (!code) {
+            context.usageError(CommandLine::tr("--first is a code from 0 to 255, not \"%1\"")
+                                   .arg(parser.value(firstName)));
+            return std::nullopt;
+        }
+        options.firstCode = *code;
+    }
+    return options;
+}
+
+} // namespace cli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "font/formats/readoptions.h"
+
+#include <QCommandLineOption>
+#include <QList>
+
+#include <optional>
+
+namespace cli {
+
+class CommandContext;
+
+// --layout and --first, for the commands that load a font: what a C table's
+// file may not say of its layout and its first code.
+QList<QCommandLineOption> fontReadOptions();
+
+// The options as given; nothing, once the usage error has been said, for a
+// value they do not take.
+std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context);
+
+} // namespace cli

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+namespace font {
+
+// What the user may say about a table of bytes that its file does not: how
+// each glyph's bytes are laid out, and the code of its first glyph. A
+// reader that has no use for them passes them over.
+struct ReadOptions
+{
+    enum class Layout {
+        Guess, // from the declaration, a font header, or else the values
+        Columns5, // 5 column bytes a glyph, bit 0 the top row
+        Columns6,
+        Columns8, // columns 6 and 7 are left out
+        RowsMsb, // one byte a row, the highest bit of the glyph's width its left column
+        RowsLsb, // one byte a row, bit 0 its left column
+    };
+    Layout layout = Layout::Guess;
+    std::optional<int> firstCode;
+};
+
+} // namespace font
