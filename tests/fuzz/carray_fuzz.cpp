@@ -72,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(!whole.ok() || !wantedMore);
     if (!whole.ok()) {
         const Kind kind = whole.problem.kind;
-        require(kind == Kind::NoArray || kind == Kind::WrongCount || kind == Kind::ValueTooLarge ||
+        require(kind == Kind::NoArray || kind == Kind::WrongCount || kind == Kind::GlyphSize ||
+                kind == Kind::UnknownLayout || kind == Kind::TallGlyphs ||
+                kind == Kind::VariableWidth || kind == Kind::ValueTooLarge ||
                 kind == Kind::NegativeValue);
         require(whole.problem.line >= (kind == Kind::NoArray ? 0 : 1));
         require(kind != Kind::ValueTooLarge || whole.problem.value > 255);
