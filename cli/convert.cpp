@@ -23,20 +23,6 @@ namespace {
 
 const QString ShiftOption = QStringLiteral("shift-y");
 
-// Every glyph moved down by rows, up where negative; what leaves the cell is lost.
-font::GlyphTable shiftedFont(const font::GlyphTable &glyphs, int rows)
-{
-    const auto step = rows > 0 ? font::GlyphTransform::ShiftDown : font::GlyphTransform::ShiftUp;
-    font::GlyphTable shifted = glyphs;
-    for (int code = font::FirstCode; code <= font::LastCode; ++code) {
-        font::Glyph glyph = font::glyphOf(glyphs, code);
-        for (int i = 0; i < std::abs(rows); ++i)
-            glyph = font::transformed(glyph, step);
-        font::setGlyph(shifted, code, glyph);
-    }
-    return shifted;
-}
-
 ExitStatus convert(const CommandContext &context)
 {
     const QString &input = context.arguments()[0];
@@ -59,9 +45,10 @@ ExitStatus convert(const CommandContext &context)
                                                       "-%1 to %1, not \"%2\"")
                                           .arg(QString::number(font::GlyphRows - 1), text));
     }
-    const std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
+    std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)
         return ExitStatus::UsageError;
+    options->shiftRows = shift;
     FontDocument document;
     // "-" is standard input or output, as for other Unix tools.
     const bool loaded = input == StandardStream
@@ -69,8 +56,6 @@ ExitStatus convert(const CommandContext &context)
         : context.loadFont(document, input, false, *options);
     if (!loaded)
         return ExitStatus::Failed;
-    if (shift != 0)
-        document.replaceFont(shiftedFont(document.glyphs(), shift));
     if (output == StandardStream) {
         const font::FontFormat &written = format ? *format : font::formatForExtension({});
         return context.writeToOutput(
@@ -104,10 +89,12 @@ Command convertCommand()
                                        .arg(FormatMessages::writtenFormatNames()),
                                    QStringLiteral("FORMAT")),
                 QCommandLineOption(ShiftOption,
-                                   CommandLine::tr("Moves every glyph N rows down after reading "
-                                                   "IN, up where N is negative, for another "
-                                                   "split of a tall font around the baseline; "
-                                                   "dots moved out of the cell are lost."),
+                                   CommandLine::tr("Moves the font N rows down, up where N is "
+                                                   "negative: a BDF font from the split chosen "
+                                                   "around its baseline, so that the rows the "
+                                                   "split left out can come back, any other "
+                                                   "after reading IN. Dots moved out of the "
+                                                   "cell are lost."),
                                    QStringLiteral("N"))} +
                 fontReadOptions(),
             &convert,

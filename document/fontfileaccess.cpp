@@ -1,6 +1,7 @@
 #include "document/fontfileaccess.h"
 
 #include "document/formatmessages.h"
+#include "font/glyph.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,8 @@ FontFileRead &readWith(const font::FontFormat &format, const font::ReadOptions &
     if (!feedAll(*reader, file, buffer, start, read))
         return read;
     font::ReadResult result = reader->finish();
+    if (result.ok() && options.shiftRows != 0 && !result.placedOnBaseline)
+        result.glyphs = font::shiftedFont(result.glyphs, options.shiftRows);
     read.glyphLines = result.glyphLines;
     switch (result.status) {
     case font::ReadResult::Status::Read:

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace editor {
 
 namespace {
@@ -86,6 +88,13 @@ QString FormatMessages::baselineSplit(const QString &path, const font::BaselineS
 {
     if (!split.chosen)
         return {};
+    const int above = std::clamp(split.ascent, 0, font::GlyphRows);
+    if (split.shiftedBy != 0)
+        return tr("%1 is %2 rows high, more than the 8 of the cell: moved by --shift-y, it keeps "
+                  "%3 rows above the baseline and %4 below (dots lost of the glyphs of codes 33 "
+                  "to 126: %5).")
+            .arg(path, QString::number(split.fontHeight), QString::number(above),
+                 QString::number(font::GlyphRows - above), QString::number(split.lostDots));
     return tr("%1 is %2 rows high, more than the 8 of the cell: it keeps %3 rows above the "
               "baseline and %4 below, the split that loses the fewest dots of the glyphs of "
               "codes 33 to 126 (dots lost: %5).")

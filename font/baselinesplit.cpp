@@ -54,6 +54,15 @@ BaselineSplit chooseBaselineSplit(int fontAscent, int fontDescent,
     return best;
 }
 
+BaselineSplit shiftedBaselineSplit(BaselineSplit split, int rows,
+                                   std::span<const BaselineGlyph> glyphs)
+{
+    split.ascent += rows;
+    split.shiftedBy += rows;
+    split.lostDots = dotsOutside(glyphs, split);
+    return split;
+}
+
 bool placeOnBaseline(GlyphTable &table, const BaselineGlyph &glyph, const BaselineSplit &split)
 {
     bool clipped = false;

@@ -33,6 +33,7 @@ struct BaselineSplit
     int ascent = GlyphRows - 1;
     // Chosen from the glyphs' dots, the font being taller than the cell.
     bool chosen = false;
+    int shiftedBy = 0; // rows moved down from the split chosen, as the user asked
     int fontHeight = 0; // the font's rows, its ascent and descent
     long long lostDots = 0; // dots of codes 33 to 126 above or below the cell
 
@@ -49,6 +50,10 @@ struct BaselineSplit
 // keeps its own baseline as high as it goes.
 BaselineSplit chooseBaselineSplit(int fontAscent, int fontDescent,
                                   std::span<const BaselineGlyph> glyphs);
+
+// The split moved down by rows (up where negative), with the dots it loses.
+BaselineSplit shiftedBaselineSplit(BaselineSplit split, int rows,
+                                   std::span<const BaselineGlyph> glyphs);
 
 // Sets the glyph's dots that the split puts in the cell, in a table whose
 // glyph of the code is blank; false where some of them fell outside it.

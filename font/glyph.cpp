@@ -1,5 +1,7 @@
 #include "font/glyph.h"
 
+#include <cstdlib>
+
 namespace font {
 
 namespace {
@@ -64,6 +66,19 @@ Glyph transformed(const Glyph &glyph, GlyphTransform transform)
         }
     }
     return result;
+}
+
+GlyphTable shiftedFont(const GlyphTable &glyphs, int rows)
+{
+    const GlyphTransform step = rows > 0 ? GlyphTransform::ShiftDown : GlyphTransform::ShiftUp;
+    GlyphTable shifted = glyphs;
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        Glyph glyph = glyphOf(glyphs, code);
+        for (int i = 0; i < std::abs(rows); ++i)
+            glyph = transformed(glyph, step);
+        setGlyph(shifted, code, glyph);
+    }
+    return shifted;
 }
 
 } // namespace font

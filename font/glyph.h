@@ -25,5 +25,8 @@ enum class GlyphTransform {
 
 // A shift loses the dots it moves out of the cell and brings in clear ones.
 Glyph transformed(const Glyph &glyph, GlyphTransform transform);
+// Every glyph moved down by rows, up where negative; what leaves the cell is
+// lost.
+GlyphTable shiftedFont(const GlyphTable &glyphs, int rows);
 
 } // namespace font

@@ -264,10 +264,6 @@
         <translation>--shift-y ist eine Zeilenzahl von -%1 bis %1, nicht „%2“</translation>
     </message>
     <message>
-        <source>Moves every glyph N rows down after reading IN, up where N is negative, for another split of a tall font around the baseline; dots moved out of the cell are lost.</source>
-        <translation>Verschiebt nach dem Lesen von IN jedes Zeichen um N Zeilen nach unten, bei negativem N nach oben, für eine andere Aufteilung einer hohen Schrift um die Grundlinie; aus der Zelle geschobene Punkte gehen verloren.</translation>
-    </message>
-    <message>
         <source>How a C table&apos;s glyphs are laid out, where its declaration does not say: rows-msb or rows-lsb, a byte a row with its left column the highest bit or bit 0; columns5, columns6 or columns8, a byte a column with bit 0 the top row (of 8 columns, 6 are kept). Guessed and told otherwise.</source>
         <translation>Wie die Zeichen einer C-Tabelle angeordnet sind, wo ihre Deklaration es nicht sagt: rows-msb oder rows-lsb, ein Byte je Zeile mit dem höchsten Bit oder Bit 0 als linker Spalte; columns5, columns6 oder columns8, ein Byte je Spalte mit Bit 0 als oberster Zeile (von 8 Spalten bleiben 6). Sonst geschätzt und gemeldet.</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>--first is a code from 0 to 255, not &quot;%1&quot;</source>
         <translation>--first ist ein Code von 0 bis 255, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Moves the font N rows down, up where N is negative: a BDF font from the split chosen around its baseline, so that the rows the split left out can come back, any other after reading IN. Dots moved out of the cell are lost.</source>
+        <translation>Verschiebt die Schrift um N Zeilen nach unten, bei negativem N nach oben: eine BDF-Schrift von der um ihre Grundlinie gewählten Aufteilung aus, sodass die Zeilen zurückkommen können, die diese Aufteilung ausließ, jede andere nach dem Lesen von IN. Aus der Zelle geschobene Punkte gehen verloren.</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,10 @@
     <message>
         <source>On the command line, --layout columns8 reads its 8 bytes a glyph as columns instead.</source>
         <translation>Auf der Kommandozeile liest --layout columns8 seine 8 Bytes je Zeichen stattdessen als Spalten.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 rows high, more than the 8 of the cell: moved by --shift-y, it keeps %3 rows above the baseline and %4 below (dots lost of the glyphs of codes 33 to 126: %5).</source>
+        <translation>%1 ist %2 Zeilen hoch, mehr als die 8 der Zelle: mit --shift-y verschoben, bleiben %3 Zeilen über der Grundlinie und %4 darunter (verlorene Punkte der Zeichen mit den Codes 33 bis 126: %5).</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,9 @@ ReadResult BdfReader::finish()
     result.status = ReadResult::Status::Read;
     result.endFontMissing = endFontMissing;
     result.split = chooseBaselineSplit(m_fontAscent, m_fontDescent, m_kept);
+    if (m_shiftRows != 0)
+        result.split = shiftedBaselineSplit(result.split, m_shiftRows, m_kept);
+    result.placedOnBaseline = true;
     for (int code = FirstCode; code <= LastCode; ++code) {
         const auto index = static_cast<std::size_t>(code - FirstCode);
         const bool lost = placeOnBaseline(result.glyphs, m_kept[index], result.split);

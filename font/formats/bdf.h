@@ -56,6 +56,9 @@ constexpr std::size_t BdfMaxLine = 1024;
 class BdfReader : public FontReader
 {
 public:
+    // shiftRows moves the font down from the split chosen, up where negative.
+    explicit BdfReader(int shiftRows = 0) : m_shiftRows(shiftRows) { }
+
     // Needs no more once ENDFONT was read, or the file was refused.
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return m_state != State::Done; }
@@ -79,6 +82,7 @@ private:
     bool readBox(std::string_view keyword, std::string_view rest, std::array<int, 4> &box);
     bool readMetric(std::string_view keyword, std::string_view rest, int &metric);
 
+    int m_shiftRows = 0;
     State m_state = State::Start;
     bool m_complete = false; // ENDFONT was read
     ImportProblem m_problem;

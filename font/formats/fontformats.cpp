@@ -23,9 +23,9 @@ std::unique_ptr<FontReader> newFontFileReader(const ReadOptions &)
     return std::make_unique<FontFileReader>();
 }
 
-std::unique_ptr<FontReader> newBdfReader(const ReadOptions &)
+std::unique_ptr<FontReader> newBdfReader(const ReadOptions &options)
 {
-    return std::make_unique<BdfReader>();
+    return std::make_unique<BdfReader>(options.shiftRows);
 }
 
 std::unique_ptr<FontReader> newCArrayReader(const ReadOptions &options)

@@ -19,6 +19,10 @@ struct ReadOptions
     };
     Layout layout = Layout::Guess;
     std::optional<int> firstCode;
+    // Rows the whole font moves down in the cell, up where negative: for a
+    // font placed by its baseline, from the split chosen, so that what the
+    // split left out can come back; for any other, after reading.
+    int shiftRows = 0;
 };
 
 } // namespace font

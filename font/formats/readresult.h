@@ -76,6 +76,7 @@ struct ReadResult
     // Where the glyphs' baseline went in the cell; chosen where the font is
     // taller than the cell.
     BaselineSplit split;
+    bool placedOnBaseline = false; // the reader applied ReadOptions::shiftRows itself
     bool endFontMissing = false; // BDF: read up to its last glyph, the file having no ENDFONT
 
     std::optional<TableReading> reading; // C: how the table was read

@@ -525,6 +525,7 @@ void CommandLineTest::convertWarnsOfClippedGlyphs()
 void CommandLineTest::convertNotesWhatTheImportChose_data()
 {
     QTest::addColumn<QByteArray>("bdf");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("notes");
 
     // A "g" of 9 rows, 3 below the baseline, in a font of 12 with a descent of 2.
@@ -535,14 +536,26 @@ void CommandLineTest::convertNotesWhatTheImportChose_data()
     tall += "ENDCHAR\n";
     QTest::newRow("a font taller than the cell")
         << tall + "ENDFONT\n"
+        << QStringList()
         << QStringList {"tall.bdf is 12 rows high, more than the 8 of the cell: it keeps 6 rows "
                         "above the baseline and 2 below, the split that loses the fewest dots of "
                         "the glyphs of codes 33 to 126 (dots lost: 1).",
                         "1 glyph of $DIR/tall.bdf had dots outside the 6 x 8 cell, which were "
                         "left out: code 103."};
+    // --shift-y moves the font from the split chosen, so that the rows the
+    // split left out can come back: up a row, the g's whole descender fits.
+    QTest::newRow("a font taller than the cell, moved up a row")
+        << tall + "ENDFONT\n"
+        << QStringList {"--shift-y", "-1"}
+        << QStringList {"tall.bdf is 12 rows high, more than the 8 of the cell: moved by "
+                        "--shift-y, it keeps 5 rows above the baseline and 3 below (dots lost of "
+                        "the glyphs of codes 33 to 126: 1).",
+                        "1 glyph of $DIR/tall.bdf had dots outside the 6 x 8 cell, which were "
+                        "left out: code 103."};
     QTest::newRow("no ENDFONT")
         << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nSTARTCHAR A\nENCODING 65\n"
                       "BBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n")
+        << QStringList()
         << QStringList {"tall.bdf ends without ENDFONT; its glyphs up to the last complete one "
                         "were read."};
 }
@@ -550,9 +563,10 @@ void CommandLineTest::convertNotesWhatTheImportChose_data()
 void CommandLineTest::convertNotesWhatTheImportChose()
 {
     QFETCH(QByteArray, bdf);
+    QFETCH(QStringList, options);
     QFETCH(QStringList, notes);
     QVERIFY(writeFile(m_folder.filePath(QStringLiteral("tall.bdf")), bdf));
-    QCOMPARE(run({"convert", "$DIR/tall.bdf", "$DIR/tall.fnt"}), 0);
+    QCOMPARE(run(QStringList {"convert", "$DIR/tall.bdf", "$DIR/tall.fnt"} + options), 0);
     // One warning a line, each note in full.
     const QStringList lines = m_console.errors.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), notes.size());
