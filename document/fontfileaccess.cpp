@@ -185,7 +185,7 @@ FontFileRead readFontFile(QIODevice &file, const font::ReadOptions &options)
     // format's first bytes, or the whole file where it is shorter.
     Buffer buffer;
     std::size_t start = 0;
-    while (start < font::MagicLength) {
+    while (start < font::SniffLength) {
         const qint64 got =
             file.read(buffer.data() + start, static_cast<qint64>(buffer.size() - start));
         if (got < 0) {

@@ -63,6 +63,12 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
             .arg(value, QString::number(problem.limit));
     case Kind::NoGlyphs:
         return tr("the font has no glyph with a code from 32 to 191");
+    case Kind::BitmapPastEnd:
+        return tr("a glyph's bitmap runs to byte %1, past the bitmap's %2 bytes")
+            .arg(value, QString::number(problem.limit));
+    case Kind::GlyphCountMismatch:
+        return tr("the glyph table has %1 rows where the font's first and last code ask for %2")
+            .arg(value, QString::number(problem.limit));
     case Kind::BadLine:
         return tr("a %1 line is missing, out of place or incomplete")
             .arg(QString::fromStdString(problem.word));

@@ -425,6 +425,14 @@
         <source>%1 is %2 rows high, more than the 8 of the cell: moved by --shift-y, it keeps %3 rows above the baseline and %4 below (dots lost of the glyphs of codes 33 to 126: %5).</source>
         <translation>%1 ist %2 Zeilen hoch, mehr als die 8 der Zelle: mit --shift-y verschoben, bleiben %3 Zeilen über der Grundlinie und %4 darunter (verlorene Punkte der Zeichen mit den Codes 33 bis 126: %5).</translation>
     </message>
+    <message>
+        <source>a glyph&apos;s bitmap runs to byte %1, past the bitmap&apos;s %2 bytes</source>
+        <translation>die Bitmap einer Glyphe reicht bis Byte %1, über die %2 Bytes der Bitmap hinaus</translation>
+    </message>
+    <message>
+        <source>the glyph table has %1 rows where the font&apos;s first and last code ask for %2</source>
+        <translation>die Glyphentabelle hat %1 Zeilen, wo der erste und letzte Code der Schrift %2 verlangen</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>

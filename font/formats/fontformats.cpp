@@ -1,5 +1,6 @@
 #include "font/formats/fontformats.h"
 
+#include "font/formats/adafruitgfx.h"
 #include "font/formats/bdf.h"
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
@@ -31,6 +32,16 @@ std::unique_ptr<FontReader> newBdfReader(const ReadOptions &options)
 std::unique_ptr<FontReader> newCArrayReader(const ReadOptions &options)
 {
     return std::make_unique<CArrayReader>(options);
+}
+
+std::unique_ptr<FontReader> newAdafruitGfxReader(const ReadOptions &options)
+{
+    return std::make_unique<AdafruitGfxReader>(options.shiftRows);
+}
+
+std::string writeAdafruitGfx(const GlyphTable &glyphs, std::string_view baseName, std::string_view)
+{
+    return encodeAdafruitGfx(glyphs, baseName);
 }
 
 std::string writePixelkiln(const GlyphTable &glyphs, std::string_view, std::string_view)
@@ -70,6 +81,17 @@ constexpr std::array formats {
         .magic = "STARTFONT",
         .newReader = newBdfReader,
         .write = writeBdf,
+    },
+    // No extension of its own: a .h is the display's column bytes unless
+    // --to asks for this. Told before C source, which would take it.
+    FontFormat {
+        .name = "adafruit-gfx",
+        .title = "Adafruit GFX",
+        .extensions = {},
+        .magic = {},
+        .claims = claimsAdafruitGfx,
+        .newReader = newAdafruitGfxReader,
+        .write = writeAdafruitGfx,
     },
     // Last: it takes what the others did not, and a file without a font
     // array is no font, as one with a wrong first line is not.
@@ -124,7 +146,11 @@ const FontFormat &formatForExtension(std::string_view extension)
 const FontFormat &formatOfContent(std::string_view start)
 {
     const auto told = std::ranges::find_if(formats, [start](const FontFormat &format) {
-        return format.reads() && start.starts_with(format.magic);
+        if (!format.reads())
+            return false;
+        if (format.claims != nullptr)
+            return format.claims(start.substr(0, SniffLength));
+        return start.starts_with(format.magic);
     });
     return *told;
 }

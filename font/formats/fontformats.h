@@ -24,6 +24,9 @@ struct FontFormat
     // The first bytes of its files. Empty: any content that no format
     // before it in the table claimed.
     std::string_view magic;
+    // Where the first bytes are no fixed magic: whether the file's start, up
+    // to SniffLength of it, is of the format. Asked before the magic.
+    bool (*claims)(std::string_view start) = nullptr;
     std::unique_ptr<FontReader> (*newReader)(const ReadOptions &options) = nullptr;
     // The file for the glyphs, from the base name of the file it goes to
     // ("lcd-font" of "lcd-font.bdf") and its extension, lower case.
@@ -37,6 +40,9 @@ struct FontFormat
 // How much of a file's start tells its format: every magic fits in it. A
 // file shorter than this is told by the whole of it.
 constexpr std::size_t MagicLength = 16;
+// How much of a file's start a format's claims look at, where there is that
+// much: a few KiB, as a C header's declarations may come after a long comment.
+constexpr std::size_t SniffLength = 4096;
 
 // Every format, pixelkiln's own first; a format is told from its content in
 // this order.
@@ -48,7 +54,8 @@ const FontFormat *formatNamed(std::string_view name);
 // pixelkiln's own for an extension no format claims, or none.
 const FontFormat &formatForExtension(std::string_view extension);
 // The reader's format for a file that starts with these bytes, at least
-// MagicLength of them unless the file is shorter. C source takes any file
+// MagicLength of them unless the file is shorter, and SniffLength for a
+// format that claims its files by content. C source takes any file
 // that is no pixelkiln font and no BDF file.
 const FontFormat &formatOfContent(std::string_view start);
 

@@ -32,7 +32,9 @@ struct ImportProblem
         MissingEndFont, // BDF: the file ends without ENDFONT
         TooLarge, // value = a size or count in the file, limit = the largest taken
         BadLine, // a line that is not what its keyword needs; word = the keyword
-        NoGlyphs, // BDF: not one glyph with a code from 32 to 191
+        NoGlyphs, // BDF, GFX: not one glyph with a code from 32 to 191
+        BitmapPastEnd, // GFX: value = the end of a glyph's bitmap, limit = the bitmap's bytes
+        GlyphCountMismatch, // GFX: value = the glyph table's rows, limit = last - first + 1
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant

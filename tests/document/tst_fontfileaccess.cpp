@@ -223,9 +223,11 @@ private slots:
     {
         QCOMPARE(FormatMessages::notRecognised(QStringLiteral("lcd.png")),
                  QStringLiteral("lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, "
-                                "C source)"));
-        QCOMPARE(FormatMessages::writtenFormatNames(), QStringLiteral("pixelkiln, bdf or c"));
-        QCOMPARE(FormatMessages::readFormatTitles(), QStringLiteral("pixelkiln, BDF, C source"));
+                                "Adafruit GFX, C source)"));
+        QCOMPARE(FormatMessages::writtenFormatNames(),
+                 QStringLiteral("pixelkiln, bdf, adafruit-gfx or c"));
+        QCOMPARE(FormatMessages::readFormatTitles(),
+                 QStringLiteral("pixelkiln, BDF, Adafruit GFX, C source"));
         QCOMPARE(FormatMessages::writtenExtensions(),
                  QStringLiteral(".bdf BDF; .h, .hpp, .c, .cpp C source"));
     }

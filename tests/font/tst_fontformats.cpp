@@ -227,7 +227,7 @@ private slots:
         const FontFormat &written = theFormat(format);
         const GlyphTable glyphs = randomFont(22);
         const std::string file = written.write(glyphs, "round trip", extension.toStdString());
-        QCOMPARE(&font::formatOfContent(std::string_view(file).substr(0, font::MagicLength)),
+        QCOMPARE(&font::formatOfContent(std::string_view(file).substr(0, font::SniffLength)),
                  &written);
         for (const std::size_t pieceSize : {file.size(), std::size_t(7), std::size_t(1)}) {
             const font::ReadResult read = readInPieces(written, file, pieceSize);

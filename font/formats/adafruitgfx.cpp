@@ -1,0 +1,648 @@
+#include "font/formats/adafruitgfx.h"
+
+#include "font/formats/cheaderwriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace font {
+
+namespace {
+
+using Kind = ImportProblem::Kind;
+
+constexpr int Advance = GlyphColumns;
+constexpr int YAdvance = GlyphRows;
+// The cell's row the cursor stands on: rows 0 to 6 lie above the baseline.
+constexpr int CursorRow = GlyphRows - 2;
+
+struct Token
+{
+    enum class Type { End, Name, Number, Punct };
+    Type type = Type::End;
+    std::string_view text;
+    long long line = 1;
+};
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// C tokens over the text, comments, literals of characters and strings and
+// preprocessor lines passed over.
+class Tokens
+{
+public:
+    explicit Tokens(std::string_view text) : m_text(text) { }
+
+    Token next()
+    {
+        skip();
+        Token token;
+        token.line = m_line;
+        if (m_at >= m_text.size())
+            return token;
+        const std::size_t start = m_at;
+        const char c = m_text[m_at];
+        if (isNameChar(c)) {
+            // A number's suffixes and digits ride along with it, as in 0x1Fu.
+            while (m_at < m_text.size() && isNameChar(m_text[m_at]))
+                ++m_at;
+            token.type = c >= '0' && c <= '9' ? Token::Type::Number : Token::Type::Name;
+        } else {
+            ++m_at;
+            token.type = Token::Type::Punct;
+        }
+        token.text = m_text.substr(start, m_at - start);
+        return token;
+    }
+
+private:
+    void skip()
+    {
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            const std::string_view rest = m_text.substr(m_at);
+            if (c == '\n') {
+                ++m_line;
+                ++m_at;
+                m_lineStart = true;
+            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+                ++m_at;
+            } else if (rest.starts_with("//") || (c == '#' && m_lineStart)) {
+                // To the line's end, with its continuations.
+                while (m_at < m_text.size() && m_text[m_at] != '\n') {
+                    if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() &&
+                        m_text[m_at + 1] == '\n') {
+                        ++m_line;
+                        ++m_at;
+                    }
+                    ++m_at;
+                }
+            } else if (rest.starts_with("/*")) {
+                const std::size_t end = m_text.find("*/", m_at + 2);
+                const std::size_t stop = end == std::string_view::npos ? m_text.size() : end + 2;
+                m_line += std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_at),
+                                     m_text.begin() + static_cast<std::ptrdiff_t>(stop), '\n');
+                m_at = stop;
+            } else if (c == '"' || c == '\'') {
+                ++m_at;
+                while (m_at < m_text.size() && m_text[m_at] != c && m_text[m_at] != '\n') {
+                    if (m_text[m_at] == '\\')
+                        ++m_at;
+                    ++m_at;
+                }
+                ++m_at;
+                m_lineStart = false;
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    long long m_line = 1;
+    bool m_lineStart = true;
+};
+
+// The value of an integer literal, any prefix and suffix; none for no literal
+// or one past the largest long long, which is read as too large.
+std::optional<long long> literalValue(std::string_view text)
+{
+    int base = 10;
+    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+        base = 2;
+        text.remove_prefix(2);
+    } else if (text.size() > 1 && text[0] == '0') {
+        base = 8;
+    }
+    while (!text.empty() &&
+           (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
+        text.remove_suffix(1);
+    if (text.empty())
+        return std::nullopt;
+    constexpr long long largest = 1LL << 40;
+    long long value = 0;
+    for (const char c : text) {
+        int digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return std::nullopt;
+        if (digit >= base)
+            return std::nullopt;
+        // Past any field's range: kept there so that it cannot overflow.
+        value = std::min(value * base + digit, largest);
+    }
+    return value;
+}
+
+struct ByteList
+{
+    std::string_view name;
+    std::vector<std::uint8_t> bytes;
+    std::optional<ImportProblem> bad; // its first value that is no byte
+};
+
+struct GlyphList
+{
+    std::string_view name;
+    std::vector<std::array<long long, 6>> rows;
+    std::vector<long long> lines;
+    std::optional<ImportProblem> bad;
+};
+
+ImportProblem problemOf(Kind kind, long long line, long long value = 0, long long limit = 0,
+                        std::string_view word = {})
+{
+    ImportProblem problem;
+    problem.kind = kind;
+    problem.line = line;
+    problem.value = value;
+    problem.limit = limit;
+    problem.word = word;
+    return problem;
+}
+
+// The declarations with an initializer at file scope: byte arrays, GFXglyph
+// arrays and the GFXfont, in one pass.
+class Parser
+{
+public:
+    explicit Parser(std::string_view text) : m_tokens(text) { advance(); }
+
+    std::optional<ImportProblem> run()
+    {
+        bool glyphType = false;
+        bool fontType = false;
+        bool array = false;
+        std::string_view name;
+        while (m_token.type != Token::Type::End) {
+            if (isPunct("{")) {
+                skipList();
+                continue;
+            }
+            if (isPunct(";")) {
+                glyphType = fontType = array = false;
+                name = {};
+            } else if (m_token.type == Token::Type::Name) {
+                if (m_token.text == "GFXglyph")
+                    glyphType = true;
+                else if (m_token.text == "GFXfont")
+                    fontType = true;
+                else if (m_token.text != "PROGMEM" && m_token.text != "const" &&
+                         m_token.text != "static")
+                    name = m_token.text;
+            } else if (isPunct("[")) {
+                array = true;
+                while (m_token.type != Token::Type::End && !isPunct("]"))
+                    advance();
+            } else if (isPunct("=")) {
+                advance();
+                if (!isPunct("{"))
+                    continue;
+                if (fontType && !array && !haveFont)
+                    readFont();
+                else if (glyphType && array) {
+                    if (auto problem = readGlyphs(name); problem)
+                        return problem;
+                } else if (array)
+                    readBytes(name);
+                else
+                    skipList();
+                glyphType = fontType = array = false;
+                name = {};
+                continue;
+            }
+            advance();
+        }
+        return std::nullopt;
+    }
+
+    bool haveFont = false;
+    std::array<std::optional<long long>, 3> fontNumbers {}; // first, last, yAdvance
+    std::string_view bitmapName;
+    std::string_view glyphName;
+    long long fontLine = 0;
+    std::vector<ByteList> byteLists;
+    std::vector<GlyphList> glyphLists;
+
+private:
+    void advance() { m_token = m_tokens.next(); }
+    bool isPunct(std::string_view text) const
+    {
+        return m_token.type == Token::Type::Punct && m_token.text == text;
+    }
+
+    void skipList()
+    {
+        int depth = 0;
+        while (m_token.type != Token::Type::End) {
+            if (isPunct("{")) {
+                ++depth;
+            } else if (isPunct("}") && --depth <= 0) {
+                advance();
+                return;
+            }
+            advance();
+        }
+    }
+
+    // One item up to the "," or "}" that ends it: its first number, signed,
+    // and its first name past any cast ((uint8_t *)fontBitmaps).
+    struct Item
+    {
+        std::optional<long long> number;
+        bool malformed = false; // a literal that is no integer
+        std::string_view name;
+        long long line = 0;
+    };
+
+    Item readItem()
+    {
+        Item item;
+        item.line = m_token.line;
+        bool negative = false;
+        int parens = 0;
+        bool inCast = false;
+        while (m_token.type != Token::Type::End) {
+            if (parens == 0 && (isPunct(",") || isPunct("}")))
+                break;
+            if (isPunct("{")) {
+                skipList();
+                item.malformed = true;
+                continue;
+            }
+            if (isPunct("(")) {
+                ++parens;
+                inCast = true;
+            } else if (isPunct(")")) {
+                parens = std::max(parens - 1, 0);
+                inCast = false;
+            } else if (isPunct("-")) {
+                negative = !negative;
+            } else if (m_token.type == Token::Type::Name && !inCast && item.name.empty()) {
+                item.name = m_token.text;
+            } else if (m_token.type == Token::Type::Number && !item.number) {
+                const auto value = literalValue(m_token.text);
+                if (value)
+                    item.number = negative ? -*value : *value;
+                else
+                    item.malformed = true;
+            }
+            advance();
+        }
+        return item;
+    }
+
+    void readFont()
+    {
+        fontLine = m_token.line;
+        advance();
+        std::size_t index = 0;
+        while (m_token.type != Token::Type::End && !isPunct("}")) {
+            const Item item = readItem();
+            if (index == 0)
+                bitmapName = item.name;
+            else if (index == 1)
+                glyphName = item.name;
+            else if (index < 5 && !item.malformed)
+                fontNumbers[index - 2] = item.number;
+            ++index;
+            if (isPunct(","))
+                advance();
+        }
+        advance();
+        haveFont = true;
+    }
+
+    void readBytes(std::string_view name)
+    {
+        ByteList list;
+        list.name = name;
+        advance();
+        while (m_token.type != Token::Type::End && !isPunct("}")) {
+            const Item item = readItem();
+            if (!list.bad) {
+                if (!item.number || item.malformed)
+                    list.bad = problemOf(Kind::BadLine, item.line, 0, 0, "bitmap");
+                else if (*item.number < 0)
+                    list.bad = problemOf(Kind::NegativeValue, item.line, *item.number);
+                else if (*item.number > 255)
+                    list.bad = problemOf(Kind::ValueTooLarge, item.line, *item.number, 255);
+                else
+                    list.bytes.push_back(static_cast<std::uint8_t>(*item.number));
+            }
+            if (isPunct(","))
+                advance();
+        }
+        advance();
+        byteLists.push_back(std::move(list));
+    }
+
+    std::optional<ImportProblem> readGlyphs(std::string_view name)
+    {
+        GlyphList list;
+        list.name = name;
+        advance();
+        while (m_token.type != Token::Type::End && !isPunct("}")) {
+            const long long line = m_token.line;
+            if (!isPunct("{")) {
+                readItem();
+                if (!list.bad)
+                    list.bad = problemOf(Kind::BadLine, line, 0, 0, "GFXglyph");
+            } else {
+                advance();
+                std::array<long long, 6> row {};
+                std::size_t index = 0;
+                while (m_token.type != Token::Type::End && !isPunct("}")) {
+                    const Item item = readItem();
+                    if (index < row.size() && item.number && !item.malformed)
+                        row[index] = *item.number;
+                    else if (!list.bad)
+                        list.bad = problemOf(Kind::BadLine, line, 0, 0, "GFXglyph");
+                    ++index;
+                    if (isPunct(","))
+                        advance();
+                }
+                advance();
+                if (index != row.size() && !list.bad)
+                    list.bad = problemOf(Kind::BadLine, line, 0, 0, "GFXglyph");
+                m_totalRows += 1;
+                if (m_totalRows > AdafruitGfxMaxGlyphs)
+                    return problemOf(Kind::TooLarge, line, m_totalRows, AdafruitGfxMaxGlyphs,
+                                     "GFXglyph");
+                list.rows.push_back(row);
+                list.lines.push_back(line);
+            }
+            if (isPunct(","))
+                advance();
+        }
+        advance();
+        glyphLists.push_back(std::move(list));
+        return std::nullopt;
+    }
+
+    Tokens m_tokens;
+    Token m_token;
+    long long m_totalRows = 0;
+};
+
+// Why a glyph row cannot be read, by the name of its field.
+std::optional<ImportProblem> checkRow(const std::array<long long, 6> &row, long long line)
+{
+    static constexpr std::string_view fields[] = {"bitmapOffset", "width",   "height",
+                                                  "xAdvance",     "xOffset", "yOffset"};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const long long lowest = i < 4 ? 0 : -128;
+        const long long highest = i == 0 ? 65535 : i < 4 ? 255 : 127;
+        if (row[i] < lowest)
+            return problemOf(Kind::NegativeValue, line, row[i], lowest, fields[i]);
+        if (row[i] > highest)
+            return problemOf(Kind::TooLarge, line, row[i], highest, fields[i]);
+    }
+    return std::nullopt;
+}
+
+ReadResult refused(ImportProblem problem, ReadResult::Status status = ReadResult::Status::Refused)
+{
+    ReadResult result;
+    result.status = status;
+    result.problem = std::move(problem);
+    return result;
+}
+
+std::string characterComment(int code)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text = {'0', 'x', digits[(code >> 4) & 0xF], digits[code & 0xF]};
+    if (code >= 32 && code <= 126)
+        text += std::string(" '") + static_cast<char>(code) + "'";
+    return text;
+}
+
+void appendHex(std::string &text, unsigned value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    text += "0x";
+    text += digits[(value >> 4) & 0xF];
+    text += digits[value & 0xF];
+}
+
+} // namespace
+
+bool claimsAdafruitGfx(std::string_view start)
+{
+    for (const std::string_view word : {"GFXglyph", "GFXfont", "Adafruit_GFX", "Bitmaps[] PROGMEM"})
+        if (start.find(word) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+bool AdafruitGfxReader::feed(std::string_view bytes)
+{
+    if (m_tooLarge)
+        return false;
+    if (m_text.size() + bytes.size() > AdafruitGfxMaxFile) {
+        m_tooLarge = true;
+        return false;
+    }
+    m_text.append(bytes);
+    return true;
+}
+
+ReadResult AdafruitGfxReader::finish()
+{
+    if (m_tooLarge)
+        return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(AdafruitGfxMaxFile) + 1,
+                                 static_cast<long long>(AdafruitGfxMaxFile)));
+    Parser parser(m_text);
+    if (auto problem = parser.run(); problem)
+        return refused(*problem);
+    if (!parser.haveFont)
+        return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
+    const auto bitmap = std::ranges::find(parser.byteLists, parser.bitmapName, &ByteList::name);
+    const auto table = std::ranges::find(parser.glyphLists, parser.glyphName, &GlyphList::name);
+    if (bitmap == parser.byteLists.end() || table == parser.glyphLists.end() ||
+        parser.bitmapName.empty() || parser.glyphName.empty())
+        return refused(problemOf(Kind::NoArray, parser.fontLine),
+                       ReadResult::Status::NotRecognised);
+    if (bitmap->bad)
+        return refused(*bitmap->bad);
+    if (table->bad)
+        return refused(*table->bad);
+    static constexpr std::string_view fontFields[] = {"first", "last", "yAdvance"};
+    static constexpr long long fontLimits[] = {65535, 65535, 255};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto &number = parser.fontNumbers[i];
+        if (!number)
+            return refused(problemOf(Kind::BadLine, parser.fontLine, 0, 0, fontFields[i]));
+        if (*number < 0)
+            return refused(
+                problemOf(Kind::NegativeValue, parser.fontLine, *number, 0, fontFields[i]));
+        if (*number > fontLimits[i])
+            return refused(
+                problemOf(Kind::TooLarge, parser.fontLine, *number, fontLimits[i], fontFields[i]));
+    }
+    const long long first = *parser.fontNumbers[0];
+    const long long last = *parser.fontNumbers[1];
+    const long long yAdvance = *parser.fontNumbers[2];
+    const long long expected = last - first + 1;
+    const auto rowCount = static_cast<long long>(table->rows.size());
+    if (expected != rowCount)
+        return refused(problemOf(Kind::GlyphCountMismatch, parser.fontLine, rowCount,
+                                 std::max(expected, 0LL)));
+
+    std::array<BaselineGlyph, GlyphCount> kept {};
+    std::array<bool, GlyphCount> clipped {};
+    bool any = false;
+    bool withinWritten = true; // every dot from 6 rows above the cursor's row to 1 below
+    int fontAscent = 0;
+    int fontDescent = 0;
+    const auto bitmapSize = static_cast<long long>(bitmap->bytes.size());
+    for (std::size_t i = 0; i < table->rows.size(); ++i) {
+        const auto &row = table->rows[i];
+        if (auto problem = checkRow(row, table->lines[i]); problem)
+            return refused(*problem);
+        const long long offset = row[0];
+        const auto width = static_cast<int>(row[1]);
+        const auto height = static_cast<int>(row[2]);
+        const auto xOffset = static_cast<int>(row[4]);
+        const auto yOffset = static_cast<int>(row[5]);
+        const long long end = offset + (static_cast<long long>(width) * height + 7) / 8;
+        if (end > bitmapSize || (width * height == 0 && offset > bitmapSize))
+            return refused(problemOf(Kind::BitmapPastEnd, table->lines[i], end, bitmapSize));
+        const long long code = first + static_cast<long long>(i);
+        if (!isEditableCode(static_cast<int>(std::min<long long>(code, 100000))))
+            continue;
+        any = true;
+        const auto index = static_cast<std::size_t>(code - FirstCode);
+        kept[index].code = static_cast<int>(code);
+        if (width * height == 0)
+            continue;
+        // The cursor's row is y = 0, the lowest row above the baseline.
+        fontAscent = std::max(fontAscent, 1 - yOffset);
+        fontDescent = std::max(fontDescent, yOffset + height - 1);
+        long long bit = offset * 8;
+        for (int yy = 0; yy < height; ++yy) {
+            BaselineRow baselineRow;
+            baselineRow.y = -(yOffset + yy);
+            for (int xx = 0; xx < width; ++xx, ++bit) {
+                const std::uint8_t byte = bitmap->bytes[static_cast<std::size_t>(bit / 8)];
+                if ((byte & (0x80u >> (bit % 8))) == 0)
+                    continue;
+                const int column = xOffset + xx;
+                if (column >= 0 && column < GlyphColumns)
+                    baselineRow.columns |= static_cast<std::uint8_t>(1u << column);
+                else
+                    clipped[index] = true;
+                if (yOffset + yy < -CursorRow || yOffset + yy > GlyphRows - 1 - CursorRow)
+                    withinWritten = false;
+            }
+            if (baselineRow.columns != 0)
+                kept[index].rows.push_back(baselineRow);
+        }
+    }
+    if (!any)
+        return refused(problemOf(Kind::NoGlyphs, parser.fontLine, 0, 0, "GFXglyph"));
+
+    ReadResult result;
+    result.status = ReadResult::Status::Read;
+    if (yAdvance == YAdvance && withinWritten) {
+        result.split.ascent = CursorRow + 1;
+        result.split.fontHeight = fontAscent + fontDescent;
+    } else {
+        result.split = chooseBaselineSplit(fontAscent, fontDescent, kept);
+    }
+    if (m_shiftRows != 0)
+        result.split = shiftedBaselineSplit(result.split, m_shiftRows, kept);
+    result.placedOnBaseline = true;
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        const auto index = static_cast<std::size_t>(code - FirstCode);
+        const bool lost = placeOnBaseline(result.glyphs, kept[index], result.split);
+        if (clipped[index] || lost)
+            result.clippedCodes.push_back(code);
+    }
+    return result;
+}
+
+std::string encodeAdafruitGfx(const GlyphTable &glyphs, std::string_view name)
+{
+    const std::string identifier = cIdentifier(name);
+    std::vector<std::uint8_t> bitmap;
+    std::string rows;
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        int left = GlyphColumns;
+        int right = -1;
+        int top = GlyphRows;
+        int bottom = -1;
+        for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel) {
+            if (glyphs.GetDot(code, pixel) == 0)
+                continue;
+            left = std::min(left, pixel % GlyphColumns);
+            right = std::max(right, pixel % GlyphColumns);
+            top = std::min(top, pixel / GlyphColumns);
+            bottom = std::max(bottom, pixel / GlyphColumns);
+        }
+        const std::size_t offset = bitmap.size();
+        int width = 0;
+        int height = 0;
+        if (right >= 0) {
+            width = right - left + 1;
+            height = bottom - top + 1;
+            int bit = 0;
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column, ++bit) {
+                    if (bit % 8 == 0)
+                        bitmap.push_back(0);
+                    if (glyphs.GetDot(code, row * GlyphColumns + column) != 0)
+                        bitmap.back() |= static_cast<std::uint8_t>(0x80u >> (bit % 8));
+                }
+            }
+        } else {
+            left = 0;
+            top = CursorRow;
+        }
+        rows += "    {" + std::to_string(offset) + ", " + std::to_string(width) + ", " +
+            std::to_string(height) + ", " + std::to_string(Advance) + ", " + std::to_string(left) +
+            ", " + std::to_string(top - CursorRow) + "}";
+        rows += code < LastCode ? ", " : "  ";
+        rows += "// " + characterComment(code) + "\n";
+    }
+    // An array of no elements is no C; a blank font has one byte no glyph uses.
+    if (bitmap.empty())
+        bitmap.push_back(0);
+
+    std::string header;
+    header.reserve(bitmap.size() * 6 + rows.size() + 512);
+    header += "#pragma once\n\n#include <Adafruit_GFX.h>\n\n";
+    header += "const uint8_t " + identifier + "Bitmaps[] PROGMEM = {\n";
+    constexpr std::size_t perLine = 12;
+    for (std::size_t i = 0; i < bitmap.size(); ++i) {
+        header += i % perLine == 0 ? "    " : " ";
+        appendHex(header, bitmap[i]);
+        if (i + 1 < bitmap.size())
+            header += ',';
+        if (i % perLine == perLine - 1 || i + 1 == bitmap.size())
+            header += '\n';
+    }
+    header += "};\n\nconst GFXglyph " + identifier + "Glyphs[] PROGMEM = {\n" + rows + "};\n\n";
+    header += "const GFXfont " + identifier + " PROGMEM = {(uint8_t *)" + identifier +
+        "Bitmaps, (GFXglyph *)" + identifier + "Glyphs, 0x20, 0xBF, " + std::to_string(YAdvance) +
+        "};\n";
+    return header;
+}
+
+} // namespace font
