@@ -42,6 +42,9 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
     case Kind::ValueTooLarge:
         return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
     case Kind::NegativeValue:
+        if (!problem.word.empty()) // a field of its own range
+            return tr("%1 is less than %2, the least that %3 takes")
+                .arg(value, QString::number(problem.limit), QString::fromStdString(problem.word));
         return tr("%1 is negative, but a column byte is 0 to 255").arg(value);
     case Kind::TallGlyphs:
         return tr("the font's header gives its glyphs %1 rows, but the display's cell holds %2")

@@ -433,6 +433,10 @@
         <source>the glyph table has %1 rows where the font&apos;s first and last code ask for %2</source>
         <translation>die Glyphentabelle hat %1 Zeilen, wo der erste und letzte Code der Schrift %2 verlangen</translation>
     </message>
+    <message>
+        <source>%1 is less than %2, the least that %3 takes</source>
+        <translation>%1 ist kleiner als %2, das Kleinste, was %3 annimmt</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>

@@ -453,26 +453,29 @@ bool claimsAdafruitGfx(std::string_view start)
 
 bool AdafruitGfxReader::feed(std::string_view bytes)
 {
-    if (m_tooLarge)
-        return false;
-    if (m_text.size() + bytes.size() > AdafruitGfxMaxFile) {
+    if (m_cSource.needsMore())
+        m_cSource.feed(bytes);
+    if (!m_tooLarge && m_text.size() + bytes.size() > AdafruitGfxMaxFile) {
         m_tooLarge = true;
-        return false;
+        m_text.clear();
+        m_text.shrink_to_fit();
     }
-    m_text.append(bytes);
-    return true;
+    if (!m_tooLarge)
+        m_text.append(bytes);
+    return needsMore();
 }
 
 ReadResult AdafruitGfxReader::finish()
 {
-    if (m_tooLarge)
+    if (m_tooLarge) {
         return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(AdafruitGfxMaxFile) + 1,
                                  static_cast<long long>(AdafruitGfxMaxFile)));
+    }
     Parser parser(m_text);
     if (auto problem = parser.run(); problem)
         return refused(*problem);
     if (!parser.haveFont)
-        return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
+        return m_cSource.finish();
     const auto bitmap = std::ranges::find(parser.byteLists, parser.bitmapName, &ByteList::name);
     const auto table = std::ranges::find(parser.glyphLists, parser.glyphName, &GlyphList::name);
     if (bitmap == parser.byteLists.end() || table == parser.glyphLists.end() ||

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "font/baselinesplit.h"
+#include "font/formats/carrayreader.h"
 #include "font/formats/fontreader.h"
+#include "font/formats/readoptions.h"
 #include "font/glyphtable.h"
 
 #include <cstddef>
@@ -38,16 +40,22 @@ bool claimsAdafruitGfx(std::string_view start);
 // the cell are left out and listed in clippedCodes. Codes outside 32 to 191
 // are checked and passed over.
 //
-// The file is kept whole, up to AdafruitGfxMaxFile, and read at its end.
+// The file is kept whole, up to AdafruitGfxMaxFile, and read at its end. A
+// file without a GFXfont initializer is read as C source (CArrayReader) with
+// the options, which it is fed alongside: what its start told was no more
+// than a guess.
 class AdafruitGfxReader : public FontReader
 {
 public:
-    explicit AdafruitGfxReader(int shiftRows = 0) : m_shiftRows(shiftRows) { }
+    explicit AdafruitGfxReader(ReadOptions options = {})
+        : m_shiftRows(options.shiftRows), m_cSource(options)
+    { }
 
     bool feed(std::string_view bytes) override;
-    bool needsMore() const override { return !m_tooLarge; }
-    // Read, or Refused: NoArray without a GFXfont initializer or the arrays
-    // it names (NotRecognised then), BadLine naming the field that is
+    bool needsMore() const override { return !m_tooLarge || m_cSource.needsMore(); }
+    // Read, or Refused: what the C reader came to without a GFXfont
+    // initializer, NoArray (NotRecognised) without the arrays it names,
+    // BadLine naming the field that is
     // missing or not a number, TooLarge for a value past its field's range
     // or a file or table past the limits above, NegativeValue for a negative
     // width, height, offset or advance, BitmapPastEnd for a glyph whose
@@ -60,6 +68,7 @@ private:
     int m_shiftRows = 0;
     std::string m_text;
     bool m_tooLarge = false;
+    CArrayReader m_cSource;
 };
 
 // An Adafruit GFX font header, as those of the library's Fonts folder: the

@@ -36,7 +36,7 @@ std::unique_ptr<FontReader> newCArrayReader(const ReadOptions &options)
 
 std::unique_ptr<FontReader> newAdafruitGfxReader(const ReadOptions &options)
 {
-    return std::make_unique<AdafruitGfxReader>(options.shiftRows);
+    return std::make_unique<AdafruitGfxReader>(options);
 }
 
 std::string writeAdafruitGfx(const GlyphTable &glyphs, std::string_view baseName, std::string_view)

@@ -25,7 +25,9 @@ struct ImportProblem
         TallGlyphs,
         VariableWidth, // C: an openGLCD font header of glyphs of varying width
         ValueTooLarge, // C: value = a value over 255
-        NegativeValue, // C: value = the negative value
+        // C: value = the negative value; GFX: limit = the least the field of
+        // the word takes
+        NegativeValue,
         NotHex, // BDF: a bitmap row that is not hexadecimal
         RowCount, // BDF: value = rows given, limit = the BBX height
         MissingEndChar, // BDF: a glyph without ENDCHAR

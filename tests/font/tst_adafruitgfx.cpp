@@ -1,4 +1,5 @@
 #include "font/formats/adafruitgfx.h"
+#include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
 
 #include "tests/support/randomfont.h"
@@ -384,6 +385,19 @@ private slots:
             readWhole<AdafruitGfxReader>("#include <Adafruit_GFX.h>\nint x = {1};\n");
         QCOMPARE(read.status, Status::NotRecognised);
         QCOMPARE(read.problem.kind, Kind::NoArray);
+    }
+
+    // What the start claimed but holds no GFXfont is read as C source.
+    void cSourceAfterAll()
+    {
+        const GlyphTable glyphs = randomFont(52);
+        std::string file = font::encodeCHeader(glyphs, "lcdBitmaps");
+        file.replace(file.find("[960] PROGMEM = {"), 5, "[]");
+        QCOMPARE(font::formatOfContent(file).name, std::string_view("adafruit-gfx"));
+        const ReadResult read = readWhole<AdafruitGfxReader>(file);
+        QCOMPARE(read.status, Status::Read);
+        QVERIFY(read.glyphs == glyphs);
+        QVERIFY(read.reading.has_value());
     }
 
     // A file past the limit is refused without being kept.
