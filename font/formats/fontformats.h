@@ -25,7 +25,8 @@ struct FontFormat
     // before it in the table claimed.
     std::string_view magic;
     // Where the first bytes are no fixed magic: whether the file's start, up
-    // to SniffLength of it, is of the format. Asked before the magic.
+    // to SniffLength of it, is of the format; asked in its place in the table,
+    // in place of the magic.
     bool (*claims)(std::string_view start) = nullptr;
     std::unique_ptr<FontReader> (*newReader)(const ReadOptions &options) = nullptr;
     // The file for the glyphs, from the base name of the file it goes to

@@ -1,3 +1,4 @@
+#include "font/formats/adafruitgfx.h"
 #include "font/formats/bdf.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
@@ -87,6 +88,9 @@ private slots:
                            << "c";
         QTest::newRow("in capitals") << "BDF"
                                      << "bdf";
+        QTest::newRow("adafruit-gfx") << "adafruit-gfx"
+                                      << "adafruit-gfx";
+        QTest::newRow("Adafruit GFX, a title") << "Adafruit GFX" << QString();
         QTest::newRow("a title is no name") << "C source" << QString();
         QTest::newRow("an extension is no name") << "h" << QString();
         QTest::newRow("unknown") << "png" << QString();
@@ -159,6 +163,31 @@ private slots:
         QCOMPARE(nameOf(&font::formatOfContent(bytesOf(start.left(font::MagicLength)))), format);
     }
 
+    // A format that claims its files by content is asked about as much of
+    // the start as the file access reads, and no more.
+    void claimedByContent_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QString>("format");
+        const QByteArray comment = "/* " + QByteArray(int(font::SniffLength), 'x') + " */\n";
+        QTest::newRow("GFXfont") << QByteArray("/* lcd */\nconst GFXfont lcd PROGMEM = {")
+                                 << "adafruit-gfx";
+        QTest::newRow("fontconvert's first line")
+            << QByteArray("const uint8_t FreeMono9pt7bBitmaps[] PROGMEM = {\n") << "adafruit-gfx";
+        QTest::newRow("GFXfont past the start") << comment + "const GFXfont lcd = {"
+                                                << "c";
+        QTest::newRow("a column table") << QByteArray("const uint8_t font[] PROGMEM = {") << "c";
+        QTest::newRow("BDF naming GFXfont, told first")
+            << QByteArray("STARTFONT 2.1\nCOMMENT GFXfont\n") << "bdf";
+    }
+
+    void claimedByContent()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QString, format);
+        QCOMPARE(nameOf(&font::formatOfContent(bytesOf(start))), format);
+    }
+
     // The table writes exactly what each format's writer writes, the
     // extension choosing between a C header and a C source.
     void writtenBytes_data()
@@ -187,6 +216,9 @@ private slots:
                                  << "CPP" << source;
         QTest::newRow("c, another extension") << "c"
                                               << "txt" << header;
+        QTest::newRow("adafruit-gfx, .h")
+            << "adafruit-gfx"
+            << "h" << bytes(font::encodeAdafruitGfx(glyphs, "lcd-font"));
         QTest::newRow("bdf, another extension")
             << "bdf"
             << "fnt" << bytes(font::encodeBdf(glyphs, "lcd-font"));
