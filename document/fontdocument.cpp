@@ -229,9 +229,10 @@ FileOutcome FontDocument::save(const QString &path) const
     return saveOutcome(path, writeFontFile(path, m_glyphs));
 }
 
-FileOutcome FontDocument::save(const QString &path, const font::FontFormat &format) const
+FileOutcome FontDocument::save(const QString &path, const font::FontFormat &format,
+                               const QString &name) const
 {
-    return saveOutcome(path, writeFontFile(path, m_glyphs, format));
+    return saveOutcome(path, writeFontFile(path, m_glyphs, format, name));
 }
 
 FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &write)

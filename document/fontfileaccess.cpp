@@ -130,22 +130,23 @@ FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
 }
 
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
-                            const font::FontFormat &format)
+                            const font::FontFormat &format, const QString &name)
 {
     if (!format.writes()) {
         FontFileWrite write;
         write.reason = FormatMessages::notWritten(format);
         return write;
     }
-    return files::writeFile(path, encodeFont(glyphs, format, path));
+    return files::writeFile(path, encodeFont(glyphs, format, path, name));
 }
 
 QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &format,
-                      const QString &path)
+                      const QString &path, const QString &name)
 {
     const QFileInfo info(path);
-    const std::string bytes = format.write(glyphs, info.completeBaseName().toStdString(),
-                                           info.suffix().toLower().toStdString());
+    const QString baseName = name.isEmpty() ? info.completeBaseName() : name;
+    const std::string bytes =
+        format.write(glyphs, baseName.toStdString(), info.suffix().toLower().toStdString());
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

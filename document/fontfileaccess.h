@@ -27,13 +27,15 @@ using FontFileWrite = files::FileWrite;
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
 // The same in the format given, whatever the extension. The writer still
 // takes the base name and the extension: a C header names its array after
-// the file, and a .c or .cpp holds the array for the program.
+// the file, and a .c or .cpp holds the array for the program. A name given
+// stands for the file's base name.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
-                            const font::FontFormat &format);
-// The bytes of the font in the format, for a file of that path. The format
-// must write.
+                            const font::FontFormat &format, const QString &name = {});
+// The bytes of the font in the format, for a file of that path, the font
+// named after the path's base name unless a name is given. The format must
+// write.
 QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &format,
-                      const QString &path);
+                      const QString &path, const QString &name = {});
 
 struct FontFileRead
 {

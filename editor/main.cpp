@@ -1,5 +1,6 @@
 #include "editor/main.h"
 
+#include "editor/fontexport.h"
 #include "editor/fontfiledialog.h"
 #include "editor/glyphclipboard.h"
 #include "editor/gridstroke.h"
@@ -7,6 +8,7 @@
 
 #include "document/lcdoperations.h"
 #include "font/numbertext.h"
+#include "lcdlink/port/portnames.h"
 #include "lcdlink/window/dl.h"
 #include "platform/busycursor.h"
 #include "platform/controls.h"
@@ -248,6 +250,8 @@ void Main::createEditActions()
     // The selector's own Up and Down, from anywhere in the window.
     addEditAction(tr("Previous Code"), {QKeySequence(Qt::Key_PageUp)}, [this] { stepCode(-1); });
     addEditAction(tr("Next Code"), {QKeySequence(Qt::Key_PageDown)}, [this] { stepCode(1); });
+    QAction *exportAs = addEditAction(
+        tr("Export As…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &Main::exportFont);
 
     const QUndoStack &history = m_document.history();
     connect(&history, &QUndoStack::canUndoChanged, this, &Main::updateHistoryActions);
@@ -266,6 +270,8 @@ void Main::createEditActions()
     m_editMenu->addActions(flips);
     m_editMenu->addSeparator();
     m_editMenu->addAction(clearGlyph);
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(exportAs);
 
     QList<QWidget *> withMenu {m_preview};
     for (platform::GridButton *button : m_pixelButtons)
@@ -367,6 +373,11 @@ void Main::SaveFile(const QString &FileName)
     }
     if (!saved)
         m_dialogs.showMessage(this, saved.message);
+}
+
+void Main::exportFont()
+{
+    FontExport(m_dialogs, m_document, lcdlink::settingsFilePath()).exportFont(this);
 }
 
 void Main::LoadFile(const QString &FileName)

@@ -101,6 +101,7 @@ private:
     void redo();
     void copyGlyph();
     void pasteGlyph();
+    void exportFont();
 
     platform::DialogService &m_dialogs;
     FontDocument &m_document;

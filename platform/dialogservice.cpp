@@ -1,5 +1,6 @@
 #include "platform/dialogservice.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace platform {
@@ -27,6 +28,21 @@ void MessageBoxDialogs::showMessage(QWidget *parent, const QString &text)
 bool MessageBoxDialogs::askYesNo(QWidget *parent, const QString &text)
 {
     return run(parent, m_caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+SaveChoice MessageBoxDialogs::chooseSaveFile(QWidget *parent, const QString &caption,
+                                             const QString &folder, const QStringList &filters,
+                                             const QString &filter)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filter);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
 } // namespace platform

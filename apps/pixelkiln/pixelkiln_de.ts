@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>FontExport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Export Font</source>
+        <translation>Schrift exportieren</translation>
+    </message>
+</context>
+<context>
     <name>FormatMessages</name>
     <message>
         <source>no array of column bytes</source>
@@ -747,6 +758,10 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Export As…</source>
+        <translation>Exportieren als…</translation>
     </message>
 </context>
 <context>

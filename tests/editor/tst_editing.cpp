@@ -1,8 +1,11 @@
+#include "document/fontfileaccess.h"
 #include "document/services.h"
+#include "editor/fontexport.h"
 #include "editor/glyphclipboard.h"
 #include "editor/main.h"
 #include "font/formats/fontfile.h"
 #include "font/glyph.h"
+#include "lcdlink/port/portnames.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
 #include "tests/support/scripteddialogs.h"
@@ -13,12 +16,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +71,8 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
+    // The settings file's home, instead of the user's.
+    std::unique_ptr<QTemporaryDir> m_config;
 
     editor::FontDocument &document() const { return m_services->document; }
     GridButton *pixelButton(int i) const
@@ -118,6 +125,9 @@ private:
 private slots:
     void init()
     {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_services = std::make_unique<editor::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
@@ -135,6 +145,7 @@ private slots:
         m_main.reset();
         m_services.reset();
         m_dialogs.reset();
+        m_config.reset();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -512,13 +523,116 @@ private slots:
                           "Paste | Ctrl+V", "Shift Left | Ctrl+Left", "Shift Right | Ctrl+Right",
                           "Shift Up | Ctrl+Up", "Shift Down | Ctrl+Down", "Invert | Ctrl+I",
                           "Mirror Left-Right | Ctrl+M", "Mirror Top-Bottom | Ctrl+Shift+M",
-                          "Clear Glyph | Del"}));
+                          "Clear Glyph | Del", "Export As… | Ctrl+Shift+E"}));
 
         QAction *invert = menu->actions().at(entries.indexOf("Invert | Ctrl+I") + 3);
         QCOMPARE(invert->text(), QStringLiteral("Invert")); // after three separators
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(invert).center());
         QVERIFY(!menu->isVisible());
         QCOMPARE(shown(), font::transformed(withDots({0}), GlyphTransform::Invert));
+    }
+
+    // The entry after the last separator opens the dialog.
+    void exportFromMenu()
+    {
+        auto *menu = m_main->findChild<QMenu *>();
+        QTest::mouseClick(window(), Qt::RightButton, {}, centre(20));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction *exportAs = menu->actions().constLast();
+        QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exportAs).center());
+        QCOMPARE(m_dialogs->saveRequests().size(), 1);
+        QCOMPARE(m_dialogs->saveRequests().constFirst().filters, editor::FontExport::nameFilters());
+        QVERIFY(m_dialogs->texts().isEmpty());
+    }
+
+    void exportFilterChoosesFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("bdf as .h") << "bdf"
+                                   << "lcd.h"
+                                   << "BDF (*.bdf)";
+        QTest::newRow("c as .bdf") << "c"
+                                   << "lcd.bdf"
+                                   << "C source (*.h *.hpp *.c *.cpp)";
+        QTest::newRow("c as .c") << "c"
+                                 << "lcd.c"
+                                 << "C source (*.h *.hpp *.c *.cpp)";
+        QTest::newRow("adafruit-gfx as .h") << "adafruit-gfx"
+                                            << "lcd.h"
+                                            << "Adafruit GFX (*)";
+        QTest::newRow("pixelkiln as .bdf") << "pixelkiln"
+                                           << "lcd.bdf"
+                                           << "pixelkiln (*)";
+    }
+
+    // Ctrl+Shift+E asks for the file; the filter chosen says the format,
+    // whatever the name's extension.
+    void exportFilterChoosesFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre(3));
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(name);
+        QVERIFY(editor::FontExport::nameFilters().contains(filter));
+        m_dialogs->scriptSaveChoice({path, filter});
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+
+        QCOMPARE(m_dialogs->saveRequests().size(), 1);
+        QVERIFY(m_dialogs->texts().isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const font::FontFormat *written = font::formatNamed(format.toStdString());
+        QVERIFY(written);
+        QCOMPARE(file.readAll(), editor::encodeFont(document().glyphs(), *written, path));
+    }
+
+    // The next export starts in the folder and under the filter of the last.
+    void exportRemembersFolderAndFilter()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("fonts")));
+        const QString folder = scratch.filePath(QStringLiteral("fonts"));
+        const QString filter = editor::FontExport::nameFilters().constLast();
+        QVERIFY(filter != editor::FontExport::nameFilters().constFirst());
+        m_dialogs->scriptSaveChoice({folder + QStringLiteral("/lcd.out"), filter});
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+
+        const auto &requests = m_dialogs->saveRequests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].filter, editor::FontExport::nameFilters().constFirst());
+        QCOMPARE(requests[1].folder, folder);
+        QCOMPARE(requests[1].filter, filter);
+        QVERIFY(lcdlink::settingsFilePath().startsWith(m_config->path()));
+        QSettings settings(lcdlink::settingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("export/folder")).toString(), folder);
+    }
+
+    // A file that cannot be written is reported with the save's message.
+    void exportFailureShown()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("missing/lcd.bdf"));
+        m_dialogs->scriptSaveChoice({path, editor::FontExport::nameFilters().constFirst()});
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_dialogs->texts().size(), 1);
+        QVERIFY2(m_dialogs->texts().constFirst().startsWith(
+                     QStringLiteral("Could not save %1: ").arg(path)),
+                 qPrintable(m_dialogs->texts().constFirst()));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A cancelled dialog writes nothing and says nothing.
+    void exportCancelled()
+    {
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_dialogs->saveRequests().size(), 1);
+        QVERIFY(m_dialogs->texts().isEmpty());
     }
 
     void noMenuElsewhere()

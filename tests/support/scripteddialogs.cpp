@@ -7,9 +7,16 @@ void ScriptedDialogs::script(Answer answer, WhileUp whileUp)
     m_script.push_back({answer, std::move(whileUp)});
 }
 
+void ScriptedDialogs::scriptSaveChoice(SaveChoice choice)
+{
+    m_saveChoices.push_back(std::move(choice));
+}
+
 void ScriptedDialogs::clear()
 {
     m_script.clear();
+    m_saveChoices.clear();
+    m_saveRequests.clear();
     m_texts.clear();
     m_mismatches.clear();
 }
@@ -22,6 +29,17 @@ void ScriptedDialogs::showMessage(QWidget *, const QString &text)
 bool ScriptedDialogs::askYesNo(QWidget *, const QString &text)
 {
     return answer(text, Answer::No, true) == Answer::Yes;
+}
+
+SaveChoice ScriptedDialogs::chooseSaveFile(QWidget *, const QString &caption, const QString &folder,
+                                           const QStringList &filters, const QString &filter)
+{
+    m_saveRequests.append({caption, folder, filters, filter});
+    if (m_saveChoices.empty())
+        return {};
+    SaveChoice choice = std::move(m_saveChoices.front());
+    m_saveChoices.pop_front();
+    return choice;
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::answer(const QString &text, Answer unscripted,

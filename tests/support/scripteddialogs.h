@@ -17,20 +17,35 @@ class ScriptedDialogs : public DialogService
 public:
     enum class Answer { Ok, Yes, No };
     using WhileUp = std::function<void(const QString &text)>;
+    // What the program offered in a save dialog.
+    struct SaveRequest
+    {
+        QString caption;
+        QString folder;
+        QStringList filters;
+        QString filter;
+    };
 
     // The answer to the next box that has none yet. Boxes without a scripted
     // answer are answered OK, and questions No.
     void script(Answer answer, WhileUp whileUp = {});
+    // The choice in the next save dialog; one without a scripted choice is
+    // cancelled.
+    void scriptSaveChoice(SaveChoice choice);
 
     // The texts of every box shown so far, in order.
     const QStringList &texts() const { return m_texts; }
     // Boxes whose scripted answer did not fit them (Yes for an OK box...).
     const QStringList &mismatches() const { return m_mismatches; }
-    int pending() const { return static_cast<int>(m_script.size()); }
+    // Every save dialog shown so far, in order.
+    const QList<SaveRequest> &saveRequests() const { return m_saveRequests; }
+    int pending() const { return static_cast<int>(m_script.size() + m_saveChoices.size()); }
     void clear();
 
     void showMessage(QWidget *parent, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
+    SaveChoice chooseSaveFile(QWidget *parent, const QString &caption, const QString &folder,
+                              const QStringList &filters, const QString &filter) override;
 
 private:
     struct Reply
@@ -44,6 +59,8 @@ private:
     std::deque<Reply> m_script;
     QStringList m_texts;
     QStringList m_mismatches;
+    std::deque<SaveChoice> m_saveChoices;
+    QList<SaveRequest> m_saveRequests;
 };
 
 } // namespace platform

@@ -1,0 +1,97 @@
+#include "editor/fontexport.h"
+
+#include "document/fontdocument.h"
+#include "platform/busycursor.h"
+#include "platform/dialogservice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <vector>
+
+namespace editor {
+
+namespace {
+
+const QString FolderKey = QStringLiteral("export/folder");
+// The format's name rather than the filter's text, which changes with the
+// language.
+const QString FormatKey = QStringLiteral("export/format");
+
+std::vector<const font::FontFormat *> writtenFormats()
+{
+    std::vector<const font::FontFormat *> written;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        if (format.writes())
+            written.push_back(&format);
+    }
+    return written;
+}
+
+QString nameFilter(const font::FontFormat &format)
+{
+    QStringList patterns;
+    for (const std::string_view extension : format.extensions)
+        patterns << QStringLiteral("*.") + QString::fromUtf8(extension.data(), extension.size());
+    if (patterns.isEmpty())
+        patterns << QStringLiteral("*");
+    return FontExport::tr("%1 (%2)").arg(
+        QString::fromUtf8(format.title.data(), format.title.size()), patterns.join(u' '));
+}
+
+} // namespace
+
+FontExport::FontExport(platform::DialogService &dialogs, const FontDocument &document,
+                       QString settingsFile)
+    : m_dialogs(dialogs), m_document(document), m_settingsFile(std::move(settingsFile))
+{ }
+
+QStringList FontExport::nameFilters()
+{
+    QStringList filters;
+    for (const font::FontFormat *format : writtenFormats())
+        filters << nameFilter(*format);
+    return filters;
+}
+
+const font::FontFormat *FontExport::formatOfFilter(const QString &filter)
+{
+    for (const font::FontFormat *format : writtenFormats()) {
+        if (nameFilter(*format) == filter)
+            return format;
+    }
+    return nullptr;
+}
+
+void FontExport::exportFont(QWidget *parent) const
+{
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    const QString folder = settings.value(FolderKey, QDir::homePath()).toString();
+    const font::FontFormat *last =
+        font::formatNamed(settings.value(FormatKey).toString().toStdString());
+    const QStringList filters = nameFilters();
+    const QString lastFilter = last && last->writes() ? nameFilter(*last) : filters.constFirst();
+
+    const platform::SaveChoice choice =
+        m_dialogs.chooseSaveFile(parent, tr("Export Font"), folder, filters, lastFilter);
+    if (choice.path.isEmpty())
+        return;
+    const font::FontFormat *format = formatOfFilter(choice.filter);
+    if (!format)
+        format = formatOfFilter(lastFilter);
+
+    settings.setValue(FolderKey, QFileInfo(choice.path).absolutePath());
+    settings.setValue(FormatKey, QString::fromUtf8(format->name.data(), format->name.size()));
+    settings.sync();
+
+    FileOutcome saved;
+    {
+        platform::BusyCursor busy;
+        saved = m_document.save(choice.path, *format);
+    }
+    if (!saved)
+        m_dialogs.showMessage(parent, saved.message);
+}
+
+} // namespace editor

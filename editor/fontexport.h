@@ -1,0 +1,46 @@
+#pragma once
+
+#include "font/formats/fontformats.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+class DialogService;
+} // namespace platform
+
+namespace editor {
+
+class FontDocument;
+
+// Export As: the font written in a format the user picks by its name filter
+// in a file dialog, whatever the name's extension. The folder and the format
+// last chosen are kept in the settings file's [export] group for the next
+// time.
+class FontExport
+{
+    Q_DECLARE_TR_FUNCTIONS(FontExport)
+
+public:
+    FontExport(platform::DialogService &dialogs, const FontDocument &document,
+               QString settingsFile);
+
+    // Asks for the file, writes it and shows what went wrong, if anything.
+    void exportFont(QWidget *parent) const;
+
+    // One name filter a format written, in the table's order: its title and
+    // its extensions' patterns ("BDF (*.bdf)"), "*" for one without any.
+    static QStringList nameFilters();
+    // The format written under the filter; none for a filter not offered.
+    static const font::FontFormat *formatOfFilter(const QString &filter);
+
+private:
+    platform::DialogService &m_dialogs;
+    const FontDocument &m_document;
+    QString m_settingsFile;
+};
+
+} // namespace editor
