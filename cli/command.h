@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace cli {
 
 class CommandContext;
@@ -29,6 +31,11 @@ struct Command
     ExitStatus (*run)(const CommandContext &context);
     int minArguments;
     int maxArguments;
+    // An option that, given, makes the command take no arguments at all.
+    QString argumentsNotNeeded = {};
+    // Rows its own --help lists after the options, under their heading.
+    QString detailsHeading = {};
+    QList<std::pair<QString, QString>> details = {};
 };
 
 } // namespace cli

@@ -165,6 +165,8 @@ QString CommandLine::commandHelp(const Command &command) const
         platform::wrappedText(command.summary);
     if (!command.options.isEmpty())
         text += u'\n' + tr("Options:") + u'\n' + optionLines(command.options);
+    if (!command.details.isEmpty())
+        text += u'\n' + command.detailsHeading + u'\n' + twoColumns(command.details);
     return text;
 }
 
@@ -213,6 +215,13 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
                 tr("--%1 is given more than once").arg(option.names().constLast()));
     }
     const QStringList &positional = context.arguments();
+    if (!command->argumentsNotNeeded.isEmpty() && parser.isSet(command->argumentsNotNeeded)) {
+        if (!positional.isEmpty())
+            return context.usageError(
+                tr("%1 --%2 takes no argument \"%3\"")
+                    .arg(command->name, command->argumentsNotNeeded, positional.constFirst()));
+        return command->run(context);
+    }
     if (positional.size() < command->minArguments)
         return context.usageError(tr("%1 needs more arguments").arg(command->name));
     if (positional.size() > command->maxArguments)

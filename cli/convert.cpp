@@ -7,10 +7,13 @@
 #include "document/fontdocument.h"
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
+#include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
 #include "font/glyph.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cstdlib>
 
@@ -22,9 +25,63 @@ using editor::FormatMessages;
 namespace {
 
 const QString ShiftOption = QStringLiteral("shift-y");
+const QString NameOption = QStringLiteral("name");
+const QString ListOption = QStringLiteral("list-formats");
+
+QString text(std::string_view view)
+{
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
+
+QString extensionList(const font::FontFormat &format, const QString &prefix,
+                      const QString &separator)
+{
+    QStringList extensions;
+    for (const std::string_view extension : format.extensions)
+        extensions << prefix + text(extension);
+    return extensions.join(separator);
+}
+
+// One line a format for scripts: name, reads, writes and extensions,
+// tab-separated; the words stay English whatever the language.
+ExitStatus listFormats(const CommandContext &context)
+{
+    QString lines;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        const QString extensions = extensionList(format, {}, QStringLiteral(","));
+        lines += QStringList {text(format.name),
+                              format.reads() ? QStringLiteral("yes") : QStringLiteral("no"),
+                              format.writes() ? QStringLiteral("yes") : QStringLiteral("no"),
+                              extensions.isEmpty() ? QStringLiteral("-") : extensions}
+                     .join(u'\t') +
+            u'\n';
+    }
+    context.console().out(lines);
+    return ExitStatus::Done;
+}
+
+QList<std::pair<QString, QString>> formatRows()
+{
+    QList<std::pair<QString, QString>> rows;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        const QString ability = format.reads() && format.writes()
+            ? CommandLine::tr("reads and writes")
+            : format.reads() ? CommandLine::tr("reads only")
+                             : CommandLine::tr("writes only");
+        const QString extensions = extensionList(format, QStringLiteral("."), QStringLiteral(", "));
+        rows.append({text(format.name),
+                     CommandLine::tr("%1: %2, %3")
+                         .arg(text(format.title), ability,
+                              extensions.isEmpty() ? CommandLine::tr("no extension of its own")
+                                                   : extensions)});
+    }
+    return rows;
+}
 
 ExitStatus convert(const CommandContext &context)
 {
+    if (context.parser().isSet(ListOption))
+        return listFormats(context);
     const QString &input = context.arguments()[0];
     const QString &output = context.arguments()[1];
     const font::FontFormat *format = nullptr;
@@ -45,6 +102,16 @@ ExitStatus convert(const CommandContext &context)
                                                       "-%1 to %1, not \"%2\"")
                                           .arg(QString::number(font::GlyphRows - 1), text));
     }
+    const QString name = context.parser().value(NameOption);
+    if (context.parser().isSet(NameOption)) {
+        if (name.isEmpty())
+            return context.usageError(CommandLine::tr("--name is empty"));
+        const QString identifier = QString::fromStdString(font::cIdentifier(name.toStdString()));
+        if (identifier != name)
+            context.console().err(
+                CommandLine::tr("--name \"%1\" is no C identifier; the font is named %2\n")
+                    .arg(name, identifier));
+    }
     std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)
         return ExitStatus::UsageError;
@@ -59,11 +126,13 @@ ExitStatus convert(const CommandContext &context)
     if (output == StandardStream) {
         const font::FontFormat &written = format ? *format : font::formatForExtension({});
         return context.writeToOutput(
-                   editor::encodeFont(document.glyphs(), written, QStringLiteral("font")))
+                   editor::encodeFont(document.glyphs(), written, QStringLiteral("font"), name))
             ? ExitStatus::Done
             : ExitStatus::Failed;
     }
-    const FileOutcome saved = format ? document.save(output, *format) : document.save(output);
+    if (!format)
+        format = &font::formatForExtension(QFileInfo(output).suffix().toLower().toStdString());
+    const FileOutcome saved = document.save(output, *format, name);
     if (!saved) {
         context.console().err(saved.message + u'\n');
         return ExitStatus::Failed;
@@ -76,8 +145,8 @@ ExitStatus convert(const CommandContext &context)
 Command convertCommand()
 {
     return {QStringLiteral("convert"),
-            QStringLiteral("convert IN OUT [--to FORMAT] [--shift-y N] [--layout LAYOUT] "
-                           "[--first CODE]"),
+            QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--shift-y N] "
+                           "[--layout LAYOUT] [--first CODE] | convert --list-formats"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content; OUT as its name says (%2; else pixelkiln's own), "
                             "or as --to says. OUT is replaced only when the whole font was "
@@ -88,6 +157,19 @@ Command convertCommand()
                                    CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")
                                        .arg(FormatMessages::writtenFormatNames()),
                                    QStringLiteral("FORMAT")),
+                QCommandLineOption(NameOption,
+                                   CommandLine::tr("Names the font NAME inside OUT where its "
+                                                   "format names it (a C array), instead of "
+                                                   "after OUT's name. A NAME that is no C "
+                                                   "identifier is made one, and a note says "
+                                                   "so."),
+                                   QStringLiteral("NAME")),
+                QCommandLineOption(ListOption,
+                                   CommandLine::tr("Lists the formats, one a line, for scripts: "
+                                                   "the name, whether it is read and whether "
+                                                   "it is written (yes or no), and its "
+                                                   "extensions (- for none), separated by "
+                                                   "tabs. Takes no IN or OUT.")),
                 QCommandLineOption(ShiftOption,
                                    CommandLine::tr("Moves the font N rows down, up where N is "
                                                    "negative: a BDF font from the split chosen "
@@ -99,7 +181,10 @@ Command convertCommand()
                 fontReadOptions(),
             &convert,
             2,
-            2};
+            2,
+            ListOption,
+            CommandLine::tr("Formats:"),
+            formatRows()};
 }
 
 } // namespace cli

@@ -283,6 +283,52 @@
         <source>Moves the font N rows down, up where N is negative: a BDF font from the split chosen around its baseline, so that the rows the split left out can come back, any other after reading IN. Dots moved out of the cell are lost.</source>
         <translation>Verschiebt die Schrift um N Zeilen nach unten, bei negativem N nach oben: eine BDF-Schrift von der um ihre Grundlinie gewählten Aufteilung aus, sodass die Zeilen zurückkommen können, die diese Aufteilung ausließ, jede andere nach dem Lesen von IN. Aus der Zelle geschobene Punkte gehen verloren.</translation>
     </message>
+    <message>
+        <source>%1 --%2 takes no argument &quot;%3&quot;</source>
+        <translation>%1 --%2 nimmt kein Argument &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>reads and writes</source>
+        <translation>liest und schreibt</translation>
+    </message>
+    <message>
+        <source>reads only</source>
+        <translation>nur lesen</translation>
+    </message>
+    <message>
+        <source>writes only</source>
+        <translation>nur schreiben</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>no extension of its own</source>
+        <translation>keine eigene Endung</translation>
+    </message>
+    <message>
+        <source>--name is empty</source>
+        <translation>--name ist leer</translation>
+    </message>
+    <message>
+        <source>--name &quot;%1&quot; is no C identifier; the font is named %2
+</source>
+        <translation>--name &quot;%1&quot; ist kein C-Bezeichner; die Schrift heißt %2
+</translation>
+    </message>
+    <message>
+        <source>Names the font NAME inside OUT where its format names it (a C array), instead of after OUT&apos;s name. A NAME that is no C identifier is made one, and a note says so.</source>
+        <translation>Benennt die Schrift in OUT mit NAME, wo ihr Format sie benennt (ein C-Array), statt nach dem Namen von OUT. Ein NAME, der kein C-Bezeichner ist, wird zu einem gemacht, und ein Hinweis sagt es.</translation>
+    </message>
+    <message>
+        <source>Lists the formats, one a line, for scripts: the name, whether it is read and whether it is written (yes or no), and its extensions (- for none), separated by tabs. Takes no IN or OUT.</source>
+        <translation>Listet die Formate, eines je Zeile, für Skripte: den Namen, ob es gelesen und ob es geschrieben wird (yes oder no) und seine Endungen (- für keine), durch Tabulatoren getrennt. Nimmt kein IN oder OUT.</translation>
+    </message>
+    <message>
+        <source>Formats:</source>
+        <translation>Formate:</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -3,6 +3,7 @@
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
 #include "font/formats/fontfile.h"
+#include "font/formats/fontformats.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
@@ -147,6 +148,10 @@ private slots:
     void convertReadsTablesAsTold_data();
     void convertReadsTablesAsTold();
     void failedConvertLeavesTheOutputAsItWas();
+    void convertNamesTheFont_data();
+    void convertNamesTheFont();
+    void convertListsTheFormats_data();
+    void convertListsTheFormats();
     void aDashIsStandardInputOrOutput_data();
     void aDashIsStandardInputOrOutput();
 
@@ -694,6 +699,75 @@ void CommandLineTest::failedConvertLeavesTheOutputAsItWas()
     QCOMPARE(run({"convert", "$FONT", "$DIR/no folder/out.fnt"}), 1);
     QVERIFY2(m_console.errors.contains(QStringLiteral("Could not save")),
              qPrintable(m_console.errors));
+}
+
+void CommandLineTest::convertNamesTheFont_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("contains"); // what OUT holds
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("c header") << QStringList {"--name", "lcd_small"} << "big.h" << 0
+                              << "lcd_small[960]" << QString();
+    QTest::newRow("adafruit-gfx") << QStringList {"--name", "tiny", "--to", "adafruit-gfx"}
+                                  << "big.h" << 0 << "const GFXfont tiny PROGMEM" << QString();
+    QTest::newRow("made an identifier")
+        << QStringList {"--name", "lcd-font"} << "big.c" << 0 << "lcd_font[960]"
+        << "--name \"lcd-font\" is no C identifier; the font is named lcd_font";
+    QTest::newRow("without --name, OUT's name")
+        << QStringList {} << "big.h" << 0 << "big[960]" << QString();
+    QTest::newRow("empty") << QStringList {"--name", ""} << "big.h" << 2 << QString()
+                           << "--name is empty";
+}
+
+void CommandLineTest::convertNamesTheFont()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, out);
+    QFETCH(QString, contains);
+    QFETCH(QString, error);
+    QTEST(run(QStringList {"convert", "$FONT", "$DIR/" + out} + options), "status");
+    QVERIFY2(m_console.errors.contains(error), qPrintable(m_console.errors));
+    if (!contains.isEmpty())
+        QVERIFY(readFile(m_folder.filePath(out)).contains(contains.toUtf8()));
+    QFile::remove(m_folder.filePath(out));
+}
+
+void CommandLineTest::convertListsTheFormats_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("alone") << QStringList {"convert", "--list-formats"} << 0 << QString();
+    QTest::newRow("with IN") << QStringList {"convert", "--list-formats", "$FONT"} << 2
+                             << "convert --list-formats takes no argument";
+}
+
+// One line a format of the table: name, reads, writes, extensions.
+void CommandLineTest::convertListsTheFormats()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QCOMPARE(run(arguments), status);
+    QVERIFY2(m_console.errors.contains(error), qPrintable(m_console.errors));
+    if (status != 0)
+        return;
+    QString expected;
+    for (const font::FontFormat &format : font::fontFormats()) {
+        QStringList extensions;
+        for (const std::string_view extension : format.extensions)
+            extensions << QString::fromStdString(std::string(extension));
+        expected += QStringLiteral("%1\t%2\t%3\t%4\n")
+                        .arg(QString::fromStdString(std::string(format.name)),
+                             format.reads() ? "yes" : "no", format.writes() ? "yes" : "no",
+                             extensions.isEmpty() ? "-" : extensions.join(u','));
+    }
+    QCOMPARE(m_console.output, expected);
+    QVERIFY(expected.startsWith("pixelkiln\tyes\tyes\t-\n"));
+    QVERIFY(expected.contains("\nc\tyes\tyes\th,hpp,c,cpp\n"));
 }
 
 void CommandLineTest::aDashIsStandardInputOrOutput_data()
