@@ -1,9 +1,14 @@
+#include "font/formats/bdf.h"
 #include "font/formats/fontformats.h"
 #include "font/formats/u8g2.h"
 
 #include "tests/support/randomfont.h"
 #include "tests/support/readwhole.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -115,6 +120,22 @@ std::vector<std::uint8_t> tinyFont()
     return font;
 }
 
+// The X11 5x8 font as pcf2bdf gives it; empty where it is not installed.
+std::string x11FiveByEight(const QTemporaryDir &scratch)
+{
+    const QString packed = QStringLiteral("/usr/share/fonts/X11/misc/5x8.pcf.gz");
+    const QString bdf = scratch.filePath(QStringLiteral("5x8.bdf"));
+    if (!QFile::exists(packed) ||
+        QStandardPaths::findExecutable(QStringLiteral("pcf2bdf")).isEmpty())
+        return {};
+    if (QProcess::execute(QStringLiteral("pcf2bdf"), {QStringLiteral("-o"), bdf, packed}) != 0)
+        return {};
+    QFile file(bdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
 } // namespace
 
 class TestU8g2 : public QObject
@@ -124,6 +145,7 @@ class TestU8g2 : public QObject
 private slots:
     void writtenFontDrawsEveryGlyph_data();
     void writtenFontDrawsEveryGlyph();
+    void roundTripsX11Font();
     void readsHandEncodedFont_data();
     void readsHandEncodedFont();
     void refusesHostileArrays_data();
@@ -164,6 +186,21 @@ void TestU8g2::writtenFontDrawsEveryGlyph()
     QVERIFY(read.clippedCodes.empty());
     const ReadResult list = readWhole<U8g2Reader>(cArray(bytes));
     QCOMPARE(list.glyphs, glyphs);
+}
+
+void TestU8g2::roundTripsX11Font()
+{
+    QTemporaryDir scratch;
+    const std::string bdf = x11FiveByEight(scratch);
+    if (bdf.empty())
+        QSKIP("pcf2bdf or the X11 5x8 font is not installed");
+    const ReadResult x11 = readWhole<font::BdfReader>(bdf);
+    QVERIFY(x11.ok());
+    const auto bytes = font::u8g2FontBytes(x11.glyphs);
+    QCOMPARE(drawn(bytes), x11.glyphs);
+    const ReadResult read = readWhole<U8g2Reader>(font::encodeU8g2(x11.glyphs, "5x8"));
+    QCOMPARE(read.status, Status::Read);
+    QCOMPARE(read.glyphs, x11.glyphs);
 }
 
 void TestU8g2::readsHandEncodedFont_data()
