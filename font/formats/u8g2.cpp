@@ -16,7 +16,7 @@ using Kind = ImportProblem::Kind;
 constexpr int Advance = GlyphColumns;
 // The cell's rows above the baseline: its bottom row hangs below it.
 constexpr int Ascent = GlyphRows - 1;
-// Past this, u8g2's own decoder would read a field over three bytes.
+// u8g2 reads a field from at most two bytes: at most 8 bits wide.
 constexpr int MaxRunWidth = 8;
 constexpr int MaxBoxSide = 255;
 
@@ -614,7 +614,7 @@ ReadResult U8g2Reader::finish()
         const auto y = bits.getSigned(yBits);
         const auto advance = bits.getSigned(advanceBits);
         if (!width || !height || !x || !y || !advance)
-            return refused(problemOf(Kind::GlyphPastEnd, line, at + jump, at + jump, "bitcntD"));
+            return refused(problemOf(Kind::GlyphPastEnd, line, at + jump, at + jump, "header"));
         if (*width > MaxBoxSide || *height > MaxBoxSide)
             return refused(
                 problemOf(Kind::TooLarge, line, std::max(*width, *height), MaxBoxSide, "glyph"));
