@@ -70,7 +70,7 @@ fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DPK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j
-	for target in fontfile bdf carray adafruitgfx displaymodel; do \
+	for target in fontfile bdf carray adafruitgfx u8g2 displaymodel; do \
 		corpus=tests/fuzz/corpus; [ $$target = fontfile ] || corpus=tests/fuzz/corpus-$$target; \
 		mkdir -p build/fuzz/corpus-$$target && \
 		./build/fuzz/tests/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) \

@@ -72,6 +72,20 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
     case Kind::GlyphCountMismatch:
         return tr("the glyph table has %1 rows where the font's first and last code ask for %2")
             .arg(value, QString::number(problem.limit));
+    case Kind::ArrayTruncated:
+        return tr("the font's array ends after %1 bytes, where %2 are needed")
+            .arg(value, QString::number(problem.limit));
+    case Kind::BadJump:
+        return tr("the glyph of code %1 gives %2 bytes to the next glyph, fewer than its own two")
+            .arg(QString::number(problem.limit), value);
+    case Kind::GlyphPastEnd:
+        if (!problem.word.empty())
+            return tr("a glyph's %1 runs past the bytes its jump gives it")
+                .arg(QString::fromStdString(problem.word));
+        return tr("a glyph runs to byte %1, past the array's %2 bytes")
+            .arg(value, QString::number(problem.limit));
+    case Kind::DotsPastBox:
+        return tr("the glyph of code %1 has dots past its box").arg(value);
     case Kind::BadLine:
         return tr("a %1 line is missing, out of place or incomplete")
             .arg(QString::fromStdString(problem.word));

@@ -494,6 +494,26 @@
         <source>%1 is less than %2, the least that %3 takes</source>
         <translation>%1 ist kleiner als %2, das Kleinste, was %3 annimmt</translation>
     </message>
+    <message>
+        <source>the font&apos;s array ends after %1 bytes, where %2 are needed</source>
+        <translation>das Array der Schrift endet nach %1 Bytes, %2 werden gebraucht</translation>
+    </message>
+    <message>
+        <source>the glyph of code %1 gives %2 bytes to the next glyph, fewer than its own two</source>
+        <translation>das Zeichen mit Code %1 gibt %2 Bytes bis zum nächsten Zeichen an, weniger als seine eigenen zwei</translation>
+    </message>
+    <message>
+        <source>a glyph&apos;s %1 runs past the bytes its jump gives it</source>
+        <translation>%1 eines Zeichens reicht über die Bytes hinaus, die sein Sprung ihm gibt</translation>
+    </message>
+    <message>
+        <source>a glyph runs to byte %1, past the array&apos;s %2 bytes</source>
+        <translation>ein Zeichen reicht bis Byte %1, über die %2 Bytes des Arrays hinaus</translation>
+    </message>
+    <message>
+        <source>the glyph of code %1 has dots past its box</source>
+        <translation>das Zeichen mit Code %1 hat Punkte außerhalb seines Rahmens</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>

@@ -5,6 +5,7 @@
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
+#include "font/formats/u8g2.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,16 @@ std::unique_ptr<FontReader> newAdafruitGfxReader(const ReadOptions &options)
 std::string writeAdafruitGfx(const GlyphTable &glyphs, std::string_view baseName, std::string_view)
 {
     return encodeAdafruitGfx(glyphs, baseName);
+}
+
+std::unique_ptr<FontReader> newU8g2Reader(const ReadOptions &options)
+{
+    return std::make_unique<U8g2Reader>(options);
+}
+
+std::string writeU8g2(const GlyphTable &glyphs, std::string_view baseName, std::string_view)
+{
+    return encodeU8g2(glyphs, baseName);
 }
 
 std::string writePixelkiln(const GlyphTable &glyphs, std::string_view, std::string_view)
@@ -92,6 +103,16 @@ constexpr std::array formats {
         .claims = claimsAdafruitGfx,
         .newReader = newAdafruitGfxReader,
         .write = writeAdafruitGfx,
+    },
+    // Its arrays are C too, told before C source as Adafruit GFX's are.
+    FontFormat {
+        .name = "u8g2",
+        .title = "u8g2",
+        .extensions = {},
+        .magic = {},
+        .claims = claimsU8g2,
+        .newReader = newU8g2Reader,
+        .write = writeU8g2,
     },
     // Last: it takes what the others did not, and a file without a font
     // array is no font, as one with a wrong first line is not.

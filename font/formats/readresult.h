@@ -37,6 +37,15 @@ struct ImportProblem
         NoGlyphs, // BDF, GFX: not one glyph with a code from 32 to 191
         BitmapPastEnd, // GFX: value = the end of a glyph's bitmap, limit = the bitmap's bytes
         GlyphCountMismatch, // GFX: value = the glyph table's rows, limit = last - first + 1
+        // u8g2: the array ends early; value = its bytes, limit = the bytes needed
+        ArrayTruncated,
+        // u8g2: value = a glyph's jump to the next, shorter than its own two
+        // bytes; limit = its code
+        BadJump,
+        // u8g2: a glyph runs past the array (value = its end, limit = the
+        // array's bytes), or its fields past its jump (word = the field)
+        GlyphPastEnd,
+        DotsPastBox, // u8g2: value = the code of a glyph whose dots run past its box
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant

@@ -373,7 +373,7 @@ void CommandLineTest::failuresSendNothing_data()
                                               "0",    "--no-prompt"}
                               << 1
                               << "$DIR/bad.fnt is not a font file that pixelkiln reads "
-                                 "(pixelkiln, BDF, Adafruit GFX, C source)";
+                                 "(pixelkiln, BDF, Adafruit GFX, u8g2, C source)";
     QTest::newRow("port cannot be opened")
         << QStringList {"send", "$FONT", "--port", "$DIR/ttyGone", "--pages", "0", "--no-prompt"}
         << 1 << "Could not open $DIR/ttyGone";
@@ -427,7 +427,7 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert one file") << QStringList {"convert", "$FONT"} << 2 << usage;
     QTest::newRow("convert to a format pixelkiln lacks")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--to", "png"} << 2
-        << "--to is pixelkiln, bdf, adafruit-gfx or c, not \"png\"";
+        << "--to is pixelkiln, bdf, adafruit-gfx, u8g2 or c, not \"png\"";
     QTest::newRow("convert shifted by 8 rows")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "8"} << 2
         << "--shift-y is a number of rows from -7 to 7, not \"8\"";
@@ -793,7 +793,7 @@ void CommandLineTest::aDashIsStandardInputOrOutput_data()
     QTest::newRow("standard input holds no font")
         << QStringList {"convert", "-", "$DIR/out.fnt"} << false << false << 1 << QByteArray()
         << "standard input is not a font file that pixelkiln reads (pixelkiln, BDF, Adafruit GFX, "
-           "C source)";
+           "u8g2, C source)";
     QTest::newRow("standard output full")
         << QStringList {"convert", "$FONT", "-"} << false << true << 1 << QByteArray()
         << "Could not write to standard output: No space left on device";

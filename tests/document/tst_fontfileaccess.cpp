@@ -223,11 +223,11 @@ private slots:
     {
         QCOMPARE(FormatMessages::notRecognised(QStringLiteral("lcd.png")),
                  QStringLiteral("lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, "
-                                "Adafruit GFX, C source)"));
+                                "Adafruit GFX, u8g2, C source)"));
         QCOMPARE(FormatMessages::writtenFormatNames(),
-                 QStringLiteral("pixelkiln, bdf, adafruit-gfx or c"));
+                 QStringLiteral("pixelkiln, bdf, adafruit-gfx, u8g2 or c"));
         QCOMPARE(FormatMessages::readFormatTitles(),
-                 QStringLiteral("pixelkiln, BDF, Adafruit GFX, C source"));
+                 QStringLiteral("pixelkiln, BDF, Adafruit GFX, u8g2, C source"));
         QCOMPARE(FormatMessages::writtenExtensions(),
                  QStringLiteral(".bdf BDF; .h, .hpp, .c, .cpp C source"));
     }

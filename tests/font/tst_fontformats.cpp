@@ -3,6 +3,7 @@
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
+#include "font/formats/u8g2.h"
 
 #include "tests/support/randomfont.h"
 
@@ -91,6 +92,10 @@ private slots:
         QTest::newRow("adafruit-gfx") << "adafruit-gfx"
                                       << "adafruit-gfx";
         QTest::newRow("Adafruit GFX, a title") << "Adafruit GFX" << QString();
+        QTest::newRow("u8g2") << "u8g2"
+                              << "u8g2";
+        QTest::newRow("U8G2, in capitals") << "U8G2"
+                                           << "u8g2";
         QTest::newRow("a title is no name") << "C source" << QString();
         QTest::newRow("an extension is no name") << "h" << QString();
         QTest::newRow("unknown") << "png" << QString();
@@ -177,6 +182,18 @@ private slots:
         QTest::newRow("GFXfont past the start") << comment + "const GFXfont lcd = {"
                                                 << "c";
         QTest::newRow("a column table") << QByteArray("const uint8_t font[] PROGMEM = {") << "c";
+        QTest::newRow("U8G2_FONT_SECTION")
+            << QByteArray("const uint8_t lcd[1262] U8G2_FONT_SECTION(\"lcd\") = \n  \"\\240")
+            << "u8g2";
+        QTest::newRow("U8G2_FONT_SECTION past the start")
+            << comment + "const uint8_t lcd[] U8G2_FONT_SECTION(\"lcd\") = {"
+            << "c";
+        QTest::newRow("a u8g2 header in a string")
+            << QByteArray("const char lcd[] = \"\\240\\0\\2\\2\\3\\4\\3\\4\\4\\6\\10\\0\\377"
+                          "\\6\\377\\6\\0\\1\\32\\2\\61\\4\\321 \\5\";")
+            << "u8g2";
+        QTest::newRow("a string of text")
+            << QByteArray("const char lcd[] = \"hello, display\";") << "c";
         QTest::newRow("BDF naming GFXfont, told first")
             << QByteArray("STARTFONT 2.1\nCOMMENT GFXfont\n") << "bdf";
     }
@@ -219,6 +236,8 @@ private slots:
         QTest::newRow("adafruit-gfx, .h")
             << "adafruit-gfx"
             << "h" << bytes(font::encodeAdafruitGfx(glyphs, "lcd-font"));
+        QTest::newRow("u8g2, .c") << "u8g2"
+                                  << "c" << bytes(font::encodeU8g2(glyphs, "lcd-font"));
         QTest::newRow("bdf, another extension")
             << "bdf"
             << "fnt" << bytes(font::encodeBdf(glyphs, "lcd-font"));

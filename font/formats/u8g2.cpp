@@ -1,0 +1,805 @@
+#include "font/formats/u8g2.h"
+
+#include "font/baselinesplit.h"
+#include "font/formats/cheaderwriter.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace font {
+
+namespace {
+
+using Kind = ImportProblem::Kind;
+
+constexpr int Advance = GlyphColumns;
+// The cell's rows above the baseline: its bottom row hangs below it.
+constexpr int Ascent = GlyphRows - 1;
+// u8g2 reads a field from at most two bytes: at most 8 bits wide.
+constexpr int MaxRunWidth = 8;
+constexpr int MaxBoxSide = 255;
+
+ImportProblem problemOf(Kind kind, long long line, long long value = 0, long long limit = 0,
+                        std::string_view word = {})
+{
+    ImportProblem problem;
+    problem.kind = kind;
+    problem.line = line;
+    problem.value = value;
+    problem.limit = limit;
+    problem.word = word;
+    return problem;
+}
+
+ReadResult refused(ImportProblem problem, ReadResult::Status status = ReadResult::Status::Refused)
+{
+    ReadResult result;
+    result.status = status;
+    result.problem = std::move(problem);
+    return result;
+}
+
+// Fields of u8g2's glyphs are packed from each byte's lowest bit up.
+class BitWriter
+{
+public:
+    void put(unsigned value, int bits)
+    {
+        for (int i = 0; i < bits; ++i, ++m_bit) {
+            if (m_bit % 8 == 0)
+                m_bytes.push_back(0);
+            if ((value >> i) & 1u)
+                m_bytes.back() |= static_cast<std::uint8_t>(1u << (m_bit % 8));
+        }
+    }
+    void putSigned(int value, int bits)
+    {
+        put(static_cast<unsigned>(value + (1 << (bits - 1))), bits);
+    }
+    const std::vector<std::uint8_t> &bytes() const { return m_bytes; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    int m_bit = 0;
+};
+
+class BitReader
+{
+public:
+    BitReader(const std::uint8_t *bytes, std::size_t size) : m_bytes(bytes), m_size(size) { }
+
+    // None past the end of the bytes.
+    std::optional<unsigned> get(int bits)
+    {
+        if (m_bit + static_cast<std::size_t>(bits) > m_size * 8)
+            return std::nullopt;
+        unsigned value = 0;
+        for (int i = 0; i < bits; ++i, ++m_bit) {
+            if ((m_bytes[m_bit / 8] >> (m_bit % 8)) & 1u)
+                value |= 1u << i;
+        }
+        return value;
+    }
+    std::optional<int> getSigned(int bits)
+    {
+        const auto value = get(bits);
+        if (!value)
+            return std::nullopt;
+        return bits == 0 ? 0 : static_cast<int>(*value) - (1 << (bits - 1));
+    }
+
+private:
+    const std::uint8_t *m_bytes;
+    std::size_t m_size;
+    std::size_t m_bit = 0;
+};
+
+int unsignedBits(int largest)
+{
+    int bits = 1;
+    while ((1 << bits) <= largest)
+        ++bits;
+    return bits;
+}
+
+int signedBits(int lowest, int highest)
+{
+    int bits = 1;
+    while (lowest < -(1 << (bits - 1)) || highest > (1 << (bits - 1)) - 1)
+        ++bits;
+    return bits;
+}
+
+struct Box
+{
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0; // of its bottom row, from the baseline, as BDF gives it
+    int top = 0; // its top row in the cell
+};
+
+Box trimmedBox(const GlyphTable &glyphs, int code)
+{
+    int left = GlyphColumns;
+    int right = -1;
+    int top = GlyphRows;
+    int bottom = -1;
+    for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel) {
+        if (glyphs.GetDot(code, pixel) == 0)
+            continue;
+        left = std::min(left, pixel % GlyphColumns);
+        right = std::max(right, pixel % GlyphColumns);
+        top = std::min(top, pixel / GlyphColumns);
+        bottom = std::max(bottom, pixel / GlyphColumns);
+    }
+    if (right < 0)
+        return {};
+    return {right - left + 1, bottom - top + 1, left, Ascent - 1 - bottom, top};
+}
+
+// Runs of 0s then 1s over the box's dots, row by row: each pair within what
+// the bit widths hold, every dot of the box covered, none past it.
+std::vector<std::pair<int, int>> runPairs(const GlyphTable &glyphs, int code, const Box &box,
+                                          U8g2RunWidths widths)
+{
+    const int maxZeros = (1 << widths.zeros) - 1;
+    const int maxOnes = (1 << widths.ones) - 1;
+    std::vector<std::pair<int, int>> pairs;
+    int zeros = 0;
+    int ones = 0;
+    const auto flush = [&] {
+        while (zeros > maxZeros) {
+            pairs.emplace_back(maxZeros, 0);
+            zeros -= maxZeros;
+        }
+        while (ones > maxOnes) {
+            pairs.emplace_back(zeros, maxOnes);
+            zeros = 0;
+            ones -= maxOnes;
+        }
+        if (zeros > 0 || ones > 0)
+            pairs.emplace_back(zeros, ones);
+        zeros = ones = 0;
+    };
+    for (int row = 0; row < box.height; ++row) {
+        for (int column = 0; column < box.width; ++column) {
+            const int pixel = (box.top + row) * GlyphColumns + box.x + column;
+            if (glyphs.GetDot(code, pixel) != 0) {
+                ++ones;
+            } else {
+                if (ones > 0)
+                    flush();
+                ++zeros;
+            }
+        }
+    }
+    flush();
+    return pairs;
+}
+
+struct FieldWidths
+{
+    int width = 1;
+    int height = 1;
+    int x = 1;
+    int y = 1;
+    int advance = 1;
+};
+
+std::vector<std::uint8_t> glyphBytes(const GlyphTable &glyphs, int code, const Box &box,
+                                     const FieldWidths &fields, U8g2RunWidths widths)
+{
+    BitWriter bits;
+    bits.put(static_cast<unsigned>(box.width), fields.width);
+    bits.put(static_cast<unsigned>(box.height), fields.height);
+    bits.putSigned(box.x, fields.x);
+    bits.putSigned(box.y, fields.y);
+    bits.putSigned(Advance, fields.advance);
+    if (box.width > 0) {
+        const auto pairs = runPairs(glyphs, code, box, widths);
+        // A pair that comes again right after itself is one repeat bit.
+        for (std::size_t i = 0; i < pairs.size();) {
+            bits.put(static_cast<unsigned>(pairs[i].first), widths.zeros);
+            bits.put(static_cast<unsigned>(pairs[i].second), widths.ones);
+            std::size_t next = i + 1;
+            while (next < pairs.size() && pairs[next] == pairs[i]) {
+                bits.put(1, 1);
+                ++next;
+            }
+            bits.put(0, 1);
+            i = next;
+        }
+    }
+    std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(code), 0};
+    bytes.insert(bytes.end(), bits.bytes().begin(), bits.bytes().end());
+    bytes[1] = static_cast<std::uint8_t>(bytes.size());
+    return bytes;
+}
+
+void appendWord(std::vector<std::uint8_t> &bytes, std::size_t at, std::size_t value)
+{
+    bytes[at] = static_cast<std::uint8_t>(value >> 8);
+    bytes[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+struct ArrayBytes
+{
+    bool found = false;
+    bool string = false;
+    long long line = 0;
+    std::vector<std::uint8_t> bytes;
+    std::optional<ImportProblem> bad;
+};
+
+// The first array of bytes given by string literals or a brace list, in one
+// pass over the text.
+class ArrayScanner
+{
+public:
+    explicit ArrayScanner(std::string_view text) : m_text(text) { }
+
+    ArrayBytes run()
+    {
+        ArrayBytes array;
+        int depth = 0;
+        while (skip(), m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '"' || c == '\'') {
+                skipLiteral(c);
+            } else if (c == '{') {
+                ++depth;
+                ++m_at;
+            } else if (c == '}') {
+                depth = std::max(depth - 1, 0);
+                ++m_at;
+            } else if (c == '=' && depth == 0) {
+                ++m_at;
+                if (m_at < m_text.size() && m_text[m_at] == '=') {
+                    ++m_at;
+                    continue;
+                }
+                skip();
+                array.line = m_line;
+                if (m_at < m_text.size() && m_text[m_at] == '"') {
+                    array.found = true;
+                    array.string = true;
+                    readStrings(array);
+                    return array;
+                }
+                if (m_at < m_text.size() && m_text[m_at] == '{') {
+                    array.found = true;
+                    readList(array);
+                    return array;
+                }
+            } else {
+                ++m_at;
+            }
+        }
+        return array;
+    }
+
+private:
+    void skip()
+    {
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            const std::string_view rest = m_text.substr(m_at);
+            if (c == '\n') {
+                ++m_line;
+                ++m_at;
+                m_lineStart = true;
+            } else if (isSpace(c)) {
+                ++m_at;
+            } else if (rest.starts_with("//") || (c == '#' && m_lineStart)) {
+                while (m_at < m_text.size() && m_text[m_at] != '\n') {
+                    if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() &&
+                        m_text[m_at + 1] == '\n') {
+                        ++m_line;
+                        ++m_at;
+                    }
+                    ++m_at;
+                }
+            } else if (rest.starts_with("/*")) {
+                const std::size_t end = m_text.find("*/", m_at + 2);
+                const std::size_t stop = end == std::string_view::npos ? m_text.size() : end + 2;
+                m_line += std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_at),
+                                     m_text.begin() + static_cast<std::ptrdiff_t>(stop), '\n');
+                m_at = stop;
+            } else {
+                m_lineStart = false;
+                return;
+            }
+        }
+    }
+
+    void skipLiteral(char quote)
+    {
+        ++m_at;
+        while (m_at < m_text.size() && m_text[m_at] != quote && m_text[m_at] != '\n') {
+            if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n')
+                ++m_at;
+            ++m_at;
+        }
+        if (m_at < m_text.size() && m_text[m_at] == quote)
+            ++m_at;
+    }
+
+    void fail(ArrayBytes &array, ImportProblem problem)
+    {
+        if (!array.bad)
+            array.bad = std::move(problem);
+    }
+
+    // Joined, as the compiler joins them, and the 0 it adds at the end.
+    void readStrings(ArrayBytes &array)
+    {
+        while (m_at < m_text.size() && m_text[m_at] == '"') {
+            ++m_at;
+            while (m_at < m_text.size() && m_text[m_at] != '"') {
+                const char c = m_text[m_at];
+                if (c == '\n') {
+                    fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
+                    break;
+                }
+                ++m_at;
+                if (c != '\\') {
+                    push(array, static_cast<unsigned char>(c));
+                    continue;
+                }
+                readEscape(array);
+            }
+            if (m_at < m_text.size() && m_text[m_at] == '"')
+                ++m_at;
+            else
+                fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
+            skip();
+        }
+        push(array, 0);
+    }
+
+    void readEscape(ArrayBytes &array)
+    {
+        if (m_at >= m_text.size())
+            return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
+        const char c = m_text[m_at];
+        if (c >= '0' && c <= '7') {
+            unsigned value = 0;
+            for (int i = 0;
+                 i < 3 && m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '7';
+                 ++i, ++m_at)
+                value = value * 8 + static_cast<unsigned>(m_text[m_at] - '0');
+            if (value > 255)
+                return fail(array, problemOf(Kind::ValueTooLarge, m_line, value, 255));
+            return push(array, value);
+        }
+        ++m_at;
+        if (c == 'x') {
+            long long value = 0;
+            int digits = 0;
+            while (m_at < m_text.size() && hexDigit(m_text[m_at]) >= 0) {
+                value = std::min(value * 16 + hexDigit(m_text[m_at]), 1LL << 40);
+                ++digits;
+                ++m_at;
+            }
+            if (digits == 0)
+                return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
+            if (value > 255)
+                return fail(array, problemOf(Kind::ValueTooLarge, m_line, value, 255));
+            return push(array, static_cast<unsigned>(value));
+        }
+        static constexpr std::string_view names = "abfnrtv";
+        static constexpr std::array<unsigned, 7> values = {7, 8, 12, 10, 13, 9, 11};
+        const std::size_t named = names.find(c);
+        if (named != std::string_view::npos)
+            return push(array, values[named]);
+        if (c == '\n')
+            ++m_line;
+        push(array, static_cast<unsigned char>(c));
+    }
+
+    void readList(ArrayBytes &array)
+    {
+        ++m_at;
+        bool negative = false;
+        while (skip(), m_at < m_text.size() && m_text[m_at] != '}') {
+            const char c = m_text[m_at];
+            if (c >= '0' && c <= '9') {
+                const std::size_t start = m_at;
+                while (m_at < m_text.size() && isNameChar(m_text[m_at]))
+                    ++m_at;
+                readNumber(array, m_text.substr(start, m_at - start), negative);
+                negative = false;
+            } else if (isNameChar(c)) {
+                while (m_at < m_text.size() && isNameChar(m_text[m_at]))
+                    ++m_at;
+            } else if (c == '"' || c == '\'') {
+                skipLiteral(c);
+                fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "byte"));
+            } else {
+                if (c == '-')
+                    negative = !negative;
+                ++m_at;
+            }
+        }
+        if (m_at >= m_text.size())
+            fail(array, problemOf(Kind::ArrayTruncated, m_line, 0, 0));
+    }
+
+    void readNumber(ArrayBytes &array, std::string_view text, bool negative)
+    {
+        int base = 10;
+        if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+            base = 16;
+            text.remove_prefix(2);
+        } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+            base = 2;
+            text.remove_prefix(2);
+        } else if (text.size() > 1 && text[0] == '0') {
+            base = 8;
+        }
+        while (
+            !text.empty() &&
+            (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
+            text.remove_suffix(1);
+        long long value = 0;
+        for (const char c : text) {
+            const int digit = hexDigit(c);
+            if (digit < 0 || digit >= base)
+                return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "byte"));
+            value = std::min(value * base + digit, 1LL << 40);
+        }
+        if (text.empty())
+            return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "byte"));
+        if (negative && value != 0)
+            return fail(array, problemOf(Kind::NegativeValue, m_line, -value));
+        if (value > 255)
+            return fail(array, problemOf(Kind::ValueTooLarge, m_line, value, 255));
+        push(array, static_cast<unsigned>(value));
+    }
+
+    void push(ArrayBytes &array, unsigned value)
+    {
+        if (!array.bad)
+            array.bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    long long m_line = 1;
+    bool m_lineStart = true;
+};
+
+// A header u8g2's converter could have written: a bounding box mode of 0 to
+// 3, and bit widths its decoder reads.
+bool plausibleHeader(const std::vector<std::uint8_t> &bytes)
+{
+    if (bytes.size() < U8g2HeaderSize || bytes[1] > 3)
+        return false;
+    for (std::size_t i = 2; i <= 8; ++i) {
+        if (bytes[i] > U8g2MaxBitWidth)
+            return false;
+    }
+    return bytes[2] > 0 && bytes[3] > 0;
+}
+
+// An octal escape takes up to three digits: a digit right after one is
+// escaped too, so that it is not read as the escape's.
+void appendLiteralByte(std::string &text, std::uint8_t byte, bool &afterEscape)
+{
+    const bool digit = byte >= '0' && byte <= '9';
+    if (byte >= 32 && byte <= 126 && byte != '"' && byte != '\\' && byte != '?' &&
+        !(digit && afterEscape)) {
+        text += static_cast<char>(byte);
+        afterEscape = false;
+        return;
+    }
+    text += '\\';
+    if (byte >= 64)
+        text += static_cast<char>('0' + (byte >> 6));
+    if (byte >= 8)
+        text += static_cast<char>('0' + ((byte >> 3) & 7));
+    text += static_cast<char>('0' + (byte & 7));
+    afterEscape = true;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> u8g2ArrayBytes(std::string_view text)
+{
+    ArrayBytes array = ArrayScanner(text).run();
+    if (array.bad)
+        return {};
+    return std::move(array.bytes);
+}
+
+bool claimsU8g2(std::string_view start)
+{
+    if (start.find("U8G2_FONT_SECTION") != std::string_view::npos)
+        return true;
+    // A literal cut off by the sniff has its header all the same; a brace
+    // list is the display's own bytes as often as a u8g2 font.
+    const ArrayBytes array = ArrayScanner(start).run();
+    return array.found && array.string && plausibleHeader(array.bytes);
+}
+
+bool U8g2Reader::feed(std::string_view bytes)
+{
+    if (!m_tooLarge && m_text.size() + bytes.size() > U8g2MaxFile) {
+        m_tooLarge = true;
+        m_text.clear();
+        m_text.shrink_to_fit();
+    }
+    if (!m_tooLarge)
+        m_text.append(bytes);
+    return needsMore();
+}
+
+ReadResult U8g2Reader::finish()
+{
+    if (m_tooLarge) {
+        return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(U8g2MaxFile) + 1,
+                                 static_cast<long long>(U8g2MaxFile)));
+    }
+    const ArrayBytes array = ArrayScanner(m_text).run();
+    if (!array.found)
+        return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
+    if (array.bad)
+        return refused(*array.bad);
+    const long long line = array.line;
+    const std::vector<std::uint8_t> &data = array.bytes;
+    const auto size = static_cast<long long>(data.size());
+    if (size < U8g2HeaderSize)
+        return refused(problemOf(Kind::ArrayTruncated, line, size, U8g2HeaderSize));
+    static constexpr std::array<std::string_view, 7> widthNames = {
+        "m0", "m1", "bitcntW", "bitcntH", "bitcntX", "bitcntY", "bitcntD"};
+    for (std::size_t i = 0; i < widthNames.size(); ++i) {
+        if (data[2 + i] > U8g2MaxBitWidth)
+            return refused(
+                problemOf(Kind::TooLarge, line, data[2 + i], U8g2MaxBitWidth, widthNames[i]));
+    }
+    const int zeroBits = data[2];
+    const int oneBits = data[3];
+    const int widthBits = data[4];
+    const int heightBits = data[5];
+    const int xBits = data[6];
+    const int yBits = data[7];
+    const int advanceBits = data[8];
+    const int boxHeight = data[10];
+    const int boxY = static_cast<std::int8_t>(data[12]);
+
+    std::array<BaselineGlyph, GlyphCount> kept {};
+    std::array<bool, GlyphCount> seen {};
+    std::array<bool, GlyphCount> clipped {};
+    bool any = false;
+    long long at = U8g2HeaderSize;
+    std::vector<std::uint8_t> rows;
+    for (;;) {
+        if (at + 2 > size)
+            return refused(problemOf(Kind::ArrayTruncated, line, size, at + 2));
+        const int code = data[static_cast<std::size_t>(at)];
+        const int jump = data[static_cast<std::size_t>(at + 1)];
+        if (jump == 0 && code == 0)
+            break;
+        if (jump < 2)
+            return refused(problemOf(Kind::BadJump, line, jump, code));
+        if (at + jump > size)
+            return refused(problemOf(Kind::GlyphPastEnd, line, at + jump, size));
+        BitReader bits(data.data() + at + 2, static_cast<std::size_t>(jump - 2));
+        const auto width = bits.get(widthBits);
+        const auto height = bits.get(heightBits);
+        const auto x = bits.getSigned(xBits);
+        const auto y = bits.getSigned(yBits);
+        const auto advance = bits.getSigned(advanceBits);
+        if (!width || !height || !x || !y || !advance)
+            return refused(problemOf(Kind::GlyphPastEnd, line, at + jump, at + jump, "header"));
+        if (*width > MaxBoxSide || *height > MaxBoxSide)
+            return refused(
+                problemOf(Kind::TooLarge, line, std::max(*width, *height), MaxBoxSide, "glyph"));
+        const bool editable =
+            isEditableCode(code) && !seen[static_cast<std::size_t>(code - FirstCode)];
+        const auto index = static_cast<std::size_t>(editable ? code - FirstCode : 0);
+        if (editable) {
+            seen[index] = true;
+            kept[index].code = code;
+            any = true;
+        }
+        // As u8g2 draws it: a glyph of no width has no bitmap.
+        if (*width > 0) {
+            const long long w = *width;
+            const long long total = w * static_cast<long long>(*height);
+            rows.assign(*height, 0);
+            long long pixel = 0;
+            do {
+                const auto zeros = bits.get(zeroBits);
+                const auto ones = bits.get(oneBits);
+                if (!zeros || !ones)
+                    return refused(
+                        problemOf(Kind::GlyphPastEnd, line, at + jump, at + jump, "bitmap"));
+                std::optional<unsigned> again;
+                do {
+                    pixel += *zeros;
+                    if (*ones > 0 && pixel + *ones > total)
+                        return refused(problemOf(Kind::DotsPastBox, line, code));
+                    for (unsigned i = 0; i < *ones; ++i, ++pixel) {
+                        if (!editable)
+                            continue;
+                        const int column = *x + static_cast<int>(pixel % w);
+                        if (column >= 0 && column < GlyphColumns)
+                            rows[static_cast<std::size_t>(pixel / w)] |=
+                                static_cast<std::uint8_t>(1u << column);
+                        else
+                            clipped[index] = true;
+                    }
+                    again = bits.get(1);
+                    if (!again)
+                        return refused(
+                            problemOf(Kind::GlyphPastEnd, line, at + jump, at + jump, "bitmap"));
+                } while (*again != 0);
+            } while (pixel < total);
+            if (editable) {
+                for (int row = 0; row < static_cast<int>(*height); ++row) {
+                    if (rows[static_cast<std::size_t>(row)] != 0)
+                        kept[index].rows.push_back({*y + static_cast<int>(*height) - 1 - row,
+                                                    rows[static_cast<std::size_t>(row)]});
+                }
+            }
+        }
+        at += jump;
+    }
+    if (!any)
+        return refused(problemOf(Kind::NoGlyphs, line, 0, 0, "u8g2"));
+
+    ReadResult result;
+    result.status = ReadResult::Status::Read;
+    result.split = chooseBaselineSplit(boxHeight + boxY, -boxY, kept);
+    if (m_shiftRows != 0)
+        result.split = shiftedBaselineSplit(result.split, m_shiftRows, kept);
+    result.placedOnBaseline = true;
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        const auto index = static_cast<std::size_t>(code - FirstCode);
+        const bool lost = placeOnBaseline(result.glyphs, kept[index], result.split);
+        if (clipped[index] || lost)
+            result.clippedCodes.push_back(code);
+    }
+    return result;
+}
+
+std::vector<std::uint8_t> u8g2FontBytes(const GlyphTable &glyphs, U8g2RunWidths *chosen)
+{
+    std::array<Box, GlyphCount> boxes {};
+    FieldWidths fields;
+    int widest = 0;
+    int highest = 0;
+    int lowestX = 0;
+    int highestX = 0;
+    int lowestY = 0;
+    int highestY = 0;
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        const Box box = trimmedBox(glyphs, code);
+        boxes[static_cast<std::size_t>(code - FirstCode)] = box;
+        widest = std::max(widest, box.width);
+        highest = std::max(highest, box.height);
+        lowestX = std::min(lowestX, box.x);
+        highestX = std::max(highestX, box.x);
+        lowestY = std::min(lowestY, box.y);
+        highestY = std::max(highestY, box.y);
+    }
+    fields.width = unsignedBits(widest);
+    fields.height = unsignedBits(highest);
+    fields.x = signedBits(lowestX, highestX);
+    fields.y = signedBits(lowestY, highestY);
+    fields.advance = signedBits(0, Advance);
+
+    // Every pair of run widths, as u8g2's converter tries them: the smallest
+    // font wins, the narrower widths a tie.
+    U8g2RunWidths best {2, 2};
+    std::size_t bestSize = 0;
+    for (int zeros = 1; zeros <= MaxRunWidth; ++zeros) {
+        for (int ones = 1; ones <= MaxRunWidth; ++ones) {
+            std::size_t size = 0;
+            for (int code = FirstCode; code <= LastCode; ++code)
+                size += glyphBytes(glyphs, code, boxes[static_cast<std::size_t>(code - FirstCode)],
+                                   fields, {zeros, ones})
+                            .size();
+            if (bestSize == 0 || size < bestSize) {
+                bestSize = size;
+                best = {zeros, ones};
+            }
+        }
+    }
+    if (chosen)
+        *chosen = best;
+
+    std::vector<std::uint8_t> bytes(U8g2HeaderSize, 0);
+    bytes[0] = GlyphCount;
+    bytes[1] = 0; // each glyph's own box
+    bytes[2] = static_cast<std::uint8_t>(best.zeros);
+    bytes[3] = static_cast<std::uint8_t>(best.ones);
+    bytes[4] = static_cast<std::uint8_t>(fields.width);
+    bytes[5] = static_cast<std::uint8_t>(fields.height);
+    bytes[6] = static_cast<std::uint8_t>(fields.x);
+    bytes[7] = static_cast<std::uint8_t>(fields.y);
+    bytes[8] = static_cast<std::uint8_t>(fields.advance);
+    bytes[9] = GlyphColumns;
+    bytes[10] = GlyphRows;
+    bytes[11] = 0;
+    bytes[12] = static_cast<std::uint8_t>(Ascent - GlyphRows);
+    const auto ascentOf = [&](int code) {
+        const Box &box = boxes[static_cast<std::size_t>(code - FirstCode)];
+        return static_cast<std::uint8_t>(box.height == 0 ? 0 : box.y + box.height);
+    };
+    const auto descentOf = [&](int code) {
+        return static_cast<std::uint8_t>(boxes[static_cast<std::size_t>(code - FirstCode)].y);
+    };
+    bytes[13] = ascentOf('A');
+    bytes[14] = descentOf('g');
+    bytes[15] = ascentOf('(');
+    bytes[16] = descentOf('(');
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        if (code == 'A')
+            appendWord(bytes, 17, bytes.size() - U8g2HeaderSize);
+        if (code == 'a')
+            appendWord(bytes, 19, bytes.size() - U8g2HeaderSize);
+        const auto glyph = glyphBytes(
+            glyphs, code, boxes[static_cast<std::size_t>(code - FirstCode)], fields, best);
+        bytes.insert(bytes.end(), glyph.begin(), glyph.end());
+    }
+    // The end of the glyphs below 256, then a Unicode section of no glyphs:
+    // its lookup table's one entry, the end of the table, leads to the end of
+    // its glyph list.
+    bytes.insert(bytes.end(), {0, 0});
+    appendWord(bytes, 21, bytes.size() - U8g2HeaderSize);
+    bytes.insert(bytes.end(), {0, 4, 0xFF, 0xFF, 0, 0});
+    return bytes;
+}
+
+std::string encodeU8g2(const GlyphTable &glyphs, std::string_view name)
+{
+    const std::string identifier = cIdentifier(name);
+    const std::vector<std::uint8_t> bytes = u8g2FontBytes(glyphs);
+    std::string text;
+    text.reserve(bytes.size() * 4 + 512);
+    text += "/*\n  Fontname: " + identifier + "\n  Glyphs: " + std::to_string(GlyphCount) + "/" +
+        std::to_string(GlyphCount) + "\n  BBX Build Mode: 0\n*/\n";
+    text += "const uint8_t " + identifier + "[" + std::to_string(bytes.size()) +
+        "] U8G2_FONT_SECTION(\"" + identifier + "\") = \n";
+    // The string's own terminating 0 is the font's last byte.
+    constexpr std::size_t lineLength = 100;
+    std::string line;
+    bool afterEscape = false;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        appendLiteralByte(line, bytes[i], afterEscape);
+        if (line.size() >= lineLength || i + 2 == bytes.size()) {
+            text += "  \"" + line + "\"";
+            text += i + 2 == bytes.size() ? ";\n" : "\n";
+            line.clear();
+            afterEscape = false;
+        }
+    }
+    return text;
+}
+
+} // namespace font

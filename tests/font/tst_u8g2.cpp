@@ -1,0 +1,308 @@
+#include "font/formats/bdf.h"
+#include "font/formats/fontformats.h"
+#include "font/formats/u8g2.h"
+
+#include "tests/support/randomfont.h"
+#include "tests/support/readwhole.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using font::GlyphTable;
+using font::ImportProblem;
+using font::ReadResult;
+using font::U8g2Reader;
+using Kind = ImportProblem::Kind;
+using Status = ReadResult::Status;
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Status)
+
+namespace {
+
+// A decoder of its own, as u8g2 draws a glyph from the format's description:
+// bits from each byte's lowest up, signed fields offset by half their range,
+// runs of 0s and 1s wrapping at the glyph's width, a 1 bit repeating a pair.
+struct Bits
+{
+    const std::vector<std::uint8_t> &bytes;
+    std::size_t at;
+    int bit = 0;
+
+    unsigned get(int count)
+    {
+        unsigned value = 0;
+        for (int i = 0; i < count; ++i) {
+            value |= ((bytes.at(at) >> bit) & 1u) << i;
+            if (++bit == 8) {
+                bit = 0;
+                ++at;
+            }
+        }
+        return value;
+    }
+    int getSigned(int count) { return static_cast<int>(get(count)) - (1 << (count - 1)); }
+};
+
+// The screen a 6 x 8 cell shows for each code: DrawGlyph at baseline row 7,
+// the row below the baseline being the cell's bottom row.
+GlyphTable drawn(const std::vector<std::uint8_t> &font)
+{
+    GlyphTable table;
+    std::size_t at = 23;
+    while (font.at(at + 1) != 0) {
+        const int code = font[at];
+        Bits bits {font, at + 2};
+        const int w = static_cast<int>(bits.get(font[4]));
+        const int h = static_cast<int>(bits.get(font[5]));
+        const int x = bits.getSigned(font[6]);
+        const int y = bits.getSigned(font[7]);
+        bits.getSigned(font[8]);
+        if (w > 0) {
+            const int top = 7 - (h + y);
+            int px = 0;
+            int py = 0;
+            const auto run = [&](unsigned length, bool dots) {
+                for (unsigned i = 0; i < length; ++i) {
+                    if (dots)
+                        table.SetDot(code, (top + py) * 6 + x + px, 1);
+                    if (++px == w) {
+                        px = 0;
+                        ++py;
+                    }
+                }
+            };
+            while (py < h) {
+                const unsigned zeros = bits.get(font[2]);
+                const unsigned ones = bits.get(font[3]);
+                do {
+                    run(zeros, false);
+                    run(ones, true);
+                } while (bits.get(1) != 0);
+            }
+        }
+        at += font[at + 1];
+    }
+    return table;
+}
+
+std::string cArray(const std::vector<std::uint8_t> &bytes)
+{
+    std::string text = "const uint8_t f[] = {";
+    for (const std::uint8_t byte : bytes)
+        text += std::to_string(byte) + ",";
+    return text + "};\n";
+}
+
+// Two glyphs, hand-encoded: '!' a column of 5 dots over a gap and a dot,
+// '-' a row of 4; m0 = m1 = 3, widths 3, 4, 2, 3 and 4 bits.
+std::vector<std::uint8_t> tinyFont()
+{
+    std::vector<std::uint8_t> font = {2,    0, 3, 3, 3, 4, 2, 3, 4, 6, 8, 0,
+                                      0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // '!': w 1 (100), h 7 (1110), x 0 + 2 (01), y 0 + 4 (001), d 6 + 8
+    // (0111), runs (0,5) (000 101 0) and (1,1) (100 100 0), lowest bit first.
+    const std::vector<std::uint8_t> bang = {'!', 6, 0x39, 0xE9, 0xA8, 0x04};
+    // '-': w 4 (001), h 1 (1000), x 1 + 2 (11), y 3 + 4 (111), d (0111),
+    // run (0,4) (000 001 0).
+    const std::vector<std::uint8_t> dash = {'-', 5, 0x8C, 0xEF, 0x20};
+    font.insert(font.end(), bang.begin(), bang.end());
+    font.insert(font.end(), dash.begin(), dash.end());
+    font.insert(font.end(), {0, 0, 0, 4, 0xFF, 0xFF, 0, 0});
+    return font;
+}
+
+// The X11 5x8 font as pcf2bdf gives it; empty where it is not installed.
+std::string x11FiveByEight(const QTemporaryDir &scratch)
+{
+    const QString packed = QStringLiteral("/usr/share/fonts/X11/misc/5x8.pcf.gz");
+    const QString bdf = scratch.filePath(QStringLiteral("5x8.bdf"));
+    if (!QFile::exists(packed) ||
+        QStandardPaths::findExecutable(QStringLiteral("pcf2bdf")).isEmpty())
+        return {};
+    if (QProcess::execute(QStringLiteral("pcf2bdf"), {QStringLiteral("-o"), bdf, packed}) != 0)
+        return {};
+    QFile file(bdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+class TestU8g2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenFontDrawsEveryGlyph_data();
+    void writtenFontDrawsEveryGlyph();
+    void roundTripsX11Font();
+    void readsHandEncodedFont_data();
+    void readsHandEncodedFont();
+    void refusesHostileArrays_data();
+    void refusesHostileArrays();
+    void writesCFile();
+    void toldByContent_data();
+    void toldByContent();
+};
+
+void TestU8g2::writtenFontDrawsEveryGlyph_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("blank") << 0u;
+    QTest::newRow("random 1") << 1u;
+    QTest::newRow("random 2") << 2u;
+}
+
+void TestU8g2::writtenFontDrawsEveryGlyph()
+{
+    QFETCH(unsigned, seed);
+    const GlyphTable glyphs = seed == 0 ? GlyphTable() : randomFont(seed);
+    font::U8g2RunWidths widths;
+    const auto bytes = font::u8g2FontBytes(glyphs, &widths);
+    QCOMPARE(bytes[0], 160);
+    QCOMPARE(bytes[9], 6);
+    QCOMPARE(bytes[10], 8);
+    QCOMPARE(bytes[12], 0xFF);
+    QCOMPARE(drawn(bytes), glyphs);
+    const std::size_t unicode = 23 + (bytes[21] << 8 | bytes[22]);
+    QCOMPARE(std::vector<std::uint8_t>(bytes.begin() + unicode, bytes.end()),
+             (std::vector<std::uint8_t> {0, 4, 0xFF, 0xFF, 0, 0}));
+    QCOMPARE(bytes[23 + (bytes[17] << 8 | bytes[18])], 'A');
+    QCOMPARE(bytes[23 + (bytes[19] << 8 | bytes[20])], 'a');
+
+    const ReadResult read = readWhole<U8g2Reader>(font::encodeU8g2(glyphs, "font"));
+    QCOMPARE(read.status, Status::Read);
+    QCOMPARE(read.glyphs, glyphs);
+    QVERIFY(read.clippedCodes.empty());
+    const ReadResult list = readWhole<U8g2Reader>(cArray(bytes));
+    QCOMPARE(list.glyphs, glyphs);
+}
+
+void TestU8g2::roundTripsX11Font()
+{
+    QTemporaryDir scratch;
+    const std::string bdf = x11FiveByEight(scratch);
+    if (bdf.empty())
+        QSKIP("pcf2bdf or the X11 5x8 font is not installed");
+    const ReadResult x11 = readWhole<font::BdfReader>(bdf);
+    QVERIFY(x11.ok());
+    const auto bytes = font::u8g2FontBytes(x11.glyphs);
+    QCOMPARE(drawn(bytes), x11.glyphs);
+    const ReadResult read = readWhole<U8g2Reader>(font::encodeU8g2(x11.glyphs, "5x8"));
+    QCOMPARE(read.status, Status::Read);
+    QCOMPARE(read.glyphs, x11.glyphs);
+}
+
+void TestU8g2::readsHandEncodedFont_data()
+{
+    QTest::addColumn<std::string>("text");
+    const auto font = tinyFont();
+    QTest::newRow("brace list") << cArray(font);
+    std::string hex = "const uint8_t f[] U8G2_FONT_SECTION(\"f\") =\n  \"";
+    for (std::size_t i = 0; i + 1 < font.size(); ++i) {
+        static constexpr char digits[] = "0123456789abcdef";
+        hex += std::string("\\x") + digits[font[i] >> 4] + digits[font[i] & 15] + "\"\n  \"";
+    }
+    QTest::newRow("hex escapes, split") << hex + "\";\n";
+}
+
+void TestU8g2::readsHandEncodedFont()
+{
+    QFETCH(std::string, text);
+    const ReadResult read = readWhole<U8g2Reader>(text);
+    QCOMPARE(read.status, Status::Read);
+    GlyphTable expected;
+    for (int row = 0; row <= 4; ++row)
+        expected.SetDot('!', row * 6, 1);
+    expected.SetDot('!', 6 * 6, 1);
+    for (int column = 1; column <= 4; ++column)
+        expected.SetDot('-', 3 * 6 + column, 1);
+    QCOMPARE(read.glyphs, expected);
+    QCOMPARE(drawn(tinyFont()), expected);
+}
+
+void TestU8g2::refusesHostileArrays_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("bytes");
+    QTest::addColumn<Kind>("kind");
+    const auto font = tinyFont();
+    QTest::newRow("short header") << std::vector<std::uint8_t>(font.begin(), font.begin() + 10)
+                                  << Kind::ArrayTruncated;
+    QTest::newRow("no end") << std::vector<std::uint8_t>(font.begin(), font.begin() + 35)
+                            << Kind::ArrayTruncated;
+    auto wide = font;
+    wide[4] = 17;
+    QTest::newRow("bit width 17") << wide << Kind::TooLarge;
+    auto zeroJump = font;
+    zeroJump[24] = 0;
+    QTest::newRow("jump of 0") << zeroJump << Kind::BadJump;
+    auto longJump = font;
+    longJump[24] = 200;
+    QTest::newRow("jump past the end") << longJump << Kind::GlyphPastEnd;
+    auto shortJump = font;
+    shortJump[24] = 4;
+    QTest::newRow("bitmap past its jump") << shortJump << Kind::GlyphPastEnd;
+    auto tall = font;
+    tall[25] = 0x19; // a height of 3 for its 6 dots
+    QTest::newRow("dots past the box") << tall << Kind::DotsPastBox;
+    auto none = font;
+    none[23] = 200;
+    none[29] = 10;
+    QTest::newRow("no code 32 to 191") << none << Kind::NoGlyphs;
+}
+
+void TestU8g2::refusesHostileArrays()
+{
+    QFETCH(std::vector<std::uint8_t>, bytes);
+    QFETCH(Kind, kind);
+    const ReadResult read = readWhole<U8g2Reader>(cArray(bytes));
+    QCOMPARE(read.status, Status::Refused);
+    QCOMPARE(read.problem.kind, kind);
+    QCOMPARE(read.glyphs, GlyphTable());
+}
+
+void TestU8g2::writesCFile()
+{
+    const std::string text = font::encodeU8g2(randomFont(3), "lcd-font");
+    const auto bytes = font::u8g2FontBytes(randomFont(3));
+    QVERIFY(text.starts_with("/*"));
+    QVERIFY(text.find("const uint8_t lcd_font[" + std::to_string(bytes.size()) +
+                      "] U8G2_FONT_SECTION(\"lcd_font\") = \n  \"") != std::string::npos);
+    QVERIFY(text.ends_with("\";\n"));
+    QCOMPARE(font::u8g2ArrayBytes(text), bytes);
+}
+
+void TestU8g2::toldByContent_data()
+{
+    QTest::addColumn<std::string>("start");
+    QTest::addColumn<bool>("u8g2");
+    QTest::newRow("written") << font::encodeU8g2(GlyphTable(), "f") << true;
+    QTest::newRow("string, no section")
+        << std::string("const char f[] = \"\\240\\0\\3\\3\\3\\4\\4\\4\\4\\6\\10\\0\\377"
+                       "\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\";")
+        << true;
+    QTest::newRow("column bytes") << std::string("const unsigned char f[] = {0x00, 0x5F};")
+                                  << false;
+    QTest::newRow("other string") << std::string("const char f[] = \"hello\";") << false;
+}
+
+void TestU8g2::toldByContent()
+{
+    QFETCH(std::string, start);
+    QFETCH(bool, u8g2);
+    QCOMPARE(font::claimsU8g2(start), u8g2);
+    QCOMPARE(font::formatOfContent(start).name == "u8g2", u8g2);
+}
+
+QTEST_APPLESS_MAIN(TestU8g2)
+#include "tst_u8g2.moc"
