@@ -1,6 +1,7 @@
 #include "font/formats/adafruitgfx.h"
 
 #include "font/formats/cheaderwriter.h"
+#include "font/formats/csourcetext.h"
 
 #include <algorithm>
 #include <array>
@@ -27,11 +28,6 @@ struct Token
     long long line = 1;
 };
 
-bool isNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // C tokens over the text, comments, literals of characters and strings and
 // preprocessor lines passed over.
 class Tokens
@@ -48,9 +44,9 @@ public:
             return token;
         const std::size_t start = m_at;
         const char c = m_text[m_at];
-        if (isNameChar(c)) {
+        if (isCNameChar(c)) {
             // A number's suffixes and digits ride along with it, as in 0x1Fu.
-            while (m_at < m_text.size() && isNameChar(m_text[m_at]))
+            while (m_at < m_text.size() && isCNameChar(m_text[m_at]))
                 ++m_at;
             token.type = c >= '0' && c <= '9' ? Token::Type::Number : Token::Type::Name;
         } else {
@@ -64,43 +60,21 @@ public:
 private:
     void skip()
     {
-        while (m_at < m_text.size()) {
-            const char c = m_text[m_at];
-            const std::string_view rest = m_text.substr(m_at);
-            if (c == '\n') {
-                ++m_line;
-                ++m_at;
-                m_lineStart = true;
-            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-                ++m_at;
-            } else if (rest.starts_with("//") || (c == '#' && m_lineStart)) {
-                // To the line's end, with its continuations.
-                while (m_at < m_text.size() && m_text[m_at] != '\n') {
-                    if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() &&
-                        m_text[m_at + 1] == '\n') {
-                        ++m_line;
-                        ++m_at;
-                    }
-                    ++m_at;
-                }
-            } else if (rest.starts_with("/*")) {
-                const std::size_t end = m_text.find("*/", m_at + 2);
-                const std::size_t stop = end == std::string_view::npos ? m_text.size() : end + 2;
-                m_line += std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_at),
-                                     m_text.begin() + static_cast<std::ptrdiff_t>(stop), '\n');
-                m_at = stop;
-            } else if (c == '"' || c == '\'') {
-                ++m_at;
-                while (m_at < m_text.size() && m_text[m_at] != c && m_text[m_at] != '\n') {
-                    if (m_text[m_at] == '\\')
-                        ++m_at;
-                    ++m_at;
-                }
-                ++m_at;
-                m_lineStart = false;
-            } else {
+        for (;;) {
+            skipBlanksAndComments(m_text, m_at, m_line, m_lineStart);
+            if (m_at >= m_text.size())
                 return;
+            const char c = m_text[m_at];
+            if (c != '"' && c != '\'')
+                return;
+            ++m_at;
+            while (m_at < m_text.size() && m_text[m_at] != c && m_text[m_at] != '\n') {
+                if (m_text[m_at] == '\\')
+                    ++m_at;
+                ++m_at;
             }
+            ++m_at;
+            m_lineStart = false;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "font/baselinesplit.h"
 #include "font/formats/cheaderwriter.h"
+#include "font/formats/csourcetext.h"
 
 #include <algorithm>
 #include <array>
@@ -224,27 +225,6 @@ void appendWord(std::vector<std::uint8_t> &bytes, std::size_t at, std::size_t va
     bytes[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-bool isNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 struct ArrayBytes
 {
     bool found = false;
@@ -302,38 +282,7 @@ public:
     }
 
 private:
-    void skip()
-    {
-        while (m_at < m_text.size()) {
-            const char c = m_text[m_at];
-            const std::string_view rest = m_text.substr(m_at);
-            if (c == '\n') {
-                ++m_line;
-                ++m_at;
-                m_lineStart = true;
-            } else if (isSpace(c)) {
-                ++m_at;
-            } else if (rest.starts_with("//") || (c == '#' && m_lineStart)) {
-                while (m_at < m_text.size() && m_text[m_at] != '\n') {
-                    if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() &&
-                        m_text[m_at + 1] == '\n') {
-                        ++m_line;
-                        ++m_at;
-                    }
-                    ++m_at;
-                }
-            } else if (rest.starts_with("/*")) {
-                const std::size_t end = m_text.find("*/", m_at + 2);
-                const std::size_t stop = end == std::string_view::npos ? m_text.size() : end + 2;
-                m_line += std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_at),
-                                     m_text.begin() + static_cast<std::ptrdiff_t>(stop), '\n');
-                m_at = stop;
-            } else {
-                m_lineStart = false;
-                return;
-            }
-        }
-    }
+    void skip() { skipBlanksAndComments(m_text, m_at, m_line, m_lineStart); }
 
     void skipLiteral(char quote)
     {
@@ -399,8 +348,8 @@ private:
         if (c == 'x') {
             long long value = 0;
             int digits = 0;
-            while (m_at < m_text.size() && hexDigit(m_text[m_at]) >= 0) {
-                value = std::min(value * 16 + hexDigit(m_text[m_at]), 1LL << 40);
+            while (m_at < m_text.size() && hexDigitValue(m_text[m_at]) >= 0) {
+                value = std::min(value * 16 + hexDigitValue(m_text[m_at]), 1LL << 40);
                 ++digits;
                 ++m_at;
             }
@@ -428,12 +377,12 @@ private:
             const char c = m_text[m_at];
             if (c >= '0' && c <= '9') {
                 const std::size_t start = m_at;
-                while (m_at < m_text.size() && isNameChar(m_text[m_at]))
+                while (m_at < m_text.size() && isCNameChar(m_text[m_at]))
                     ++m_at;
                 readNumber(array, m_text.substr(start, m_at - start), negative);
                 negative = false;
-            } else if (isNameChar(c)) {
-                while (m_at < m_text.size() && isNameChar(m_text[m_at]))
+            } else if (isCNameChar(c)) {
+                while (m_at < m_text.size() && isCNameChar(m_text[m_at]))
                     ++m_at;
             } else if (c == '"' || c == '\'') {
                 skipLiteral(c);
@@ -466,7 +415,7 @@ private:
             text.remove_suffix(1);
         long long value = 0;
         for (const char c : text) {
-            const int digit = hexDigit(c);
+            const int digit = hexDigitValue(c);
             if (digit < 0 || digit >= base)
                 return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "byte"));
             value = std::min(value * base + digit, 1LL << 40);
