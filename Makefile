@@ -8,7 +8,7 @@
 #                       (default 60)
 #   make package        release build under /usr, then the .deb in build/package
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools \
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
 	fonts-dejavu-core
 # The font exchange tests check against the real tools: C compilers (GCC,
 # Clang, and AVR's with avr-libc for the header in flash), the X11 bitmap fonts
@@ -70,7 +70,7 @@ fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DPK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j
-	for target in fontfile bdf carray adafruitgfx u8g2 displaymodel; do \
+	for target in fontfile bdf carray adafruitgfx u8g2 picturesheet displaymodel; do \
 		corpus=tests/fuzz/corpus; [ $$target = fontfile ] || corpus=tests/fuzz/corpus-$$target; \
 		mkdir -p build/fuzz/corpus-$$target && \
 		./build/fuzz/tests/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) \

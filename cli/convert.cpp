@@ -9,6 +9,7 @@
 #include "document/formatmessages.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
+#include "font/formats/picturesheet.h"
 #include "font/glyph.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ namespace {
 const QString ShiftOption = QStringLiteral("shift-y");
 const QString NameOption = QStringLiteral("name");
 const QString ListOption = QStringLiteral("list-formats");
+const QString ScaleOption = QStringLiteral("scale");
 
 QString text(std::string_view view)
 {
@@ -112,6 +114,17 @@ ExitStatus convert(const CommandContext &context)
                 CommandLine::tr("--name \"%1\" is no C identifier; the font is named %2\n")
                     .arg(name, identifier));
     }
+    editor::FontWriteOptions writeOptions;
+    writeOptions.name = name;
+    if (context.parser().isSet(ScaleOption)) {
+        const QString text = context.parser().value(ScaleOption);
+        bool isNumber = false;
+        writeOptions.scale = text.toInt(&isNumber);
+        if (!isNumber || writeOptions.scale < 1 || writeOptions.scale > font::SheetMaxScale)
+            return context.usageError(
+                CommandLine::tr("--scale is a number of pixels from 1 to %1, not \"%2\"")
+                    .arg(QString::number(font::SheetMaxScale), text));
+    }
     std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)
         return ExitStatus::UsageError;
@@ -123,16 +136,20 @@ ExitStatus convert(const CommandContext &context)
         : context.loadFont(document, input, false, *options);
     if (!loaded)
         return ExitStatus::Failed;
-    if (output == StandardStream) {
-        const font::FontFormat &written = format ? *format : font::formatForExtension({});
-        return context.writeToOutput(
-                   editor::encodeFont(document.glyphs(), written, QStringLiteral("font"), name))
+    if (!format)
+        format = output == StandardStream
+            ? &font::formatForExtension({})
+            : &font::formatForExtension(QFileInfo(output).suffix().toLower().toStdString());
+    if (context.parser().isSet(ScaleOption) && format->name != font::SheetFormatName)
+        context.console().err(CommandLine::tr("--scale is for a picture sheet; %1 has no pixels "
+                                              "to scale\n")
+                                  .arg(text(format->title)));
+    if (output == StandardStream)
+        return context.writeToOutput(editor::encodeFont(document.glyphs(), *format,
+                                                        QStringLiteral("font"), writeOptions))
             ? ExitStatus::Done
             : ExitStatus::Failed;
-    }
-    if (!format)
-        format = &font::formatForExtension(QFileInfo(output).suffix().toLower().toStdString());
-    const FileOutcome saved = document.save(output, *format, name);
+    const FileOutcome saved = document.save(output, *format, writeOptions);
     if (!saved) {
         context.console().err(saved.message + u'\n');
         return ExitStatus::Failed;
@@ -145,7 +162,7 @@ ExitStatus convert(const CommandContext &context)
 Command convertCommand()
 {
     return {QStringLiteral("convert"),
-            QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--shift-y N] "
+            QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--scale N] [--shift-y N] "
                            "[--layout LAYOUT] [--first CODE] | convert --list-formats"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content; OUT as its name says (%2; else pixelkiln's own), "
@@ -164,6 +181,11 @@ Command convertCommand()
                                                    "identifier is made one, and a note says "
                                                    "so."),
                                    QStringLiteral("NAME")),
+                QCommandLineOption(ScaleOption,
+                                   CommandLine::tr("Draws each dot of a picture sheet as N x N "
+                                                   "pixels, from 1 (the default) to %1.")
+                                       .arg(font::SheetMaxScale),
+                                   QStringLiteral("N")),
                 QCommandLineOption(ListOption,
                                    CommandLine::tr("Lists the formats, one a line, for scripts: "
                                                    "the name, whether it is read and whether "

@@ -230,9 +230,9 @@ FileOutcome FontDocument::save(const QString &path) const
 }
 
 FileOutcome FontDocument::save(const QString &path, const font::FontFormat &format,
-                               const QString &name) const
+                               const FontWriteOptions &options) const
 {
-    return saveOutcome(path, writeFontFile(path, m_glyphs, format, name));
+    return saveOutcome(path, writeFontFile(path, m_glyphs, format, options));
 }
 
 FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &write)

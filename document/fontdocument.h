@@ -70,10 +70,10 @@ public:
 
     // In the format the name's extension asks for, or in the one given; a
     // format that names the font inside (a C array) names it after the
-    // path's base name unless a name is given.
+    // path's base name unless the options name it.
     FileOutcome save(const QString &path) const;
     FileOutcome save(const QString &path, const font::FontFormat &format,
-                     const QString &name = {}) const;
+                     const FontWriteOptions &options = {}) const;
     // A file that cannot be read, is no font file or is cut short changes
     // nothing; the message says which. A good load's message holds its
     // notes, one a line: how a C table was read, where the baseline of a tall

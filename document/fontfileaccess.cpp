@@ -130,23 +130,24 @@ FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs)
 }
 
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
-                            const font::FontFormat &format, const QString &name)
+                            const font::FontFormat &format, const FontWriteOptions &options)
 {
     if (!format.writes()) {
         FontFileWrite write;
         write.reason = FormatMessages::notWritten(format);
         return write;
     }
-    return files::writeFile(path, encodeFont(glyphs, format, path, name));
+    return files::writeFile(path, encodeFont(glyphs, format, path, options));
 }
 
 QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &format,
-                      const QString &path, const QString &name)
+                      const QString &path, const FontWriteOptions &options)
 {
     const QFileInfo info(path);
-    const QString baseName = name.isEmpty() ? info.completeBaseName() : name;
-    const std::string bytes =
-        format.write(glyphs, baseName.toStdString(), info.suffix().toLower().toStdString());
+    const std::string baseName =
+        (options.name.isEmpty() ? info.completeBaseName() : options.name).toStdString();
+    const std::string extension = info.suffix().toLower().toStdString();
+    const std::string bytes = format.write(glyphs, {baseName, extension, options.scale});
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

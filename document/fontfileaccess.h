@@ -25,17 +25,24 @@ using FontFileWrite = files::FileWrite;
 // existing file as it was. Only a regular file (or a link to one, written through) is replaced, or
 // a new one made; anything else at the path is left alone.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs);
+// What the user may ask of a written font beyond its format: the name a C
+// array gets in place of the file's base name, and the pixels a side of a
+// dot in a picture.
+struct FontWriteOptions
+{
+    QString name;
+    int scale = 1;
+};
+
 // The same in the format given, whatever the extension. The writer still
 // takes the base name and the extension: a C header names its array after
-// the file, and a .c or .cpp holds the array for the program. A name given
-// stands for the file's base name.
+// the file, and a .c or .cpp holds the array for the program.
 FontFileWrite writeFontFile(const QString &path, const font::GlyphTable &glyphs,
-                            const font::FontFormat &format, const QString &name = {});
-// The bytes of the font in the format, for a file of that path, the font
-// named after the path's base name unless a name is given. The format must
-// write.
+                            const font::FontFormat &format, const FontWriteOptions &options = {});
+// The bytes of the font in the format, for a file of that path. The format
+// must write.
 QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &format,
-                      const QString &path, const QString &name = {});
+                      const QString &path, const FontWriteOptions &options = {});
 
 struct FontFileRead
 {

@@ -1,5 +1,7 @@
 #include "document/formatmessages.h"
 
+#include "font/formats/picturesheet.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -86,6 +88,19 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
             .arg(value, QString::number(problem.limit));
     case Kind::DotsPastBox:
         return tr("the glyph of code %1 has dots past its box").arg(value);
+    case Kind::SheetSize:
+        return tr("the picture is %1 x %2 pixels, where a picture sheet is 96 x 80 pixels, or "
+                  "a whole multiple of that up to %3 x %4 (192 x 160, 288 x 240, ...)")
+            .arg(value, QString::number(problem.limit),
+                 QString::number(font::SheetDotsAcross * font::SheetMaxScale),
+                 QString::number(font::SheetDotsDown * font::SheetMaxScale));
+    case Kind::PictureTruncated:
+        return tr("the picture ends before its last row");
+    case Kind::PictureDamaged:
+        return tr("the picture's %1 chunk is damaged").arg(QString::fromStdString(problem.word));
+    case Kind::PictureUnsupported:
+        return tr("the picture has a %1 chunk, which is no part of PNG that pixelkiln knows")
+            .arg(QString::fromStdString(problem.word));
     case Kind::BadLine:
         return tr("a %1 line is missing, out of place or incomplete")
             .arg(QString::fromStdString(problem.word));

@@ -1,6 +1,7 @@
 #include "editor/fontexport.h"
 
 #include "document/fontdocument.h"
+#include "font/formats/picturesheet.h"
 #include "platform/busycursor.h"
 #include "platform/dialogservice.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <vector>
 
 namespace editor {
@@ -18,6 +20,9 @@ const QString FolderKey = QStringLiteral("export/folder");
 // The format's name rather than the filter's text, which changes with the
 // language.
 const QString FormatKey = QStringLiteral("export/format");
+// Pixels a side of a dot in a picture sheet; set by hand in the settings
+// file, as the dialog has no room for it.
+const QString ScaleKey = QStringLiteral("export/scale");
 
 std::vector<const font::FontFormat *> writtenFormats()
 {
@@ -85,10 +90,12 @@ void FontExport::exportFont(QWidget *parent) const
     settings.setValue(FormatKey, QString::fromUtf8(format->name.data(), format->name.size()));
     settings.sync();
 
+    FontWriteOptions options;
+    options.scale = std::clamp(settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
     FileOutcome saved;
     {
         platform::BusyCursor busy;
-        saved = m_document.save(choice.path, *format);
+        saved = m_document.save(choice.path, *format, options);
     }
     if (!saved)
         m_dialogs.showMessage(parent, saved.message);

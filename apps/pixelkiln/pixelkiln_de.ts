@@ -329,6 +329,20 @@
         <source>Formats:</source>
         <translation>Formate:</translation>
     </message>
+    <message>
+        <source>--scale is a number of pixels from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--scale ist eine Zahl von Pixeln von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--scale is for a picture sheet; %1 has no pixels to scale
+</source>
+        <translation>--scale gilt für einen Bildbogen; %1 hat keine Pixel, die sich skalieren ließen
+</translation>
+    </message>
+    <message>
+        <source>Draws each dot of a picture sheet as N x N pixels, from 1 (the default) to %1.</source>
+        <translation>Zeichnet jeden Punkt eines Bildbogens als N x N Pixel, von 1 (Vorgabe) bis %1.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -513,6 +527,22 @@
     <message>
         <source>the glyph of code %1 has dots past its box</source>
         <translation>das Zeichen mit Code %1 hat Punkte außerhalb seines Rahmens</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, where a picture sheet is 96 x 80 pixels, or a whole multiple of that up to %3 x %4 (192 x 160, 288 x 240, ...)</source>
+        <translation>das Bild ist %1 x %2 Pixel groß, ein Bildbogen aber 96 x 80 Pixel oder ein ganzes Vielfaches davon bis %3 x %4 (192 x 160, 288 x 240, …)</translation>
+    </message>
+    <message>
+        <source>the picture ends before its last row</source>
+        <translation>das Bild endet vor seiner letzten Zeile</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s %1 chunk is damaged</source>
+        <translation>der %1-Block des Bildes ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the picture has a %1 chunk, which is no part of PNG that pixelkiln knows</source>
+        <translation>das Bild hat einen %1-Block, der zu keinem PNG gehört, das pixelkiln kennt</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
+#include "font/formats/picturesheet.h"
+#include "font/formats/png.h"
 #include "font/formats/u8g2.h"
 
 #include <algorithm>
@@ -40,9 +42,9 @@ std::unique_ptr<FontReader> newAdafruitGfxReader(const ReadOptions &options)
     return std::make_unique<AdafruitGfxReader>(options);
 }
 
-std::string writeAdafruitGfx(const GlyphTable &glyphs, std::string_view baseName, std::string_view)
+std::string writeAdafruitGfx(const GlyphTable &glyphs, const WriteOptions &options)
 {
-    return encodeAdafruitGfx(glyphs, baseName);
+    return encodeAdafruitGfx(glyphs, options.baseName);
 }
 
 std::unique_ptr<FontReader> newU8g2Reader(const ReadOptions &options)
@@ -50,31 +52,43 @@ std::unique_ptr<FontReader> newU8g2Reader(const ReadOptions &options)
     return std::make_unique<U8g2Reader>(options);
 }
 
-std::string writeU8g2(const GlyphTable &glyphs, std::string_view baseName, std::string_view)
+std::string writeU8g2(const GlyphTable &glyphs, const WriteOptions &options)
 {
-    return encodeU8g2(glyphs, baseName);
+    return encodeU8g2(glyphs, options.baseName);
 }
 
-std::string writePixelkiln(const GlyphTable &glyphs, std::string_view, std::string_view)
+std::unique_ptr<FontReader> newPictureSheetReader(const ReadOptions &)
+{
+    return std::make_unique<PictureSheetReader>();
+}
+
+std::string writePictureSheet(const GlyphTable &glyphs, const WriteOptions &options)
+{
+    return encodePictureSheet(glyphs, options.scale);
+}
+
+std::string writePixelkiln(const GlyphTable &glyphs, const WriteOptions &)
 {
     return encodeFontFile(glyphs);
 }
 
-std::string writeBdf(const GlyphTable &glyphs, std::string_view baseName, std::string_view)
+std::string writeBdf(const GlyphTable &glyphs, const WriteOptions &options)
 {
-    return encodeBdf(glyphs, baseName);
+    return encodeBdf(glyphs, options.baseName);
 }
 
 // A .c or .cpp is a source file of the program, where a .h or .hpp, or a
 // name of any other extension, is included.
-std::string writeC(const GlyphTable &glyphs, std::string_view baseName, std::string_view extension)
+std::string writeC(const GlyphTable &glyphs, const WriteOptions &options)
 {
-    const bool source = sameIgnoringCase(extension, "c") || sameIgnoringCase(extension, "cpp");
-    return encodeCHeader(glyphs, baseName, source ? CSource::Yes : CSource::No);
+    const bool source =
+        sameIgnoringCase(options.extension, "c") || sameIgnoringCase(options.extension, "cpp");
+    return encodeCHeader(glyphs, options.baseName, source ? CSource::Yes : CSource::No);
 }
 
 constexpr std::string_view bdfExtensions[] = {"bdf"};
 constexpr std::string_view cExtensions[] = {"h", "hpp", "c", "cpp"};
+constexpr std::string_view sheetExtensions[] = {"png"};
 
 constexpr std::array formats {
     FontFormat {
@@ -92,6 +106,14 @@ constexpr std::array formats {
         .magic = "STARTFONT",
         .newReader = newBdfReader,
         .write = writeBdf,
+    },
+    FontFormat {
+        .name = SheetFormatName,
+        .title = "PNG picture sheet",
+        .extensions = sheetExtensions,
+        .magic = png::Signature,
+        .newReader = newPictureSheetReader,
+        .write = writePictureSheet,
     },
     // No extension of its own: a .h is the display's column bytes unless
     // --to asks for this. Told before C source, which would take it.

@@ -2,6 +2,7 @@
 
 #include "font/formats/fontreader.h"
 #include "font/formats/readoptions.h"
+#include "font/formats/writeoptions.h"
 #include "font/glyphtable.h"
 
 #include <cstddef>
@@ -29,10 +30,8 @@ struct FontFormat
     // in place of the magic.
     bool (*claims)(std::string_view start) = nullptr;
     std::unique_ptr<FontReader> (*newReader)(const ReadOptions &options) = nullptr;
-    // The file for the glyphs, from the base name of the file it goes to
-    // ("lcd-font" of "lcd-font.bdf") and its extension, lower case.
-    std::string (*write)(const GlyphTable &glyphs, std::string_view baseName,
-                         std::string_view extension) = nullptr;
+    // The file for the glyphs.
+    std::string (*write)(const GlyphTable &glyphs, const WriteOptions &options) = nullptr;
 
     constexpr bool reads() const { return newReader != nullptr; }
     constexpr bool writes() const { return write != nullptr; }

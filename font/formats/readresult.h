@@ -46,6 +46,11 @@ struct ImportProblem
         // array's bytes), or its fields past its jump (word = the field)
         GlyphPastEnd,
         DotsPastBox, // u8g2: value = the code of a glyph whose dots run past its box
+        // A picture sheet of the wrong size: value = its width, limit = its height
+        SheetSize,
+        PictureTruncated, // PNG: the file ends before the image does
+        PictureDamaged, // PNG: word = the chunk whose content or check sum is wrong
+        PictureUnsupported, // PNG: word = a critical chunk of no PNG known
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant

@@ -140,6 +140,7 @@ private slots:
 
     void convertRoundTrips_data();
     void convertRoundTrips();
+    void convertScalesPictureSheets();
     void convertWarnsOfClippedGlyphs();
     void convertNotesWhatTheImportChose_data();
     void convertShiftsTheFont_data();
@@ -369,11 +370,11 @@ void CommandLineTest::failuresSendNothing_data()
                                                   "$LINE",      "--pages",       "0",
                                                   "--no-prompt"}
                                   << 1 << "Could not load $DIR/none.fnt";
-    QTest::newRow("bad font") << QStringList {"send", "$DIR/bad.fnt", "--port", "$LINE", "--pages",
-                                              "0",    "--no-prompt"}
-                              << 1
-                              << "$DIR/bad.fnt is not a font file that pixelkiln reads "
-                                 "(pixelkiln, BDF, Adafruit GFX, u8g2, C source)";
+    QTest::newRow("bad font")
+        << QStringList {"send", "$DIR/bad.fnt", "--port", "$LINE", "--pages", "0", "--no-prompt"}
+        << 1
+        << "$DIR/bad.fnt is not a font file that pixelkiln reads "
+           "(pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, C source)";
     QTest::newRow("port cannot be opened")
         << QStringList {"send", "$FONT", "--port", "$DIR/ttyGone", "--pages", "0", "--no-prompt"}
         << 1 << "Could not open $DIR/ttyGone";
@@ -426,14 +427,24 @@ void CommandLineTest::failuresSendNothing_data()
         << "--scale is 1 to 32";
     QTest::newRow("convert one file") << QStringList {"convert", "$FONT"} << 2 << usage;
     QTest::newRow("convert to a format pixelkiln lacks")
-        << QStringList {"convert", "$FONT", "$DIR/out.png", "--to", "png"} << 2
-        << "--to is pixelkiln, bdf, adafruit-gfx, u8g2 or c, not \"png\"";
+        << QStringList {"convert", "$FONT", "$DIR/out.png", "--to", "gif"} << 2
+        << "--to is pixelkiln, bdf, png, adafruit-gfx, u8g2 or c, not \"gif\"";
     QTest::newRow("convert shifted by 8 rows")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "8"} << 2
         << "--shift-y is a number of rows from -7 to 7, not \"8\"";
     QTest::newRow("convert shifted by no number")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "up"} << 2
         << "--shift-y is a number of rows from -7 to 7, not \"up\"";
+    QTest::newRow("convert to a sheet of scale 33")
+        << QStringList {"convert", "$FONT", "$DIR/out.png", "--scale", "33"} << 2
+        << "--scale is a number of pixels from 1 to 32, not \"33\"";
+    QTest::newRow("convert to a sheet of scale 0")
+        << QStringList {"convert", "$FONT", "$DIR/out.png", "--scale", "0"} << 2
+        << "--scale is a number of pixels from 1 to 32, not \"0\"";
+    QTest::newRow("convert a picture of no sheet")
+        << QStringList {"convert", "$DIR/screen.png", "$DIR/out.fnt"} << 1
+        << "$DIR/screen.png: the picture is 120 x 32 pixels, where a picture sheet is 96 x 80 "
+           "pixels, or a whole multiple of that up to 3072 x 2560";
     QTest::newRow("convert with a layout pixelkiln lacks")
         << QStringList {"convert", "$FONT", "$DIR/out.fnt", "--layout", "rows"} << 2
         << "--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not \"rows\"";
@@ -452,6 +463,9 @@ void CommandLineTest::failuresSendNothing()
     QFETCH(QString, message);
     QFETCH(int, status);
     QVERIFY(writeFile(m_folder.filePath(QStringLiteral("bad.fnt")), "not a font\r\n"));
+    QImage screen(120, 32, QImage::Format_Mono);
+    screen.fill(1);
+    QVERIFY(screen.save(m_folder.filePath(QStringLiteral("screen.png"))));
     QCOMPARE(run(arguments), status);
     QVERIFY(m_line->take().isEmpty());
     message.replace(QStringLiteral("$DIR"), m_folder.path());
@@ -495,6 +509,23 @@ void CommandLineTest::convertRoundTrips_data()
     QTest::newRow("own format named .bdf")
         << "between.bdf" << QStringList {"--to", "PIXELKILN"} << QByteArray("PIXELKILN FONT");
     QTest::newRow("C named .fnt") << "between.fnt" << QStringList {"--to", "c"} << QByteArray("/*");
+    QTest::newRow("picture sheet") << "between.png" << QStringList() << QByteArray("\x89PNG");
+    QTest::newRow("picture sheet at scale 4")
+        << "between.png" << QStringList {"--scale", "4"} << QByteArray("\x89PNG");
+}
+
+// A sheet is 96 x 80 pixels a dot; --scale says nothing to a format of no
+// pixels, and a note says so.
+void CommandLineTest::convertScalesPictureSheets()
+{
+    QCOMPARE(run({"convert", "$FONT", "$DIR/sheet.png", "--scale", "3"}), 0);
+    const QImage sheet(m_folder.filePath(QStringLiteral("sheet.png")));
+    QCOMPARE(sheet.size(), QSize(288, 240));
+    QCOMPARE(run({"convert", "$FONT", "$DIR/scaled.bdf", "--scale", "3"}), 0);
+    QCOMPARE(m_console.errors,
+             QStringLiteral("--scale is for a picture sheet; BDF has no pixels "
+                            "to scale\n"));
+    QVERIFY(readFile(m_folder.filePath(QStringLiteral("scaled.bdf"))).startsWith("STARTFONT"));
 }
 
 void CommandLineTest::convertRoundTrips()
@@ -792,8 +823,9 @@ void CommandLineTest::aDashIsStandardInputOrOutput_data()
         << QByteArray("\x89PNG\r\n\x1a\n") << QString();
     QTest::newRow("standard input holds no font")
         << QStringList {"convert", "-", "$DIR/out.fnt"} << false << false << 1 << QByteArray()
-        << "standard input is not a font file that pixelkiln reads (pixelkiln, BDF, Adafruit GFX, "
-           "u8g2, C source)";
+        << "standard input is not a font file that pixelkiln reads (pixelkiln, BDF, PNG picture "
+           "sheet, "
+           "Adafruit GFX, u8g2, C source)";
     QTest::newRow("standard output full")
         << QStringList {"convert", "$FONT", "-"} << false << true << 1 << QByteArray()
         << "Could not write to standard output: No space left on device";

@@ -129,8 +129,10 @@ private slots:
         for (int i = 0; i < 501; ++i)
             wrongCount += "1, ";
         wrongCount += "};\n";
-        QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0x", 20)
+        QTest::newRow("a GIF") << QByteArray("GIF89a\x60\0\x50\0\0\0\0", 13)
                                << Result::NotRecognised;
+        QTest::newRow("a PNG cut short in its header")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0x", 20) << Result::ImportRefused;
         QTest::newRow("empty") << QByteArray() << Result::NotRecognised;
         QTest::newRow("C without an array")
             << QByteArray("int main(void) { return 0; }\n") << Result::NotRecognised;
@@ -221,15 +223,16 @@ private slots:
     // The command line's words for the formats, from the table.
     void formatTexts()
     {
-        QCOMPARE(FormatMessages::notRecognised(QStringLiteral("lcd.png")),
-                 QStringLiteral("lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, "
-                                "Adafruit GFX, u8g2, C source)"));
+        QCOMPARE(
+            FormatMessages::notRecognised(QStringLiteral("lcd.png")),
+            QStringLiteral("lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, PNG "
+                           "picture sheet, Adafruit GFX, u8g2, C source)"));
         QCOMPARE(FormatMessages::writtenFormatNames(),
-                 QStringLiteral("pixelkiln, bdf, adafruit-gfx, u8g2 or c"));
+                 QStringLiteral("pixelkiln, bdf, png, adafruit-gfx, u8g2 or c"));
         QCOMPARE(FormatMessages::readFormatTitles(),
-                 QStringLiteral("pixelkiln, BDF, Adafruit GFX, u8g2, C source"));
+                 QStringLiteral("pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, C source"));
         QCOMPARE(FormatMessages::writtenExtensions(),
-                 QStringLiteral(".bdf BDF; .h, .hpp, .c, .cpp C source"));
+                 QStringLiteral(".bdf BDF; .png PNG picture sheet; .h, .hpp, .c, .cpp C source"));
     }
 
 private:

@@ -551,21 +551,28 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("scale"); // set in the settings file; 0: not set
         QTest::newRow("bdf as .h") << "bdf"
                                    << "lcd.h"
-                                   << "BDF (*.bdf)";
+                                   << "BDF (*.bdf)" << 0;
         QTest::newRow("c as .bdf") << "c"
                                    << "lcd.bdf"
-                                   << "C source (*.h *.hpp *.c *.cpp)";
+                                   << "C source (*.h *.hpp *.c *.cpp)" << 0;
         QTest::newRow("c as .c") << "c"
                                  << "lcd.c"
-                                 << "C source (*.h *.hpp *.c *.cpp)";
+                                 << "C source (*.h *.hpp *.c *.cpp)" << 0;
         QTest::newRow("adafruit-gfx as .h") << "adafruit-gfx"
                                             << "lcd.h"
-                                            << "Adafruit GFX (*)";
+                                            << "Adafruit GFX (*)" << 0;
         QTest::newRow("pixelkiln as .bdf") << "pixelkiln"
                                            << "lcd.bdf"
-                                           << "pixelkiln (*)";
+                                           << "pixelkiln (*)" << 0;
+        QTest::newRow("png, 1 pixel a dot") << "png"
+                                            << "sheet.png"
+                                            << "PNG picture sheet (*.png)" << 0;
+        QTest::newRow("png at the settings' scale") << "png"
+                                                    << "sheet.png"
+                                                    << "PNG picture sheet (*.png)" << 5;
     }
 
     // Ctrl+Shift+E asks for the file; the filter chosen says the format,
@@ -575,6 +582,10 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, name);
         QFETCH(QString, filter);
+        QFETCH(int, scale);
+        if (scale != 0)
+            QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("export/scale"), scale);
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre(3));
         QTemporaryDir scratch;
         const QString path = scratch.filePath(name);
@@ -588,7 +599,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const font::FontFormat *written = font::formatNamed(format.toStdString());
         QVERIFY(written);
-        QCOMPARE(file.readAll(), editor::encodeFont(document().glyphs(), *written, path));
+        QCOMPARE(file.readAll(),
+                 editor::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1)}));
     }
 
     // The next export starts in the folder and under the filter of the last.

@@ -3,6 +3,7 @@
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
+#include "font/formats/picturesheet.h"
 #include "font/formats/u8g2.h"
 
 #include "tests/support/randomfont.h"
@@ -98,7 +99,9 @@ private slots:
                                            << "u8g2";
         QTest::newRow("a title is no name") << "C source" << QString();
         QTest::newRow("an extension is no name") << "h" << QString();
-        QTest::newRow("unknown") << "png" << QString();
+        QTest::newRow("png") << "png"
+                             << "png";
+        QTest::newRow("unknown") << "gif" << QString();
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("with a blank") << "bdf " << QString();
     }
@@ -131,6 +134,10 @@ private slots:
         QTest::newRow("fnt, pixelkiln's own for any other") << "fnt"
                                                             << "pixelkiln";
         QTest::newRow("none") << QString() << "pixelkiln";
+        QTest::newRow("png") << "png"
+                             << "png";
+        QTest::newRow("PNG") << "PNG"
+                             << "png";
         QTest::newRow("cc is not C") << "cc"
                                      << "pixelkiln";
         QTest::newRow("a format's name is no extension") << "pixelkiln"
@@ -157,7 +164,8 @@ private slots:
         QTest::newRow("STARTFONT alone") << QByteArray("STARTFONT") << "bdf";
         QTest::newRow("STARTFONT after a blank") << QByteArray(" STARTFONT 2.1\n") << "c";
         QTest::newRow("C source") << QByteArray("/* lcd */\n#include <stdint.h>\n") << "c";
-        QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "c";
+        QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "png";
+        QTest::newRow("a PNG's signature cut short") << QByteArray("\x89PNG\r\n") << "c";
         QTest::newRow("empty") << QByteArray() << "c";
     }
 
@@ -238,6 +246,8 @@ private slots:
             << "h" << bytes(font::encodeAdafruitGfx(glyphs, "lcd-font"));
         QTest::newRow("u8g2, .c") << "u8g2"
                                   << "c" << bytes(font::encodeU8g2(glyphs, "lcd-font"));
+        QTest::newRow("png, .png") << "png"
+                                   << "png" << bytes(font::encodePictureSheet(glyphs));
         QTest::newRow("bdf, another extension")
             << "bdf"
             << "fnt" << bytes(font::encodeBdf(glyphs, "lcd-font"));
@@ -249,7 +259,7 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(QByteArray, bytes);
         const std::string written =
-            theFormat(format).write(randomFont(21), "lcd-font", extension.toStdString());
+            theFormat(format).write(randomFont(21), {"lcd-font", extension.toStdString()});
         QCOMPARE(QByteArray::fromStdString(written), bytes);
     }
 
@@ -277,7 +287,7 @@ private slots:
         QFETCH(QString, extension);
         const FontFormat &written = theFormat(format);
         const GlyphTable glyphs = randomFont(22);
-        const std::string file = written.write(glyphs, "round trip", extension.toStdString());
+        const std::string file = written.write(glyphs, {"round trip", extension.toStdString()});
         QCOMPARE(&font::formatOfContent(std::string_view(file).substr(0, font::SniffLength)),
                  &written);
         for (const std::size_t pieceSize : {file.size(), std::size_t(7), std::size_t(1)}) {
