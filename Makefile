@@ -18,7 +18,7 @@ TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr \
 	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
 # The installed tree's checks use the Debian tools that judge desktop entries,
 # metainfo, man pages and MIME packages (the last five).
-BENCH_PACKAGES := xvfb xauth xfonts-unifont pcf2bdf xfonts-utils
+BENCH_PACKAGES := xvfb xauth xfonts-unifont xfonts-base pcf2bdf xfonts-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # CPack's DEB generator: dpkg-shlibdeps for Depends, file to find the binaries.
 PACKAGE_PACKAGES := dpkg-dev file binutils

@@ -427,8 +427,6 @@ bool claimsAdafruitGfx(std::string_view start)
 
 bool AdafruitGfxReader::feed(std::string_view bytes)
 {
-    if (m_cSource.needsMore())
-        m_cSource.feed(bytes);
     if (!m_tooLarge && m_text.size() + bytes.size() > AdafruitGfxMaxFile) {
         m_tooLarge = true;
         m_text.clear();
@@ -448,8 +446,13 @@ ReadResult AdafruitGfxReader::finish()
     Parser parser(m_text);
     if (auto problem = parser.run(); problem)
         return refused(*problem);
-    if (!parser.haveFont)
-        return m_cSource.finish();
+    if (!parser.haveFont) {
+        // Words of Adafruit GFX in a file of no GFXfont: a table of some
+        // other font, read as C.
+        CArrayReader cSource(m_options);
+        cSource.feed(m_text);
+        return cSource.finish();
+    }
     const auto bitmap = std::ranges::find(parser.byteLists, parser.bitmapName, &ByteList::name);
     const auto table = std::ranges::find(parser.glyphLists, parser.glyphName, &GlyphList::name);
     if (bitmap == parser.byteLists.end() || table == parser.glyphLists.end() ||

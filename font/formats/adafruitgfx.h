@@ -41,18 +41,18 @@ bool claimsAdafruitGfx(std::string_view start);
 // are checked and passed over.
 //
 // The file is kept whole, up to AdafruitGfxMaxFile, and read at its end. A
-// file without a GFXfont initializer is read as C source (CArrayReader) with
-// the options, which it is fed alongside: what its start told was no more
-// than a guess.
+// file without a GFXfont initializer is then read as C source
+// (CArrayReader) with the options: what its start told was no more than a
+// guess.
 class AdafruitGfxReader : public FontReader
 {
 public:
     explicit AdafruitGfxReader(ReadOptions options = {})
-        : m_shiftRows(options.shiftRows), m_cSource(options)
+        : m_shiftRows(options.shiftRows), m_options(options)
     { }
 
     bool feed(std::string_view bytes) override;
-    bool needsMore() const override { return !m_tooLarge || m_cSource.needsMore(); }
+    bool needsMore() const override { return !m_tooLarge; }
     // Read, or Refused: what the C reader came to without a GFXfont
     // initializer, NoArray (NotRecognised) without the arrays it names,
     // BadLine naming the field that is
@@ -68,7 +68,7 @@ private:
     int m_shiftRows = 0;
     std::string m_text;
     bool m_tooLarge = false;
-    CArrayReader m_cSource;
+    ReadOptions m_options;
 };
 
 // An Adafruit GFX font header, as those of the library's Fonts folder: the

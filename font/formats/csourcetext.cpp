@@ -4,22 +4,6 @@
 
 namespace font {
 
-bool isCNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 void skipBlanksAndComments(std::string_view text, std::size_t &at, long long &line, bool &lineStart)
 {
     while (at < text.size()) {

@@ -8,10 +8,23 @@ namespace font {
 // Helpers of the readers that take a C source file whole (Adafruit GFX and
 // u8g2 fonts); the C array reader streams and has its own.
 
-// A letter, a digit or an underscore.
-bool isCNameChar(char c);
+// A letter, a digit or an underscore. Inline: asked of every character.
+constexpr bool isCNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // 0 to 15 for a hexadecimal digit; -1 for anything else.
-int hexDigitValue(char c);
+constexpr int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 // Passes over blanks, line ends, comments and preprocessor lines with their
 // continuations, from at on, counting the lines; stops at anything else, which
