@@ -1,5 +1,7 @@
 #include "font/formats/carrayreader.h"
 
+#include "font/formats/csourcetext.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
@@ -31,15 +33,11 @@ bool isIdentifierChar(unsigned char c)
     return isLetter(c) || isDigit(c) || c == '_' || c == '$' || c >= 0x80;
 }
 
+// A digit of no base is past every base.
 int digitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99; // a digit of no base
+    const int value = hexDigitValue(c);
+    return value < 0 ? 99 : value;
 }
 
 bool isCommonCount(long long glyphs)

@@ -5,8 +5,9 @@
 
 namespace font {
 
-// Helpers of the readers that take a C source file whole (Adafruit GFX and
-// u8g2 fonts); the C array reader streams and has its own.
+// Helpers of the readers of C source: the Adafruit GFX and u8g2 readers
+// take the file whole and pass over its blanks and comments here; the C
+// array reader streams, with its own scanner, and shares the digits.
 
 // A letter, a digit or an underscore. Inline: asked of every character.
 constexpr bool isCNameChar(char c)
