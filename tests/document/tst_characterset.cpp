@@ -1,0 +1,287 @@
+#include "document/charactersets.h"
+#include "document/charset/characterset.h"
+#include "document/charset/displaytext.h"
+#include "document/charset/ownset.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using charset::CharacterSet;
+using editor::CharacterSets;
+
+namespace {
+
+CharacterSet setNamed(const QString &name)
+{
+    return *CharacterSets::named(name).set;
+}
+
+QByteArray codesOf(const charset::DisplayText &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.codes.data()),
+                      static_cast<qsizetype>(text.codes.size()));
+}
+
+} // namespace
+
+class CharacterSetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codesStandForCharacters_data();
+    void codesStandForCharacters();
+    void everyCharacterHasOneCode_data();
+    void everyCharacterHasOneCode();
+    void ownSetsAreRead_data();
+    void ownSetsAreRead();
+    void malformedOwnSetsNameTheirLine_data();
+    void malformedOwnSetsNameTheirLine();
+    void anOwnSetIsWrittenAsItIsRead();
+    void textIsLaidOutOnTheCells_data();
+    void textIsLaidOutOnTheCells();
+    void textIsRefusedByName_data();
+    void textIsRefusedByName();
+    void theSettingsFileKeepsTheSet();
+};
+
+void CharacterSetTest::codesStandForCharacters_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<uint>("character"); // 0: none
+
+    QTest::newRow("latin1 blank") << "latin1" << 32 << 0x20u;
+    QTest::newRow("latin1 tilde") << "latin1" << 126 << 0x7eu;
+    QTest::newRow("latin1 127 is no character") << "latin1" << 127 << 0u;
+    QTest::newRow("latin1 128 is none") << "latin1" << 128 << 0u;
+    QTest::newRow("latin1 159 is none") << "latin1" << 159 << 0u;
+    QTest::newRow("latin1 inverted exclamation") << "latin1" << 161 << 0xa1u;
+    QTest::newRow("latin1 degree") << "latin1" << 176 << 0xb0u;
+    QTest::newRow("latin1 inverted question") << "latin1" << 191 << 0xbfu;
+    QTest::newRow("latin1 past 191") << "latin1" << 192 << 0u;
+    QTest::newRow("latin1 before 32") << "latin1" << 31 << 0u;
+    QTest::newRow("cp437 C cedilla") << "cp437" << 128 << 0xc7u;
+    QTest::newRow("cp437 u umlaut") << "cp437" << 129 << 0xfcu;
+    QTest::newRow("cp437 a umlaut") << "cp437" << 132 << 0xe4u;
+    QTest::newRow("cp437 peseta") << "cp437" << 158 << 0x20a7u;
+    QTest::newRow("cp437 box corner") << "cp437" << 191 << 0x2510u;
+    QTest::newRow("cp437 ASCII stays") << "CP437" << 65 << 0x41u;
+    QTest::newRow("cp1252 euro") << "cp1252" << 128 << 0x20acu;
+    QTest::newRow("cp1252 129 is none") << "cp1252" << 129 << 0u;
+    QTest::newRow("cp1252 low double quote") << "cp1252" << 132 << 0x201eu;
+    QTest::newRow("cp1252 Y umlaut") << "cp1252" << 159 << 0x178u;
+    QTest::newRow("cp1252 degree as latin1") << "cp1252" << 176 << 0xb0u;
+}
+
+void CharacterSetTest::codesStandForCharacters()
+{
+    QFETCH(QString, set);
+    QFETCH(int, code);
+    QFETCH(uint, character);
+    const std::optional<char32_t> found = setNamed(set).character(code);
+    QCOMPARE(found.value_or(0), char32_t(character));
+}
+
+void CharacterSetTest::everyCharacterHasOneCode_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::newRow("latin1") << "latin1";
+    QTest::newRow("cp437") << "cp437";
+    QTest::newRow("cp1252") << "cp1252";
+}
+
+void CharacterSetTest::everyCharacterHasOneCode()
+{
+    QFETCH(QString, set);
+    const CharacterSet characters = setNamed(set);
+    for (int code = charset::FirstCode; code <= charset::LastCode; ++code) {
+        if (const auto character = characters.character(code))
+            QCOMPARE(characters.code(*character), code);
+    }
+    QVERIFY(!characters.code(0).has_value());
+    QVERIFY(!characters.code(U'\x7f').has_value());
+    QVERIFY(!characters.code(U'\t').has_value());
+}
+
+void CharacterSetTest::ownSetsAreRead_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<uint>("character");
+
+    const QByteArray umlauts = "ä\nö\nü\n";
+    QTest::newRow("first line is 128") << umlauts << 128 << 0xe4u;
+    QTest::newRow("third line is 130") << umlauts << 130 << 0xfcu;
+    QTest::newRow("codes not set keep latin1") << umlauts << 176 << 0xb0u;
+    QTest::newRow("codes not set below 160 stand for none") << umlauts << 131 << 0u;
+    QTest::newRow("a hex code sets one") << QByteArray("0x84 ä\nö\n") << 132 << 0xe4u;
+    QTest::newRow("the line after it sets the next") << QByteArray("0x84 ä\nö\n") << 133 << 0xf6u;
+    QTest::newRow("a decimal code") << QByteArray("190 €") << 190 << 0x20acu;
+    QTest::newRow("an empty line leaves its code") << QByteArray("ä\n\nü") << 129 << 0u;
+    QTest::newRow("the line after the empty one") << QByteArray("ä\n\nü") << 130 << 0xfcu;
+    QTest::newRow("CR LF lines") << QByteArray("ä\r\nö\r\n") << 129 << 0xf6u;
+    QTest::newRow("a byte order mark") << QByteArray("\xef\xbb\xbfß") << 128 << 0xdfu;
+    QTest::newRow("a latin1 character moved leaves its code") << QByteArray("°") << 176 << 0u;
+    QTest::newRow("the moved latin1 character") << QByteArray("°") << 128 << 0xb0u;
+    QTest::newRow("64 codes") << QByteArray("0xBF ┐") << 191 << 0x2510u;
+}
+
+void CharacterSetTest::ownSetsAreRead()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, code);
+    QFETCH(uint, character);
+    const CharacterSets::Chosen chosen = CharacterSets::ownSet(text, QStringLiteral("set.txt"));
+    QVERIFY2(chosen.set, qPrintable(chosen.message));
+    QCOMPARE(chosen.set->kind(), CharacterSet::Kind::Own);
+    QCOMPARE(chosen.set->character(code).value_or(0), char32_t(character));
+    if (character != 0)
+        QCOMPARE(chosen.set->code(character), code);
+}
+
+void CharacterSetTest::malformedOwnSetsNameTheirLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("two characters")
+        << QByteArray("ä\nöü\n")
+        << "set.txt, line 2: it has more than one character; a line sets one code, as \"0x84 "
+           "ä\" or \"ä\"";
+    QTest::newRow("a code past 191")
+        << QByteArray("ä\n\n0xC0 ö") << "set.txt, line 3: code 192 is not one of 128 to 191";
+    QTest::newRow("a code below 128")
+        << QByteArray("0x41 ö") << "set.txt, line 1: code 65 is not one of 128 to 191";
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("ä\n\xe4\n") << "set.txt, line 2: it is not UTF-8 text";
+    QTest::newRow("a cut-short sequence")
+        << QByteArray("\xc3") << "set.txt, line 1: it is not UTF-8 text";
+    QTest::newRow("an overlong sequence")
+        << QByteArray("\xc1\x81") << "set.txt, line 1: it is not UTF-8 text";
+    QTest::newRow("a control character")
+        << QByteArray("\t") << "set.txt, line 1: U+0009 is a control character";
+    QTest::newRow("a 65th code") << QByteArray("0xBF a\nb")
+                                 << "set.txt, line 2: 'b' would stand for code 192, past the "
+                                    "last code 191";
+    QTest::newRow("a character twice")
+        << QByteArray("ä\nö\nä") << "set.txt, line 3: 'ä' stands for code 128 already";
+}
+
+void CharacterSetTest::malformedOwnSetsNameTheirLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    const CharacterSets::Chosen chosen = CharacterSets::ownSet(text, QStringLiteral("set.txt"));
+    QVERIFY(!chosen.set);
+    QCOMPARE(chosen.message, message);
+}
+
+void CharacterSetTest::anOwnSetIsWrittenAsItIsRead()
+{
+    const QByteArray text = "0x84 ä\nö\n\nß\n0xB0 °\n";
+    const CharacterSet set = *CharacterSets::ownSet(text, {}).set;
+    const std::string written = charset::writeOwnSet(set);
+    QCOMPARE(QByteArray::fromStdString(written), QByteArray("0x84 ä\n0x85 ö\n0x87 ß\n0xB0 °\n"));
+    QCOMPARE(*charset::readOwnSet(written).set, set);
+}
+
+void CharacterSetTest::textIsLaidOutOnTheCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<int>("cells");
+
+    QTest::newRow("plain") << "AB" << false << QByteArray("AB") << 3;
+    QTest::newRow("none") << "" << false << QByteArray() << 1;
+    QTest::newRow("a line break fills the line")
+        << "A\nB" << false << QByteArray("A") + QByteArray(18, ' ') + "B" << 21;
+    QTest::newRow("CR LF is one line break")
+        << "A\r\nB" << false << QByteArray("A") + QByteArray(18, ' ') + "B" << 21;
+    QTest::newRow("after a full line a line break adds nothing")
+        << QString(19, u'x') + "\nB" << false << QByteArray(19, 'x') + "B" << 21;
+    QTest::newRow("two line breaks leave a line empty")
+        << "A\n\nB" << false << QByteArray("A") + QByteArray(38, ' ') + "B" << 41;
+    QTest::newRow("a final line break") << "A\n"
+                                        << false << QByteArray("A") + QByteArray(18, ' ') << 20;
+    QTest::newRow("80 cells") << QString(79, u'x') << false << QByteArray(79, 'x') << 80;
+    QTest::newRow("81 cells wrapped") << QString(80, u'x') << true << QByteArray(80, 'x') << 81;
+    QTest::newRow("latin1 past 127") << QStringLiteral("\u00b0C") << false
+                                     << QByteArray("\xb0"
+                                                   "C")
+                                     << 3;
+}
+
+void CharacterSetTest::textIsLaidOutOnTheCells()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(QByteArray, codes);
+    QFETCH(int, cells);
+    const charset::DisplayText shown =
+        charset::displayText(text.toStdU32String(), CharacterSet::latin1(), wrap);
+    QVERIFY(shown);
+    QCOMPARE(codesOf(shown), codes);
+    QCOMPARE(shown.cells, cells);
+}
+
+void CharacterSetTest::textIsRefusedByName_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("euro in latin1") << "latin1" << QStringLiteral("Preis \u20ac")
+                                    << "'\u20ac' at position 7 has no code in Latin-1";
+    QTest::newRow("a tab") << "latin1"
+                           << "a\tb"
+                           << "U+0009 at position 2 has no code in Latin-1";
+    QTest::newRow("degree in cp437") << "cp437" << QStringLiteral("25 \u00b0C")
+                                     << "'\u00b0' at position 4 has no code in code page 437";
+    QTest::newRow("the first refused is named")
+        << "cp1252" << QStringLiteral("\u20ac \u2603 \u2602")
+        << "'\u2603' at position 3 has no code in Windows-1252";
+    QTest::newRow("81 cells")
+        << "latin1" << QString(80, u'x')
+        << "the text takes 81 cells with the blank before it, more than the display's 80";
+    QTest::newRow("a line break past the end")
+        << "latin1" << QString(60, u'x') + "\nA"
+        << "the text takes 81 cells with the blank before it, more than the display's 80";
+}
+
+void CharacterSetTest::textIsRefusedByName()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const CharacterSet characters = setNamed(set);
+    const charset::DisplayText shown =
+        charset::displayText(text.toStdU32String(), characters, false);
+    QVERIFY(!shown);
+    QCOMPARE(CharacterSets::refusal(*shown.refusal, characters), message);
+}
+
+void CharacterSetTest::theSettingsFileKeepsTheSet()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pixelkiln.ini"));
+    QCOMPARE(*CharacterSets::fromSettings(file).set, CharacterSet::latin1());
+
+    const CharacterSet own = *CharacterSets::ownSet("0x84 ä\n", {}).set;
+    CharacterSets::remember(file, own);
+    QCOMPARE(*CharacterSets::fromSettings(file).set, own);
+    CharacterSets::remember(file, CharacterSet::cp437());
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("text/charset").toString(), "cp437");
+    QCOMPARE(*CharacterSets::fromSettings(file).set, CharacterSet::cp437());
+
+    QSettings(file, QSettings::IniFormat).setValue("text/charset", folder.filePath("none.txt"));
+    const CharacterSets::Chosen missing = CharacterSets::fromSettings(file);
+    QVERIFY(!missing.set);
+    QVERIFY2(missing.message.startsWith("Could not read " + folder.filePath("none.txt")),
+             qPrintable(missing.message));
+}
+
+QTEST_MAIN(CharacterSetTest)
+#include "tst_characterset.moc"
