@@ -210,6 +210,12 @@ Outcome LcdOperations::DlTo(const font::GlyphTable &glyphs, const PortChoice &po
     return send(line, fullDownload(glyphs, *pagePair), prompt);
 }
 
+Outcome LcdOperations::showText(int pagePair, const Bytes &text, const PortChoice &port,
+                                OperationPrompt &prompt)
+{
+    return send(lookUp(port), textOnScreen(pagePair, text), prompt);
+}
+
 Outcome LcdOperations::backlight(bool on, const PortChoice &port, OperationPrompt &prompt)
 {
     return send(lookUp(port),

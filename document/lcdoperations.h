@@ -61,6 +61,10 @@ public:
     // The page pair is checked first, then the port.
     Outcome DlTo(const font::GlyphTable &glyphs, const PortChoice &port,
                  std::optional<int> pagePair, OperationPrompt &prompt);
+    // The screen cleared and the text, in codes, shown in the font of the
+    // page pair (0 to 8), in one connection.
+    Outcome showText(int pagePair, const Bytes &text, const PortChoice &port,
+                     OperationPrompt &prompt);
     Outcome backlight(bool on, const PortChoice &port, OperationPrompt &prompt);
 
 private:

@@ -86,9 +86,16 @@ DownloadSequence fullDownload(const font::GlyphTable &glyphs, int pagePair, cons
     for (DownloadStep &step : glyphPageUpload(glyphs, 2))
         sequence.push_back(std::move(step));
     sequence.push_back({Kind::PageStore, pageStoreCommand(lcdPage + 1)});
-    sequence.push_back({Kind::ClearAndFontSelect, clearAndFontSelectCommand(fontNumber(pagePair))});
-    sequence.push_back({Kind::Text, text});
+    for (DownloadStep &step : textOnScreen(pagePair, text))
+        sequence.push_back(std::move(step));
     return sequence;
+}
+
+DownloadSequence textOnScreen(int pagePair, const Bytes &text)
+{
+    using Kind = DownloadStep::Kind;
+    return {{Kind::ClearAndFontSelect, clearAndFontSelectCommand(fontNumber(pagePair))},
+            {Kind::Text, text}};
 }
 
 Bytes sequenceBytes(const DownloadSequence &sequence)

@@ -98,6 +98,9 @@ DownloadSequence glyphPageUpload(const font::GlyphTable &glyphs, int page);
 // font 4k selected and the text shown in it.
 DownloadSequence fullDownload(const font::GlyphTable &glyphs, int pagePair,
                               const Bytes &text = testText());
+// Text on the screen in the font of a page pair already stored: the screen
+// cleared, font 4k selected, the text. A full download ends with it.
+DownloadSequence textOnScreen(int pagePair, const Bytes &text);
 // The bytes of every message in order, the pauses left out.
 Bytes sequenceBytes(const DownloadSequence &sequence);
 

@@ -126,6 +126,21 @@ private slots:
         QCOMPARE(m_second->take(), QByteArray("\x0e"));
     }
 
+    // Text in the font of a page pair already stored: one connection, no
+    // prompt.
+    void showTextClearsTheScreenAndSendsTheCodes()
+    {
+        ScriptedPrompt prompt;
+        const lcdlink::Bytes codes {'H', 'i', 0x84};
+        QCOMPARE(
+            m_operations->showText(2, codes, PortChoice::fromListPosition(0, "9600,n,8,1"), prompt),
+            Outcome::Sent);
+        QVERIFY(prompt.texts.isEmpty());
+        QCOMPARE(m_openedDevices, QStringList {m_first->slavePath()});
+        QCOMPARE(decodeLcdStream(m_first->take()),
+                 (QStringList {"clear, font 8", QStringLiteral("text Hi\u0084")}));
+    }
+
     // The user gives up at "Press OK." (the terminal's input ended): the
     // upload ends with the header only, the port closed, nothing reported.
     void givingUpEndsTheDownload()
@@ -261,6 +276,7 @@ private slots:
             << "download" << 0 << false << QStringList {selectPort, selectPort};
         QTest::newRow("backlight, no port")
             << "backlight" << 0 << false << QStringList {selectPort};
+        QTest::newRow("text, no port") << "text" << 0 << false << QStringList {selectPort};
         QTest::newRow("download, no page pair")
             << "download" << -1 << true << QStringList {selectPages};
         QTest::newRow("download, nothing chosen")
@@ -288,6 +304,8 @@ private slots:
             outcome =
                 m_operations->DlTo(markedFont(), choice,
                                    number < 0 ? std::nullopt : std::optional<int>(number), prompt);
+        else if (operation == u"text")
+            outcome = m_operations->showText(number, {'A'}, choice, prompt);
         else
             outcome = m_operations->backlight(false, choice, prompt);
         QCOMPARE(outcome, Outcome::NotChosen);

@@ -66,6 +66,17 @@ QStringList decodeLcdStream(const QByteArray &stream)
             pos += testText.size();
             continue;
         }
+        // Other text: a run of codes 32 to 192, each shown as the Latin-1
+        // character of its number.
+        qsizetype end = pos;
+        while (end < stream.size() && static_cast<unsigned char>(stream[end]) >= 32 &&
+               static_cast<unsigned char>(stream[end]) <= 192)
+            ++end;
+        if (end > pos) {
+            messages << QStringLiteral("text ") + QString::fromLatin1(stream.mid(pos, end - pos));
+            pos = end;
+            continue;
+        }
         const auto byte = static_cast<unsigned char>(stream[pos]);
         if (byte == shiftOut)
             messages << QStringLiteral("backlight on");

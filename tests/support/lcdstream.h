@@ -5,8 +5,8 @@
 
 // Reads the display's byte stream as the controller would and names each
 // message: "header", "glyph page (486 bytes)", "store page 2",
-// "clear, font 4", "test text", "backlight on", "backlight off"; anything
-// else as "unknown byte 65". The 486 bytes after a header are glyph data.
+// "clear, font 4", "test text", "text Hi", "backlight on", "backlight off";
+// anything else as "unknown byte 10". The 486 bytes after a header are glyph data.
 QStringList decodeLcdStream(const QByteArray &stream);
 
 // The glyph data of the first upload in a stream: the 486 bytes after its
