@@ -9,6 +9,7 @@
 #include "cli/ports.h"
 #include "cli/render.h"
 #include "cli/send.h"
+#include "cli/show.h"
 #include "platform/arguments/textwrap.h"
 
 #include <QCommandLineParser>
@@ -21,7 +22,8 @@ namespace {
 
 QList<Command> commands()
 {
-    return {sendCommand(), backlightCommand(), convertCommand(), renderCommand(), portsCommand()};
+    return {sendCommand(),   backlightCommand(), convertCommand(),
+            renderCommand(), showCommand(),      portsCommand()};
 }
 
 const Command *find(const QList<Command> &commands, const QString &name)

@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/displaytextoptions.h"
 #include "cli/fontreadoptions.h"
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
@@ -11,8 +12,6 @@
 #include "lcdlink/bytes/lcdbytes.h"
 
 #include <QCommandLineParser>
-
-#include <set>
 
 namespace cli {
 
@@ -34,30 +33,20 @@ ExitStatus render(const CommandContext &context)
                                           .arg(parser.value(QStringLiteral("scale"))));
         scale = *given;
     }
+    const std::optional<int> pagePair = textPagePairOf(context);
+    if (!pagePair)
+        return ExitStatus::UsageError;
     lcdlink::Bytes text = lcdlink::testText();
     if (parser.isSet(QStringLiteral("text"))) {
-        text.clear();
-        QStringList refused;
-        std::set<char32_t> seen;
-        for (const char32_t character : parser.value(QStringLiteral("text")).toStdU32String()) {
-            if (character >= font::FirstCode && character <= font::LastCode) {
-                text.push_back(static_cast<std::uint8_t>(character));
-            } else if (seen.insert(character).second) {
-                const QString shown = character >= 0x20 && character != 0x7f
-                    ? QString::fromUcs4(&character, 1)
-                    : QString();
-                refused << QStringLiteral("\"%1\" (U+%2)")
-                               .arg(shown,
-                                    QStringLiteral("%1")
-                                        .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
-                                        .toUpper());
-            }
-        }
-        if (!refused.isEmpty())
+        const QString given = parser.value(QStringLiteral("text"));
+        if (given == StandardStream && context.arguments()[0] == StandardStream)
             return context.usageError(
-                CommandLine::tr("the display has no code for %1; its codes are 32 to 191, "
-                                "as Latin-1")
-                    .arg(refused.join(QStringLiteral(", "))));
+                CommandLine::tr("the font and the text cannot both come from standard input"));
+        ExitStatus status = ExitStatus::Failed;
+        const std::optional<lcdlink::Bytes> codes = displayTextCodesOf(context, given, status);
+        if (!codes)
+            return status;
+        text = *codes;
     }
 
     const std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
@@ -67,17 +56,10 @@ ExitStatus render(const CommandContext &context)
     if (!context.loadFont(document, context.arguments()[0], false, *options))
         return ExitStatus::Failed;
 
-    // What a full download to page pair 0 sends, with the text in place of
+    // What a full download to the page pair sends, with the text in place of
     // the test text: the display then shows the font as sent.
     display::DisplayModel display;
-    display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(document.glyphs(), 0, text)));
-    // The blank before the font number takes the first cell.
-    if (text.size() + 1 > static_cast<std::size_t>(display::DisplayModel::CellCount))
-        context.warn(
-            CommandLine::tr(
-                "the text takes %1 cells with the blank before it, more than the display's "
-                "80: past the 80th, it starts again in the first cell, over what is there.")
-                .arg(text.size() + 1));
+    display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(document.glyphs(), *pagePair, text)));
 
     const QImage screen = display::screenImage(display, scale, true);
     if (output == StandardStream) {
@@ -114,7 +96,8 @@ Command renderCommand()
     return {
         QStringLiteral("render"),
         QStringLiteral(
-            "render FILE -o OUT.png [--text TEXT] [--scale N] [--layout LAYOUT] [--first CODE]"),
+            "render FILE -o OUT.png [--text TEXT] [--scale N] [--pages K] [--charset SET] [--wrap] "
+            "[--layout LAYOUT] [--first CODE]"),
         CommandLine::tr(
             "Draws the display's screen as it looks after a full download of FILE, with TEXT "
             "in place of the test text, as a PNG picture."),
@@ -125,16 +108,17 @@ Command renderCommand()
                                QStringLiteral("OUT.png")),
             QCommandLineOption(
                 QStringLiteral("text"),
-                CommandLine::tr("The text to show, of characters with the codes 32 to 191 "
-                                "(Latin-1); the test text by default. The blank that goes "
-                                "before it takes the first cell."),
+                CommandLine::tr("The text to show in place of the test text, - to read it from "
+                                "standard input: its characters in the codes of the character "
+                                "set, a line break filling the rest of its line with blanks. "
+                                "The blank that goes before it takes the first cell."),
                 QStringLiteral("TEXT")),
             QCommandLineOption(
                 QStringLiteral("scale"),
                 CommandLine::tr("Pixels a dot, 1 to 32; 1 by default, a picture of exactly 120 "
                                 "x 32 pixels. From 3 on, the gaps between the dots show."),
                 QStringLiteral("N"))} +
-            fontReadOptions(),
+            displayTextOptions() + fontReadOptions(),
         &render,
         1,
         1};

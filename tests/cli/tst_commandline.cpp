@@ -5,6 +5,7 @@
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "lcdlink/port/portnames.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,7 +162,11 @@ private slots:
     void renderDrawsTheTextInItsCells();
     void renderAtALargerScale();
     void renderRefusesCharactersWithoutACode();
-    void renderWarnsOfTextPastTheLastCell();
+    void renderRefusesTextPastTheLastCellUnlessItWraps();
+    void renderUsesTheSettingsFilesCharacterSet();
+    void showSendsTheTextInAStoredFont_data();
+    void showSendsTheTextInAStoredFont();
+    void showAndRenderAgreeDotForDot();
 
     void editorArguments_data();
     void editorArguments();
@@ -195,6 +201,10 @@ void CommandLineTest::init()
     m_glyphs = randomFont(3);
     m_font = m_folder.filePath(QStringLiteral("font.fnt"));
     QVERIFY(writeFile(m_font, QByteArray::fromStdString(font::encodeFontFile(m_glyphs))));
+    // The settings file is the test's own, and sets nothing at first.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("config"))));
+    QFile::remove(lcdlink::settingsFilePath());
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("own.txt")), "0x81 ü\nß\n"));
 }
 
 int CommandLineTest::run(const QStringList &arguments)
@@ -454,6 +464,35 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("send from no code")
         << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "0", "--first", "A"} << 2
         << "--first is a code from 0 to 255, not \"A\"";
+    QTest::newRow("show without a port") << QStringList {"show", "Hi"} << 2 << "show needs --port";
+    QTest::newRow("show a character without a code")
+        << QStringList {"show", QStringLiteral("Preis \u20ac"), "--port", "$LINE"} << 2
+        << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1");
+    QTest::newRow("show a character code page 437 lacks")
+        << QStringList {"show", QStringLiteral("25 \u00b0C"), "--port", "$LINE", "--charset",
+                        "cp437"}
+        << 2 << QStringLiteral("'\u00b0' at position 4 has no code in code page 437");
+    QTest::newRow("show past the last cell")
+        << QStringList {"show", QString(80, u'x'), "--port", "$LINE"} << 2
+        << "the text takes 81 cells with the blank before it";
+    QTest::newRow("show in page pair 9")
+        << QStringList {"show", "Hi", "--port", "$LINE", "--pages", "9"} << 2
+        << "--pages is a page pair from 0 to 8";
+    QTest::newRow("show with a malformed own set")
+        << QStringList {"show", "Hi", "--port", "$LINE", "--charset", "$DIR/bad.txt"} << 1
+        << "$DIR/bad.txt, line 2: it has more than one character";
+    QTest::newRow("show with a set that is neither named nor a file")
+        << QStringList {"show", "Hi", "--port", "$LINE", "--charset", "latin9"} << 1
+        << "Could not read latin9";
+    QTest::newRow("show, port cannot be opened")
+        << QStringList {"show", "Hi", "--port", "$DIR/ttyGone"} << 1
+        << "Could not open $DIR/ttyGone";
+    QTest::newRow("render with the font and the text on standard input")
+        << QStringList {"render", "-", "-o", "$DIR/out.png", "--text", "-"} << 2
+        << "the font and the text cannot both come from standard input";
+    QTest::newRow("render in page pair 9")
+        << QStringList {"render", "$FONT", "-o", "$DIR/out.png", "--pages", "9"} << 2
+        << "--pages is a page pair from 0 to 8";
     QTest::newRow("no command") << QStringList {} << 2 << "no command given";
 }
 
@@ -463,6 +502,7 @@ void CommandLineTest::failuresSendNothing()
     QFETCH(QString, message);
     QFETCH(int, status);
     QVERIFY(writeFile(m_folder.filePath(QStringLiteral("bad.fnt")), "not a font\r\n"));
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("bad.txt")), "\xc3\xa4\nab\n"));
     QImage screen(120, 32, QImage::Format_Mono);
     screen.fill(1);
     QVERIFY(screen.save(m_folder.filePath(QStringLiteral("screen.png"))));
@@ -872,6 +912,20 @@ void CommandLineTest::renderDrawsTheTextInItsCells_data()
         << QStringList {"--text", QStringLiteral("x\u00bf")} << 2 << 191;
     QTest::newRow("a line of 20 cells")
         << QStringList {"--text", QString(19, u'.') + u'q'} << 20 << int('q');
+    QTest::newRow("a line break, the next line")
+        << QStringList {"--text", "A\nB"} << 20 << int('B');
+    QTest::newRow("a line break, blanks after it") << QStringList {"--text", "A\nB"} << 19 << 32;
+    QTest::newRow("code page 437")
+        << QStringList {"--text", QStringLiteral("\u00e4"), "--charset", "cp437"} << 1 << 132;
+    QTest::newRow("an own set") << QStringList {"--text", QStringLiteral("Gr\u00fc\u00dfe"),
+                                                "--charset", "$DIR/own.txt"}
+                                << 4 << 130;
+    QTest::newRow("an own set keeps latin1 elsewhere")
+        << QStringList {"--text", QStringLiteral("25 \u00b0C"), "--charset", "$DIR/own.txt"} << 4
+        << 176;
+    QTest::newRow("page pair 3") << QStringList {"--text", "AB", "--pages", "3"} << 2 << int('B');
+    QTest::newRow("wrapped past the last cell")
+        << QStringList {"--text", QString(79, u'a') + u'b', "--wrap"} << 0 << int('b');
 }
 
 void CommandLineTest::renderDrawsTheTextInItsCells()
@@ -907,23 +961,113 @@ void CommandLineTest::renderRefusesCharactersWithoutACode()
     QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text",
                   QStringLiteral("ok \u20ac\tok\u00e9")}),
              2);
-    QVERIFY2(m_console.errors.contains(QStringLiteral("\"\u20ac\" (U+20AC)")) &&
-                 m_console.errors.contains(QStringLiteral("(U+0009)")) &&
-                 m_console.errors.contains(QStringLiteral("(U+00E9)")) &&
-                 !m_console.errors.contains(QStringLiteral("U+006F")),
+    QVERIFY2(m_console.errors.startsWith(
+                 QStringLiteral("pixelkiln: '\u20ac' at position 4 has no code in Latin-1\n")),
              qPrintable(m_console.errors));
     QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("out.png"))));
 }
 
-void CommandLineTest::renderWarnsOfTextPastTheLastCell()
+void CommandLineTest::renderRefusesTextPastTheLastCellUnlessItWraps()
 {
     QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text", QString(79, u'a')}), 0);
     QCOMPARE(m_console.errors, QString());
-    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text", QString(79, u'a') + u'b'}), 0);
-    QVERIFY2(m_console.errors.contains(QStringLiteral("81 cells")), qPrintable(m_console.errors));
-    // The 81st cell is the first again.
-    const QImage screen(m_folder.filePath(QStringLiteral("out.png")));
-    QCOMPARE(cellColumns(screen, 0), glyphColumns(m_glyphs, 'b'));
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text", QString(79, u'a') + u'b'}), 2);
+    QVERIFY2(m_console.errors.contains(
+                 QStringLiteral("the text takes 81 cells with the blank before it, more than the "
+                                "display's 80; --wrap lets it go on in the first cell")),
+             qPrintable(m_console.errors));
+}
+
+void CommandLineTest::renderUsesTheSettingsFilesCharacterSet()
+{
+    QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("text/charset"), QStringLiteral("cp437"));
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/out.png", "--text", QStringLiteral("\u00e4")}), 0);
+    QCOMPARE(cellColumns(QImage(m_folder.filePath(QStringLiteral("out.png"))), 1),
+             glyphColumns(m_glyphs, 132));
+    // The command line wins.
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/other.png", "--charset", "latin1", "--text",
+                  QStringLiteral("\u00e4")}),
+             2);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("has no code in Latin-1")),
+             qPrintable(m_console.errors));
+}
+
+void CommandLineTest::showSendsTheTextInAStoredFont_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray clear0("\x0c \x1b"
+                            "F0 ");
+    QTest::newRow("page pair 0") << QStringList {"Hi", "--port", "$LINE"} << QByteArray()
+                                 << clear0 + "Hi";
+    QTest::newRow("page pair 2 on COM1 at 2400")
+        << QStringList {"Hi", "--port", "COM1", "--pages", "2", "--baud", "2400"} << QByteArray()
+        << QByteArray("\x0c \x1b"
+                      "F8 Hi");
+    QTest::newRow("a line break") << QStringList {"A\nB", "--port", "$LINE"} << QByteArray()
+                                  << clear0 + "A" + QByteArray(18, ' ') + "B";
+    QTest::newRow("standard input")
+        << QStringList {"-", "--port", "$LINE"} << QByteArray("Line 1\nLine 2\n")
+        << clear0 + "Line 1" + QByteArray(13, ' ') + "Line 2" + QByteArray(14, ' ');
+    QTest::newRow("code page 437")
+        << QStringList {QStringLiteral("\u00c7a"), "--port", "$LINE", "--charset", "cp437"}
+        << QByteArray()
+        << clear0 +
+            "\x80"
+            "a";
+    QTest::newRow("an own set") << QStringList {QStringLiteral("\u00df"), "--port", "$LINE",
+                                                "--charset", "$DIR/own.txt"}
+                                << QByteArray() << clear0 + "\x82";
+    QTest::newRow("wrapped") << QStringList {QString(80, u'x'), "--port", "$LINE", "--wrap"}
+                             << QByteArray() << clear0 + QByteArray(80, 'x');
+}
+
+void CommandLineTest::showSendsTheTextInAStoredFont()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, bytes);
+    m_console.inputBytes = input;
+    QCOMPARE(run(QStringList {"show"} + arguments), 0);
+    QCOMPARE(m_line->take(), bytes);
+    QCOMPARE(m_console.errors, QString());
+    QVERIFY2(m_console.output.endsWith(QStringLiteral("Sent %1 bytes.\n").arg(bytes.size())),
+             qPrintable(m_console.output));
+}
+
+// What render draws is what the display shows after the download and show.
+void CommandLineTest::showAndRenderAgreeDotForDot()
+{
+    const QString text = QStringLiteral("Gr\u00fc\u00dfe 25 \u00b0C\nline 2");
+    // The blank of the clear command is drawn in the font selected before
+    // it: none on a display just switched on, the downloaded one after a
+    // download. A font's blank is blank, and then the two agree.
+    for (int pixel = 0; pixel < font::PixelsPerGlyph; ++pixel)
+        m_glyphs.SetDot(' ', pixel, 0);
+    QVERIFY(writeFile(m_font, QByteArray::fromStdString(font::encodeFontFile(m_glyphs))));
+    QCOMPARE(run({"send", "$FONT", "--port", "$LINE", "--pages", "1", "--no-prompt", "--delay", "0",
+                  "--quiet"}),
+             0);
+    QByteArray sent = m_line->take();
+    QCOMPARE(run({"show", text, "--port", "$LINE", "--pages", "1", "--charset", "$DIR/own.txt",
+                  "--quiet"}),
+             0);
+    sent += m_line->take();
+    display::DisplayModel display;
+    display.feed(std::span(reinterpret_cast<const std::uint8_t *>(sent.constData()),
+                           static_cast<std::size_t>(sent.size())));
+
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/screen.png", "--text", text, "--pages", "1",
+                  "--charset", "$DIR/own.txt"}),
+             0);
+    const QImage rendered(m_folder.filePath(QStringLiteral("screen.png")));
+    QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32),
+             display::screenImage(display, 1, true));
+    QCOMPARE(cellColumns(rendered, 3), glyphColumns(m_glyphs, 0x81));
+    QCOMPARE(m_console.errors, QString());
 }
 
 void CommandLineTest::editorArguments_data()
@@ -998,7 +1142,7 @@ void CommandLineTest::misspeltCommandsAreNamed()
     QCOMPARE(run(arguments), 2);
     QVERIFY2(m_console.errors.startsWith(message), qPrintable(m_console.errors));
     QVERIFY2(m_console.errors.contains(
-                 "Usage: pixelkiln [FILE] | send | backlight | convert | render | ports\n"),
+                 "Usage: pixelkiln [FILE] | send | backlight | convert | render | show | ports\n"),
              qPrintable(m_console.errors));
     QCOMPARE(m_console.output, QString());
     QVERIFY(m_line->take().isEmpty());
@@ -1049,11 +1193,17 @@ void CommandLineTest::helpNamesEveryCommandAndOption()
 {
     QCOMPARE(run({"--help"}), 0);
     const QString &help = m_console.output;
-    for (const char *word :
-         {"send FILE", "backlight on|off", "convert IN OUT", "render FILE", "ports", "--port PORT",
-          "--pages K", "--preview N", "--baud RATE", "--no-prompt", "--delay MS", "-q, --quiet",
-          "-o, --output OUT.png", "--text TEXT", "--scale N", "--to FORMAT", "--shift-y N",
-          "-h, --help", "-v, --version"})
+    for (const char *word : {"send FILE",      "backlight on|off",
+                             "convert IN OUT", "render FILE",
+                             "show TEXT",      "ports",
+                             "--port PORT",    "--pages K",
+                             "--preview N",    "--baud RATE",
+                             "--no-prompt",    "--delay MS",
+                             "-q, --quiet",    "-o, --output OUT.png",
+                             "--text TEXT",    "--scale N",
+                             "--to FORMAT",    "--shift-y N",
+                             "--charset SET",  "--wrap",
+                             "-h, --help",     "-v, --version"})
         QVERIFY2(help.contains(QLatin1String(word)), word);
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() < 80 || line.startsWith(QStringLiteral("  pixelkiln")),
@@ -1146,7 +1296,7 @@ void CommandLineTest::commandsRunWithoutADisplay()
         // One line, which names what works without a display.
         QCOMPARE(err.count(u'\n'), 1);
         QVERIFY2(err.endsWith(QStringLiteral("--help, --version.\n")), qPrintable(err));
-        QCOMPARE(err.contains(QStringLiteral("send, backlight, convert, render, ports")),
+        QCOMPARE(err.contains(QStringLiteral("send, backlight, convert, render, show, ports")),
                  program == QStringLiteral(PIXELKILN_EXECUTABLE));
         QCOMPARE(out, QString());
     }
