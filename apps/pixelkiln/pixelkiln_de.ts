@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CharacterSets</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no character set: it is larger than 64 KiB, for 64 codes at most</source>
+        <translation>%1 ist kein Zeichensatz: Die Datei ist größer als 64 KiB, für höchstens 64 Codes</translation>
+    </message>
+    <message>
+        <source>the own character set of %1</source>
+        <translation>der eigene Zeichensatz in %1</translation>
+    </message>
+    <message>
+        <source>Latin-1</source>
+        <translation>Latin-1</translation>
+    </message>
+    <message>
+        <source>code page 437</source>
+        <translation>Codepage 437</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>your own set</source>
+        <translation>Ihrem eigenen Zeichensatz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 has no code in %3</source>
+        <translation>%1 an Position %2 hat keinen Code in %3</translation>
+    </message>
+    <message>
+        <source>the text takes %1 cells with the blank before it, more than the display&apos;s 80</source>
+        <translation>der Text braucht mit dem Leerzeichen davor %1 Zellen, mehr als die 80 des Displays</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it has more than one character; a line sets one code, as &quot;0x84 ä&quot; or &quot;ä&quot;</source>
+        <translation>sie hat mehr als ein Zeichen; eine Zeile setzt einen Code, etwa „0x84 ä“ oder „ä“</translation>
+    </message>
+    <message>
+        <source>%1 is a control character</source>
+        <translation>%1 ist ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>code %1 is not one of 128 to 191</source>
+        <translation>Code %1 liegt nicht zwischen 128 und 191</translation>
+    </message>
+    <message>
+        <source>%1 would stand for code %2, past the last code 191</source>
+        <translation>%1 stünde für Code %2, hinter dem letzten Code 191</translation>
+    </message>
+    <message>
+        <source>%1 stands for code %2 already</source>
+        <translation>%1 steht schon für Code %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
@@ -46,10 +125,6 @@
     <message>
         <source>Draws the display&apos;s screen as it looks after a full download of FILE, with TEXT in place of the test text, as a PNG picture.</source>
         <translation>Zeichnet den Bildschirm des Displays, wie er nach einem vollständigen Download von FILE aussieht, mit TEXT an Stelle des Testtexts, als PNG-Bild.</translation>
-    </message>
-    <message>
-        <source>The text to show, of characters with the codes 32 to 191 (Latin-1); the test text by default. The blank that goes before it takes the first cell.</source>
-        <translation>Der anzuzeigende Text aus Zeichen mit den Codes 32 bis 191 (Latin-1); als Vorgabe der Testtext. Das Leerzeichen davor nimmt die erste Zelle ein.</translation>
     </message>
     <message>
         <source>Pixels a dot, 1 to 32; 1 by default, a picture of exactly 120 x 32 pixels. From 3 on, the gaps between the dots show.</source>
@@ -174,14 +249,6 @@
     <message>
         <source>--scale is 1 to 32 pixels a dot, not &quot;%1&quot;</source>
         <translation>--scale ist 1 bis 32 Pixel je Punkt, nicht &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the display has no code for %1; its codes are 32 to 191, as Latin-1</source>
-        <translation>das Display hat keinen Code für %1; seine Codes sind 32 bis 191, als Latin-1</translation>
-    </message>
-    <message>
-        <source>the text takes %1 cells with the blank before it, more than the display&apos;s 80: past the 80th, it starts again in the first cell, over what is there.</source>
-        <translation>der Text braucht mit dem Leerzeichen davor %1 Zellen, mehr als die 80 des Displays: Nach der 80. beginnt er wieder in der ersten Zelle, über dem, was dort steht.</translation>
     </message>
     <message>
         <source>Could not save %1: it is not a regular file; nothing was replaced.</source>
@@ -342,6 +409,54 @@
     <message>
         <source>Draws each dot of a picture sheet as N x N pixels, from 1 (the default) to %1.</source>
         <translation>Zeichnet jeden Punkt eines Bildbogens als N x N Pixel, von 1 (Vorgabe) bis %1.</translation>
+    </message>
+    <message>
+        <source>The page pair K, 0 to 8, whose font shows the text: font 4K, as a full download to page pair K stores it; 0 by default.</source>
+        <translation>Das Seitenpaar K, 0 bis 8, in dessen Schrift der Text erscheint: Schrift 4K, wie sie ein vollständiges Herunterladen auf Seitenpaar K speichert; als Vorgabe 0.</translation>
+    </message>
+    <message>
+        <source>What codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor&apos;s Character Set window, else latin1.</source>
+        <translation>Wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Fenster „Zeichensatz“ des Editors gewählte, sonst latin1.</translation>
+    </message>
+    <message>
+        <source>Lets text past the screen&apos;s 80 cells go on in the first cell, over what is there; without it such text is refused.</source>
+        <translation>Lässt Text über die 80 Zellen des Bildschirms hinaus in der ersten Zelle weiterlaufen, über dem, was dort steht; ohne diese Option wird solcher Text abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the text on standard input is larger than 1 MiB</source>
+        <translation>der Text auf der Standardeingabe ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>the text on standard input is not UTF-8</source>
+        <translation>der Text auf der Standardeingabe ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>%1; --wrap lets it go on in the first cell</source>
+        <translation>%1; mit --wrap läuft er in der ersten Zelle weiter</translation>
+    </message>
+    <message>
+        <source>the font and the text cannot both come from standard input</source>
+        <translation>Schrift und Text können nicht beide von der Standardeingabe kommen</translation>
+    </message>
+    <message>
+        <source>The text to show in place of the test text, - to read it from standard input: its characters in the codes of the character set, a line break filling the rest of its line with blanks. The blank that goes before it takes the first cell.</source>
+        <translation>Der anstelle des Testtexts anzuzeigende Text, - liest ihn von der Standardeingabe: seine Zeichen in den Codes des Zeichensatzes, ein Zeilenumbruch füllt den Rest seiner Zeile mit Leerzeichen. Das Leerzeichen davor nimmt die erste Zelle ein.</translation>
+    </message>
+    <message>
+        <source>show needs --port</source>
+        <translation>show braucht --port</translation>
+    </message>
+    <message>
+        <source>Showing the text on %1 at %2 baud in font %3, from page pair %4.</source>
+        <translation>Der Text wird auf %1 mit %2 Baud in Schrift %3 gezeigt, aus Seitenpaar %4.</translation>
+    </message>
+    <message>
+        <source>Clears the display and shows TEXT (- reads it from standard input) in the font of a page pair stored there, from the second cell; a line break fills the rest of its line with blanks.</source>
+        <translation>Löscht das Display und zeigt TEXT (- liest ihn von der Standardeingabe) in der Schrift eines dort gespeicherten Seitenpaars, ab der zweiten Zelle; ein Zeilenumbruch füllt den Rest seiner Zeile mit Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Shows errors only.</source>
+        <translation>Zeigt nur Fehler.</translation>
     </message>
 </context>
 <context>
