@@ -1,11 +1,15 @@
 #include "editor/main.h"
 
+#include "editor/charactersetwindow.h"
 #include "editor/fontexport.h"
 #include "editor/fontfiledialog.h"
 #include "editor/glyphclipboard.h"
 #include "editor/gridstroke.h"
+#include "editor/textpreview.h"
 #include "editor/viewfont.h"
 
+#include "document/charactersets.h"
+#include "document/charsetchoice.h"
 #include "document/lcdoperations.h"
 #include "font/numbertext.h"
 #include "lcdlink/port/portnames.h"
@@ -62,6 +66,7 @@ Main::Main(platform::DialogService &dialogs, FontDocument &document,
     : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations)
 {
     setObjectName(QStringLiteral("Main"));
+    m_charset = new CharsetChoice(lcdlink::settingsFilePath(), this);
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
     setWindowTitle(title());
     platform::useLayoutFont(this);
@@ -124,6 +129,8 @@ Main::Main(platform::DialogService &dialogs, FontDocument &document,
         LoadLetter(position + font::FirstCode);
     });
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
+    showSymbolTips();
+    connect(m_charset, &CharsetChoice::changed, this, &Main::showSymbolTips);
 
     createEditActions();
 }
@@ -252,6 +259,10 @@ void Main::createEditActions()
     addEditAction(tr("Next Code"), {QKeySequence(Qt::Key_PageDown)}, [this] { stepCode(1); });
     QAction *exportAs = addEditAction(
         tr("Export As…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &Main::exportFont);
+    QAction *textPreview =
+        addEditAction(tr("Text Preview"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+                      &Main::showTextPreview);
+    QAction *characterSet = addEditAction(tr("Character Set…"), {}, &Main::showCharacterSetWindow);
 
     const QUndoStack &history = m_document.history();
     connect(&history, &QUndoStack::canUndoChanged, this, &Main::updateHistoryActions);
@@ -272,6 +283,8 @@ void Main::createEditActions()
     m_editMenu->addAction(clearGlyph);
     m_editMenu->addSeparator();
     m_editMenu->addAction(exportAs);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({textPreview, characterSet});
 
     QList<QWidget *> withMenu {m_preview};
     for (platform::GridButton *button : m_pixelButtons)
@@ -361,6 +374,31 @@ void Main::showOverview()
         m_overview = new ViewFont(m_document.glyphs(), this);
     }
     showModeless(m_overview);
+}
+
+void Main::showTextPreview()
+{
+    if (!m_textPreview) {
+        m_textPreview =
+            new TextPreview(m_dialogs, m_document, *m_charset, lcdlink::settingsFilePath(), this);
+        connect(m_textPreview, &TextPreview::codeChosen, this, &Main::selectCode);
+    }
+    showModeless(m_textPreview);
+}
+
+void Main::showCharacterSetWindow()
+{
+    if (!m_characterSetWindow)
+        m_characterSetWindow = new CharacterSetWindow(m_dialogs, *m_charset, this);
+    showModeless(m_characterSetWindow);
+}
+
+void Main::showSymbolTips()
+{
+    for (int code = font::FirstCode; code <= font::LastCode; ++code)
+        m_symbols->setItemData(code - font::FirstCode,
+                               CharacterSets::codeWithCharacter(code, m_charset->set()),
+                               Qt::ToolTipRole);
 }
 
 void Main::SaveFile(const QString &FileName)

@@ -28,9 +28,12 @@ class GridButton;
 
 namespace editor {
 
+class CharacterSetWindow;
+class CharsetChoice;
 class GridStroke;
 class LoadFrm;
 class Save;
+class TextPreview;
 class ViewFont;
 
 // pixelkiln's editor window: one glyph at a time on a grid of 48 buttons, a
@@ -102,6 +105,9 @@ private:
     void copyGlyph();
     void pasteGlyph();
     void exportFont();
+    void showTextPreview();
+    void showCharacterSetWindow();
+    void showSymbolTips();
 
     platform::DialogService &m_dialogs;
     FontDocument &m_document;
@@ -110,6 +116,9 @@ private:
     Save *m_saveWindow = nullptr;
     LoadFrm *m_loadWindow = nullptr;
     QPointer<ViewFont> m_overview;
+    CharsetChoice *m_charset = nullptr;
+    QPointer<TextPreview> m_textPreview;
+    QPointer<CharacterSetWindow> m_characterSetWindow;
     bool m_extraHidden = false;
     bool m_exiting = false;
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "display/displaymodel.h"
+#include "document/charset/displaytext.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class DialogService;
+} // namespace platform
+
+namespace editor {
+
+class CharsetChoice;
+class FontDocument;
+class PreviewScreen;
+
+// A line of text on the display's screen as a full download shows it, the
+// text in place of the test text, drawn anew at every change of the font,
+// the text or the character set. A click on a cell picks its glyph. The
+// text, the window's place and the folder of Save Picture are kept in the
+// settings file's [preview] group.
+class TextPreview : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TextPreview(platform::DialogService &dialogs, const FontDocument &document,
+                const CharsetChoice &charset, QString settingsFile, QWidget *parent = nullptr);
+
+    // The screen shown now, as the display model has it.
+    const display::DisplayModel &display() const { return m_display; }
+    // Writes the screen as a PNG of 120 x 32 pixels, as render does; a
+    // failure is shown.
+    bool savePicture(const QString &path);
+
+signals:
+    // A cell with a glyph was clicked: its code.
+    void codeChosen(int code);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void redraw();
+    void cellClicked(int cell);
+    void savePictureAsked();
+
+    platform::DialogService &m_dialogs;
+    const FontDocument &m_document;
+    const CharsetChoice &m_charset;
+    QString m_settingsFile;
+    display::DisplayModel m_display;
+    charset::ScreenCodes m_cells {};
+
+    QLineEdit *m_text = nullptr;
+    PreviewScreen *m_screen = nullptr;
+    QLabel *m_status = nullptr;
+    QPushButton *m_save = nullptr;
+};
+
+} // namespace editor

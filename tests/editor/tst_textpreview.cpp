@@ -1,0 +1,333 @@
+#include "display/image/screenimage.h"
+#include "document/charsetchoice.h"
+#include "document/services.h"
+#include "editor/main.h"
+#include "editor/previewscreen.h"
+#include "editor/textpreview.h"
+#include "font/formats/fontfile.h"
+#include "lcdlink/bytes/lcdbytes.h"
+#include "lcdlink/port/portnames.h"
+#include "tests/support/control.h"
+#include "tests/support/randomfont.h"
+#include "tests/support/screencells.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using platform::ScriptedDialogs;
+
+// The text preview and the character set window, opened from the editor as
+// the user opens them, drawn offscreen and read back from their pixels.
+class TestTextPreview : public QObject
+{
+    Q_OBJECT
+
+    editor::FontDocument &document() const { return m_services->document; }
+    QComboBox *symbols() const { return control<QComboBox>(m_main.get(), "SYMBOLS"); }
+
+    editor::TextPreview *openPreview() const
+    {
+        QTest::keyClick(m_main.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *preview = control<editor::TextPreview>(m_main.get(), "TextPreview");
+        if (!preview->isVisible())
+            qFatal("the text preview did not open");
+        return preview;
+    }
+
+    QWidget *openCharacterSetWindow() const
+    {
+        auto *menu = m_main->findChild<QMenu *>();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Character Set…"))
+                action->trigger();
+        }
+        return control<QWidget>(m_main.get(), "CharacterSet");
+    }
+
+    // The screen as the preview draws it now, one scale a dot.
+    static QImage screenShot(editor::TextPreview *preview)
+    {
+        auto *screen = control<editor::PreviewScreen>(preview, "screen");
+        return screen->grab(screen->screenRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What the display shows after a full download of the font with the
+    // codes as its text.
+    QImage expectedScreen(const lcdlink::Bytes &codes, int scale) const
+    {
+        display::DisplayModel display;
+        display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(document().glyphs(), 0, codes)));
+        return display::screenImage(display, scale, true);
+    }
+
+    static void type(editor::TextPreview *preview, const QString &text)
+    {
+        auto *field = control<QLineEdit>(preview, "text");
+        field->selectAll();
+        // As typed: the test keyboard knows ASCII only.
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    }
+
+    // The editor reads the settings file as it starts.
+    void startEditor()
+    {
+        m_main.reset();
+        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
+                                                m_services->operations);
+        m_main->show();
+        m_main->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_main.get()))
+            qFatal("the editor is not active");
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_services = std::make_unique<editor::Services>();
+        m_services->document.replaceFont(randomFont(7));
+        startEditor();
+    }
+
+    void cleanup()
+    {
+        m_main.reset();
+        m_services.reset();
+    }
+
+    void opensWithTheTestTextAtScaleFour()
+    {
+        editor::TextPreview *preview = openPreview();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        const lcdlink::Bytes test = lcdlink::testText();
+        QCOMPARE(control<QLineEdit>(preview, "text")->text(),
+                 QString::fromLatin1(reinterpret_cast<const char *>(test.data()),
+                                     qsizetype(test.size())));
+        QCOMPARE(control<editor::PreviewScreen>(preview, "screen")->scale(), 4);
+        QCOMPARE(screenShot(preview), expectedScreen(test, 4));
+        QVERIFY(control<QLabel>(preview, "status")->text().isEmpty());
+
+        // A larger window, a larger whole-number scale.
+        preview->resize(preview->width() + 240, preview->height() + 200);
+        QTRY_COMPARE(control<editor::PreviewScreen>(preview, "screen")->scale(), 6);
+        QCOMPARE(screenShot(preview), expectedScreen(test, 6));
+    }
+
+    void typedTextGoesThroughTheCharacterSet_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("codes");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("latin1") << "latin1" << QStringLiteral("25 \u00b0C")
+                                << QByteArray("25 \xb0"
+                                              "C")
+                                << QString();
+        QTest::newRow("cp437") << "cp437" << QStringLiteral("Gr\u00fc\u00e4")
+                               << QByteArray("Gr\x81\x84") << QString();
+        QTest::newRow("a character without a code")
+            << "latin1" << QStringLiteral("Preis \u20ac 5") << QByteArray("Preis ")
+            << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1");
+        QTest::newRow("past the last cell")
+            << "latin1" << QString(80, u'x') << QByteArray(80, 'x')
+            << QStringLiteral("The text takes 81 cells with the blank before it: past the 80th "
+                              "it starts again in the first, over what is there.");
+    }
+
+    void typedTextGoesThroughTheCharacterSet()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, codes);
+        QFETCH(QString, status);
+        QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("text/charset"), set);
+        startEditor();
+        editor::TextPreview *preview = openPreview();
+        type(preview, text);
+        QCOMPARE(screenShot(preview),
+                 expectedScreen(lcdlink::Bytes(codes.begin(), codes.end()), 4));
+        QCOMPARE(control<QLabel>(preview, "status")->text(), status);
+    }
+
+    // Every change of the font is drawn at once, without waiting for the
+    // event loop.
+    void everyChangeOfTheFontIsDrawnAtOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a dot") << "dot";
+        QTest::newRow("a transform") << "transform";
+        QTest::newRow("a paste") << "paste";
+        QTest::newRow("undo") << "undo";
+        QTest::newRow("redo") << "redo";
+        QTest::newRow("clear") << "clear";
+        QTest::newRow("load") << "load";
+    }
+
+    void everyChangeOfTheFontIsDrawnAtOnce()
+    {
+        QFETCH(QString, change);
+        editor::TextPreview *preview = openPreview();
+        type(preview, QStringLiteral("Ab"));
+        const int a = 'A';
+        if (change == u"dot") {
+            document().toggleDot(a, 0);
+        } else if (change == u"transform") {
+            document().transformGlyph(a, font::GlyphTransform::Invert);
+        } else if (change == u"paste") {
+            document().pasteGlyph(a, document().glyph('b'));
+        } else if (change == u"undo") {
+            document().toggleDot(a, 7);
+            document().undo();
+        } else if (change == u"redo") {
+            document().toggleDot(a, 7);
+            document().undo();
+            document().redo();
+        } else if (change == u"clear") {
+            document().clearFont();
+        } else {
+            const QString file = m_config->filePath(QStringLiteral("other.fnt"));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(font::encodeFontFile(randomFont(11))));
+            out.close();
+            QVERIFY(document().load(file));
+        }
+        const QImage shot = screenShot(preview);
+        QCOMPARE(cellColumns(shot, 1, 4), glyphColumns(document().glyphs(), a));
+        QCOMPARE(shot, expectedScreen({'A', 'b'}, 4));
+    }
+
+    void aClickOnACellPicksItsGlyph_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("code"); // the code selected after the click
+        QTest::newRow("the blank before the text") << 0 << 32;
+        QTest::newRow("the first character") << 1 << int('Q');
+        QTest::newRow("a code past 127") << 3 << 0xbf;
+        QTest::newRow("an empty cell changes nothing") << 30 << 33;
+    }
+
+    void aClickOnACellPicksItsGlyph()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, code);
+        editor::TextPreview *preview = openPreview();
+        type(preview, QStringLiteral("Qx\u00bf"));
+        auto *screen = control<editor::PreviewScreen>(preview, "screen");
+        const QPoint at =
+            screen->screenRect().topLeft() + QPoint((cell % 20) * 24 + 12, (cell / 20) * 32 + 16);
+        QCOMPARE(screen->cellAt(at), cell);
+        QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+        QCOMPARE(m_main->selectedCode(), code);
+    }
+
+    void savePictureWritesTheScreenAsRenderDoes()
+    {
+        editor::TextPreview *preview = openPreview();
+        type(preview, QStringLiteral("Hi"));
+        const QString path = m_config->filePath(QStringLiteral("screen.png"));
+        m_dialogs->scriptSaveChoice({path, QStringLiteral("PNG pictures (*.png)")});
+        QTest::mouseClick(control<QPushButton>(preview, "savePicture"), Qt::LeftButton);
+        QCOMPARE(m_dialogs->saveRequests().size(), 1);
+        QVERIFY(m_dialogs->texts().isEmpty());
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), expectedScreen({'H', 'i'}, 1));
+
+        const QString folder = m_config->filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!preview->savePicture(folder));
+        QCOMPARE(m_dialogs->texts().size(), 1);
+        QVERIFY2(m_dialogs->texts().constFirst().startsWith("Could not save " + folder),
+                 qPrintable(m_dialogs->texts().constFirst()));
+    }
+
+    void theTextIsRememberedAndTheWindowClosesWithTheEditor()
+    {
+        editor::TextPreview *preview = openPreview();
+        type(preview, QStringLiteral("kept"));
+        QTest::mouseClick(control<QPushButton>(m_main.get(), "Command5"), Qt::LeftButton);
+        QVERIFY(!preview->isVisible());
+
+        startEditor();
+        QCOMPARE(control<QLineEdit>(openPreview(), "text")->text(), QStringLiteral("kept"));
+    }
+
+    // The set chosen holds at once in the preview and the selector's tips,
+    // and is kept; an own set is edited in the table.
+    void theCharacterSetWindowChoosesAndEditsTheSet()
+    {
+        editor::TextPreview *preview = openPreview();
+        type(preview, QStringLiteral("\u00e4"));
+        QCOMPARE(control<QLabel>(preview, "status")->text(),
+                 QStringLiteral("'\u00e4' at position 1 has no code in Latin-1"));
+
+        QWidget *window = openCharacterSetWindow();
+        auto *kind = control<QComboBox>(window, "charset");
+        auto *codes = control<QTableWidget>(window, "codes");
+        QCOMPARE(codes->item(4, 0)->text(), QString());
+        QCOMPARE(codes->item(48, 0)->text(), QStringLiteral("\u00b0"));
+        QCOMPARE(symbols()->itemData(176 - 32, Qt::ToolTipRole).toString(),
+                 QStringLiteral("ASCII 176: '\u00b0'"));
+
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_Down); // code page 437
+        QCOMPARE(kind->currentIndex(), 1);
+        QCOMPARE(codes->item(4, 0)->text(), QStringLiteral("\u00e4"));
+        QVERIFY(!(codes->item(4, 0)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(screenShot(preview), expectedScreen({0x84}, 4));
+        QVERIFY(control<QLabel>(preview, "status")->text().isEmpty());
+        QCOMPARE(symbols()->itemData(132 - 32, Qt::ToolTipRole).toString(),
+                 QStringLiteral("ASCII 132: '\u00e4'"));
+        QCOMPARE(QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat)
+                     .value(QStringLiteral("text/charset"))
+                     .toString(),
+                 QStringLiteral("cp437"));
+
+        QTest::keyClick(kind, Qt::Key_End); // your own set, from code page 437
+        QCOMPARE(kind->currentText(), QStringLiteral("your own set"));
+        QVERIFY(codes->item(4, 0)->flags() & Qt::ItemIsEditable);
+        codes->item(5, 0)->setText(QStringLiteral("\u00df"));
+        type(preview, QStringLiteral("\u00df\u00e4"));
+        QCOMPARE(screenShot(preview), expectedScreen({0x85, 0x84}, 4));
+
+        codes->item(6, 0)->setText(QStringLiteral("\u00df"));
+        codes->item(7, 0)->setText(QStringLiteral("ab"));
+        QCOMPARE(m_dialogs->texts(),
+                 (QStringList {QStringLiteral("'\u00df' stands for code 133 already."),
+                               QStringLiteral("A code stands for one character, not \"ab\".")}));
+        QCOMPARE(codes->item(6, 0)->text(), QStringLiteral("\u00e5"));
+
+        // Kept for the next run, and for the command line.
+        const editor::CharsetChoice again(lcdlink::settingsFilePath());
+        QCOMPARE(again.set().code(U'\u00df'), 0x85);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<editor::Main> m_main;
+};
+
+QTEST_MAIN(TestTextPreview)
+#include "tst_textpreview.moc"
