@@ -738,6 +738,37 @@
     </message>
 </context>
 <context>
+    <name>editor::CharacterSetWindow</name>
+    <message>
+        <source>Character Set</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 (0x%2)</source>
+        <translation>%1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>Codes 32 to 126 are always ASCII, and 127 stands for no character. In your own set, a code left empty keeps its Latin-1 meaning.</source>
+        <translation>Die Codes 32 bis 126 sind immer ASCII, und 127 steht für kein Zeichen. In Ihrem eigenen Zeichensatz behält ein leer gelassener Code seine Bedeutung aus Latin-1.</translation>
+    </message>
+    <message>
+        <source>A code stands for one character, not &quot;%1&quot;.</source>
+        <translation>Ein Code steht für ein Zeichen, nicht für „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 is a control character.</source>
+        <translation>%1 ist ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 stands for code %2 already.</source>
+        <translation>%1 steht schon für Code %2.</translation>
+    </message>
+</context>
+<context>
     <name>editor::FontDocument</name>
     <message>
         <source>Could not save %1: %2</source>
@@ -974,6 +1005,14 @@ Pixelkiln-Entwicklern</translation>
         <source>Export As…</source>
         <translation>Exportieren als…</translation>
     </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Textvorschau</translation>
+    </message>
+    <message>
+        <source>Character Set…</source>
+        <translation>Zeichensatz…</translation>
+    </message>
 </context>
 <context>
     <name>editor::Save</name>
@@ -984,6 +1023,33 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>editor::TextPreview</name>
+    <message>
+        <source>Text Preview</source>
+        <translation>Textvorschau</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>The text takes %1 cells with the blank before it: past the 80th it starts again in the first, over what is there.</source>
+        <translation>Der Text braucht mit dem Leerzeichen davor %1 Zellen: Nach der 80. beginnt er wieder in der ersten, über dem, was dort steht.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
     </message>
 </context>
 <context>
