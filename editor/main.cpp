@@ -371,7 +371,7 @@ void Main::showOverview()
     // A closed overview is on its way out; the next one draws the font as it
     // is now. One that is open is only shown again, as it is.
     if (!m_overview || !m_overview->isVisible()) {
-        m_overview = new ViewFont(m_document.glyphs(), this);
+        m_overview = new ViewFont(m_document.glyphs(), this, m_charset->set());
     }
     showModeless(m_overview);
 }

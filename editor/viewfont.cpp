@@ -1,9 +1,13 @@
 #include "editor/viewfont.h"
 
+#include "document/charactersets.h"
 #include "font/numbertext.h"
 #include "platform/dotsquareset.h"
 #include "platform/paintedlabels.h"
 #include "platform/twips.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace editor {
 
@@ -19,11 +23,12 @@ constexpr int labelHeight = 204;
 
 } // namespace
 
-ViewFont::ViewFont(const font::GlyphTable &glyphs, QWidget *parent)
+ViewFont::ViewFont(const font::GlyphTable &glyphs, QWidget *parent,
+                   const charset::CharacterSet &set)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_glyphs(glyphs)
+      m_glyphs(glyphs), m_set(set)
 {
     setObjectName(QStringLiteral("ViewFont"));
     setWindowTitle(tr("View Font"));
@@ -85,6 +90,33 @@ void ViewFont::MakeChar(int X, int Y)
     m_labels->setMemberPosition(C_Char, X + 60, Y + 500);
     m_labels->setMemberVisible(C_Char, true);
     ++C_Char;
+}
+
+std::optional<int> ViewFont::codeAt(QPoint point) const
+{
+    const int x = point.x() * platform::TwipsPerPixel;
+    const int y = point.y() * platform::TwipsPerPixel;
+    if (x < 0 || y < 0)
+        return std::nullopt;
+    const int column = x / glyphPitchX;
+    const int row = y / glyphPitchY;
+    if (column >= glyphsPerRow || row >= glyphRows)
+        return std::nullopt;
+    return font::FirstCode + row * glyphsPerRow + column;
+}
+
+bool ViewFont::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (const std::optional<int> code = codeAt(mapFromGlobal(help->globalPos())))
+            QToolTip::showText(help->globalPos(), CharacterSets::codeWithCharacter(*code, m_set),
+                               this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 } // namespace editor

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "document/charset/characterset.h"
 #include "font/glyphtable.h"
 
 #include <QWidget>
+
+#include <optional>
 
 namespace platform {
 class DotSquareSet;
@@ -21,8 +24,17 @@ class ViewFont : public QWidget
 
 public:
     // Builds the window from its design and draws the font: the load
-    // handler runs once, before the window is first shown.
-    ViewFont(const font::GlyphTable &glyphs, QWidget *parent);
+    // handler runs once, before the window is first shown. A glyph's tooltip
+    // names its code and the character it stands for in the set.
+    ViewFont(const font::GlyphTable &glyphs, QWidget *parent,
+             const charset::CharacterSet &set = {});
+
+    // The code of the glyph drawn at a point of the window; none between
+    // the glyphs' places.
+    std::optional<int> codeAt(QPoint point) const;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     // The load handler: MakeChar for every glyph, row by row.
@@ -33,6 +45,7 @@ private:
     void MakeChar(int X, int Y);
 
     const font::GlyphTable m_glyphs;
+    const charset::CharacterSet m_set;
     // The dot squares (PXL) and the code labels (LBL): member 0 of each from
     // the design, the rest made while drawing. Both are painted, not widgets.
     platform::DotSquareSet *m_dots = nullptr;

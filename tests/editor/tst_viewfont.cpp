@@ -7,9 +7,13 @@
 #include "tests/support/scripteddialogs.h"
 
 #include "tests/support/randomfont.h"
+#include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
+#include <QTemporaryDir>
+#include <QToolTip>
 
 #include <QTest>
 
@@ -46,6 +50,7 @@ class TestViewFont : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<platform::ScriptedDialogs> m_dialogs;
     std::unique_ptr<editor::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
@@ -70,6 +75,8 @@ private:
 private slots:
     void init()
     {
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
         m_dialogs = std::make_unique<platform::ScriptedDialogs>();
         m_services = std::make_unique<editor::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
@@ -130,6 +137,24 @@ private slots:
         QCOMPARE(dots(overview).memberRect(48 * k + 47).topLeft(),
                  at(originX + 360, originY + 480));
         QCOMPARE(dots(overview).memberRect(48 * k + 47).size(), QSize(4, 4));
+        QCOMPARE(overview->codeAt(codeLabels(overview).memberRect(k).center()), code);
+        QCOMPARE(overview->codeAt(dots(overview).memberRect(48 * k).center()), code);
+    }
+
+    // Hovering a glyph names its code and the character it stands for.
+    void tooltipsNameTheCharacter()
+    {
+        editor::ViewFont *overview = viewFont();
+        const auto tipAt = [overview](int code) {
+            const QPoint at = codeLabels(overview).memberRect(code - 32).center();
+            QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
+            QCoreApplication::sendEvent(overview, &help);
+            return QToolTip::text();
+        };
+        QCOMPARE(tipAt(65), QStringLiteral("ASCII 65: 'A'"));
+        QCOMPARE(tipAt(176), QStringLiteral("ASCII 176: '\u00b0'"));
+        QCOMPARE(tipAt(130), QStringLiteral("ASCII 130"));
+        QCOMPARE(overview->codeAt(QPoint(overview->width() + 5, 5)), std::nullopt);
     }
 
     void drawsTheFontAsItIs()
