@@ -4,6 +4,7 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "cli/fontreadoptions.h"
+#include "document/charactersets.h"
 #include "document/fontdocument.h"
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
@@ -11,6 +12,7 @@
 #include "font/formats/fontformats.h"
 #include "font/formats/picturesheet.h"
 #include "font/glyph.h"
+#include "lcdlink/port/portnames.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -29,6 +31,8 @@ const QString ShiftOption = QStringLiteral("shift-y");
 const QString NameOption = QStringLiteral("name");
 const QString ListOption = QStringLiteral("list-formats");
 const QString ScaleOption = QStringLiteral("scale");
+const QString BdfEncodingOption = QStringLiteral("bdf-encoding");
+const QString CharsetOption = QStringLiteral("charset");
 
 QString text(std::string_view view)
 {
@@ -125,6 +129,24 @@ ExitStatus convert(const CommandContext &context)
                 CommandLine::tr("--scale is a number of pixels from 1 to %1, not \"%2\"")
                     .arg(QString::number(font::SheetMaxScale), text));
     }
+    if (context.parser().isSet(BdfEncodingOption)) {
+        const QString encoding = context.parser().value(BdfEncodingOption);
+        if (encoding != u"codes" && encoding != u"unicode")
+            return context.usageError(
+                CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"").arg(encoding));
+        if (encoding == u"unicode") {
+            const editor::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
+                ? editor::CharacterSets::named(context.parser().value(CharsetOption))
+                : editor::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+            if (!chosen.set) {
+                context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
+                return ExitStatus::Failed;
+            }
+            writeOptions.characters = chosen.set->codeCharacters();
+        }
+    } else if (context.parser().isSet(CharsetOption)) {
+        return context.usageError(CommandLine::tr("--charset goes with --bdf-encoding unicode"));
+    }
     std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)
         return ExitStatus::UsageError;
@@ -140,6 +162,10 @@ ExitStatus convert(const CommandContext &context)
         format = output == StandardStream
             ? &font::formatForExtension({})
             : &font::formatForExtension(QFileInfo(output).suffix().toLower().toStdString());
+    if (writeOptions.characters && format->name != "bdf")
+        context.console().err(CommandLine::tr("--bdf-encoding is for a BDF font; %1 names its "
+                                              "glyphs by their codes\n")
+                                  .arg(text(format->title)));
     if (context.parser().isSet(ScaleOption) && format->name != font::SheetFormatName)
         context.console().err(CommandLine::tr("--scale is for a picture sheet; %1 has no pixels "
                                               "to scale\n")
@@ -163,7 +189,8 @@ Command convertCommand()
 {
     return {QStringLiteral("convert"),
             QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--scale N] [--shift-y N] "
-                           "[--layout LAYOUT] [--first CODE] | convert --list-formats"),
+                           "[--bdf-encoding codes|unicode [--charset SET]] [--layout LAYOUT] "
+                           "[--first CODE] | convert --list-formats"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content; OUT as its name says (%2; else pixelkiln's own), "
                             "or as --to says. OUT is replaced only when the whole font was "
@@ -186,6 +213,20 @@ Command convertCommand()
                                                    "pixels, from 1 (the default) to %1.")
                                        .arg(font::SheetMaxScale),
                                    QStringLiteral("N")),
+                QCommandLineOption(
+                    BdfEncodingOption,
+                    CommandLine::tr("What a BDF font's ENCODING of a glyph is: codes (the "
+                                    "default), the display's code, with the ISO 8859-1 "
+                                    "registry; or unicode, the character the code stands for "
+                                    "in the character set, with the ISO 10646 registry, so that "
+                                    "other programs see an \"ä\" as \"ä\"."),
+                    QStringLiteral("ENCODING")),
+                QCommandLineOption(CharsetOption,
+                                   CommandLine::tr("With --bdf-encoding unicode, what codes 128 "
+                                                   "to 191 stand for: latin1, cp437, cp1252 or "
+                                                   "the file of your own set; by default the set "
+                                                   "chosen in the editor, else latin1."),
+                                   QStringLiteral("SET")),
                 QCommandLineOption(ListOption,
                                    CommandLine::tr("Lists the formats, one a line, for scripts: "
                                                    "the name, whether it is read and whether "

@@ -147,7 +147,9 @@ QByteArray encodeFont(const font::GlyphTable &glyphs, const font::FontFormat &fo
     const std::string baseName =
         (options.name.isEmpty() ? info.completeBaseName() : options.name).toStdString();
     const std::string extension = info.suffix().toLower().toStdString();
-    const std::string bytes = format.write(glyphs, {baseName, extension, options.scale});
+    const std::string bytes = format.write(
+        glyphs,
+        {baseName, extension, options.scale, options.characters ? &*options.characters : nullptr});
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct FontWriteOptions
 {
     QString name;
     int scale = 1;
+    // Where given, a BDF font names each glyph by the character it stands
+    // for (see font::WriteOptions).
+    std::optional<std::array<char32_t, font::GlyphCount>> characters;
 };
 
 // The same in the format given, whatever the extension. The writer still

@@ -458,6 +458,28 @@
         <source>Shows errors only.</source>
         <translation>Zeigt nur Fehler.</translation>
     </message>
+    <message>
+        <source>--bdf-encoding is codes or unicode, not &quot;%1&quot;</source>
+        <translation>--bdf-encoding ist codes oder unicode, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--charset goes with --bdf-encoding unicode</source>
+        <translation>--charset gehört zu --bdf-encoding unicode</translation>
+    </message>
+    <message>
+        <source>--bdf-encoding is for a BDF font; %1 names its glyphs by their codes
+</source>
+        <translation>--bdf-encoding gilt für eine BDF-Schrift; %1 benennt seine Glyphen nach ihren Codes
+</translation>
+    </message>
+    <message>
+        <source>What a BDF font&apos;s ENCODING of a glyph is: codes (the default), the display&apos;s code, with the ISO 8859-1 registry; or unicode, the character the code stands for in the character set, with the ISO 10646 registry, so that other programs see an &quot;ä&quot; as &quot;ä&quot;.</source>
+        <translation>Was das ENCODING einer Glyphe in einer BDF-Schrift ist: codes (die Vorgabe), der Code des Displays, mit der Registry ISO 8859-1; oder unicode, das Zeichen, für das der Code im Zeichensatz steht, mit der Registry ISO 10646, damit andere Programme ein „ä“ als „ä“ sehen.</translation>
+    </message>
+    <message>
+        <source>With --bdf-encoding unicode, what codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor, else latin1.</source>
+        <translation>Mit --bdf-encoding unicode, wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte, sonst latin1.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -80,6 +80,14 @@ std::optional<char32_t> CharacterSet::character(int code) const
     return character;
 }
 
+std::array<char32_t, LastCode - FirstCode + 1> CharacterSet::codeCharacters() const
+{
+    std::array<char32_t, LastCode - FirstCode + 1> characters {};
+    for (int code = FirstCode; code <= LastCode; ++code)
+        characters[static_cast<std::size_t>(code - FirstCode)] = character(code).value_or(0);
+    return characters;
+}
+
 std::optional<int> CharacterSet::code(char32_t character) const
 {
     if (character >= FirstCode && character <= LastAsciiCode)

@@ -45,6 +45,10 @@ public:
 
     bool operator==(const CharacterSet &other) const = default;
 
+    // The character of every code from 32 to 191 in order, U+0000 for one
+    // that stands for none: what a font's glyphs are named by elsewhere.
+    std::array<char32_t, LastCode - FirstCode + 1> codeCharacters() const;
+
 private:
     CharacterSet(Kind kind, const SetCharacters &characters, const SetCharacters &own);
 

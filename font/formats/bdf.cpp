@@ -407,9 +407,12 @@ ReadResult BdfReader::finish()
     return result;
 }
 
-std::string encodeBdf(const GlyphTable &glyphs, std::string_view name)
+std::string encodeBdf(const GlyphTable &glyphs, std::string_view name,
+                      const std::array<char32_t, GlyphCount> *characters)
 {
     const std::string family = familyOf(name);
+    const std::string registry = characters ? "ISO10646" : "ISO8859";
+    const std::string registryEncoding = characters ? "iso10646-1" : "iso8859-1";
     const std::string properties[] = {
         "FOUNDRY \"pixelkiln\"",
         "FAMILY_NAME \"" + family + "\"",
@@ -423,7 +426,7 @@ std::string encodeBdf(const GlyphTable &glyphs, std::string_view name)
         "RESOLUTION_Y 75",
         "SPACING \"C\"",
         "AVERAGE_WIDTH 60",
-        "CHARSET_REGISTRY \"ISO8859\"",
+        "CHARSET_REGISTRY \"" + registry + "\"",
         "CHARSET_ENCODING \"1\"",
         "DEFAULT_CHAR 32",
         "FONT_ASCENT 7",
@@ -433,7 +436,8 @@ std::string encodeBdf(const GlyphTable &glyphs, std::string_view name)
     std::string file;
     file.reserve(1024 + GlyphCount * 100);
     file += "STARTFONT 2.1\n";
-    file += "FONT -pixelkiln-" + family + "-medium-r-normal--8-80-75-75-c-60-iso8859-1\n";
+    file += "FONT -pixelkiln-" + family + "-medium-r-normal--8-80-75-75-c-60-" + registryEncoding +
+        "\n";
     file += "SIZE 8 75 75\n";
     file += "FONTBOUNDINGBOX 6 8 0 -1\n";
     file += "STARTPROPERTIES " + std::to_string(std::size(properties)) + "\n";
@@ -444,7 +448,12 @@ std::string encodeBdf(const GlyphTable &glyphs, std::string_view name)
     for (int code = FirstCode; code <= LastCode; ++code) {
         file += "STARTCHAR C00";
         appendHexByte(file, static_cast<unsigned>(code));
-        file += "\nENCODING " + std::to_string(code) + "\n";
+        long encoding = code;
+        if (characters) {
+            const char32_t character = (*characters)[static_cast<std::size_t>(code - FirstCode)];
+            encoding = character == 0 ? -1 : static_cast<long>(character);
+        }
+        file += "\nENCODING " + std::to_string(encoding) + "\n";
         file += "SWIDTH " + std::to_string(ScalableWidth) + " 0\n";
         file += "DWIDTH " + std::to_string(Advance) + " 0\n";
         // Cell row 0 is BDF y = 6, row 7 (the descender row) y = -1.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "font/baselinesplit.h"
+
 #include "font/formats/fontreader.h"
 #include "font/glyphtable.h"
+#include <array>
 
 #include <array>
 #include <cstddef>
@@ -125,6 +127,9 @@ private:
 // A BDF 2.1 file of codes 32 to 191, each glyph a 6 x 8 cell with its
 // baseline above the bottom row. name is the file's base name ("lcd-font"
 // for "lcd-font.bdf"); it gives the font's family.
-std::string encodeBdf(const GlyphTable &glyphs, std::string_view name);
+// With characters, the font is written in ISO 10646: each glyph's ENCODING
+// is the character its code stands for, -1 for one that stands for none.
+std::string encodeBdf(const GlyphTable &glyphs, std::string_view name,
+                      const std::array<char32_t, GlyphCount> *characters = nullptr);
 
 } // namespace font

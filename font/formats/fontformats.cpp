@@ -74,7 +74,7 @@ std::string writePixelkiln(const GlyphTable &glyphs, const WriteOptions &)
 
 std::string writeBdf(const GlyphTable &glyphs, const WriteOptions &options)
 {
-    return encodeBdf(glyphs, options.baseName);
+    return encodeBdf(glyphs, options.baseName, options.characters);
 }
 
 // A .c or .cpp is a source file of the program, where a .h or .hpp, or a

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "font/glyphtable.h"
+
+#include <array>
 #include <string_view>
 
 namespace font {
@@ -13,6 +16,10 @@ struct WriteOptions
     std::string_view baseName;
     std::string_view extension;
     int scale = 1;
+    // The characters codes 32 to 191 stand for, U+0000 for a code that
+    // stands for none; where given, a BDF font is written in ISO 10646 with
+    // each glyph's ENCODING its character, not its code.
+    const std::array<char32_t, GlyphCount> *characters = nullptr;
 };
 
 } // namespace font

@@ -143,6 +143,8 @@ private slots:
     void convertRoundTrips_data();
     void convertRoundTrips();
     void convertScalesPictureSheets();
+    void convertWritesBdfInUnicode_data();
+    void convertWritesBdfInUnicode();
     void convertWarnsOfClippedGlyphs();
     void convertNotesWhatTheImportChose_data();
     void convertShiftsTheFont_data();
@@ -493,6 +495,12 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("render in page pair 9")
         << QStringList {"render", "$FONT", "-o", "$DIR/out.png", "--pages", "9"} << 2
         << "--pages is a page pair from 0 to 8";
+    QTest::newRow("convert with a BDF encoding pixelkiln lacks")
+        << QStringList {"convert", "$FONT", "$DIR/out.bdf", "--bdf-encoding", "utf8"} << 2
+        << "--bdf-encoding is codes or unicode, not \"utf8\"";
+    QTest::newRow("convert with a set but the display's codes")
+        << QStringList {"convert", "$FONT", "$DIR/out.bdf", "--charset", "cp437"} << 2
+        << "--charset goes with --bdf-encoding unicode";
     QTest::newRow("no command") << QStringList {} << 2 << "no command given";
 }
 
@@ -556,6 +564,44 @@ void CommandLineTest::convertRoundTrips_data()
 
 // A sheet is 96 x 80 pixels a dot; --scale says nothing to a format of no
 // pixels, and a note says so.
+void CommandLineTest::convertWritesBdfInUnicode_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("registry");
+    QTest::addColumn<QStringList>("encodings"); // of the glyphs of codes 65, 127, 129, 132, 176
+
+    QTest::newRow("the display's codes by default")
+        << QStringList {} << "ISO8859" << QStringList {"65", "127", "129", "132", "176"};
+    QTest::newRow("asked for") << QStringList {"--bdf-encoding", "codes"} << "ISO8859"
+                               << QStringList {"65", "127", "129", "132", "176"};
+    QTest::newRow("unicode in latin1")
+        << QStringList {"--bdf-encoding", "unicode", "--charset", "latin1"} << "ISO10646"
+        << QStringList {"65", "-1", "-1", "-1", "176"};
+    QTest::newRow("unicode in code page 437")
+        << QStringList {"--bdf-encoding", "unicode", "--charset", "cp437"} << "ISO10646"
+        << QStringList {"65", "-1", "252", "228", "9617"};
+    QTest::newRow("unicode in an own set")
+        << QStringList {"--bdf-encoding", "unicode", "--charset", "$DIR/own.txt"} << "ISO10646"
+        << QStringList {"65", "-1", "252", "-1", "176"};
+}
+
+void CommandLineTest::convertWritesBdfInUnicode()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, registry);
+    QFETCH(QStringList, encodings);
+    QCOMPARE(run(QStringList {"convert", "$FONT", "$DIR/out.bdf"} + options), 0);
+    QCOMPARE(m_console.errors, QString());
+    const QString bdf = QString::fromUtf8(readFile(m_folder.filePath(QStringLiteral("out.bdf"))));
+    QVERIFY(bdf.contains(QStringLiteral("CHARSET_REGISTRY \"%1\"\n").arg(registry)));
+    QVERIFY(bdf.contains(QStringLiteral("-%1-1\n").arg(registry.toLower())));
+    const QList<int> codes {65, 127, 129, 132, 176};
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        QVERIFY2(bdf.contains(QStringLiteral("STARTCHAR C00%1\nENCODING %2\n")
+                                  .arg(QString::number(codes[i], 16).toUpper(), encodings[i])),
+                 qPrintable(QString::number(codes[i])));
+}
+
 void CommandLineTest::convertScalesPictureSheets()
 {
     QCOMPARE(run({"convert", "$FONT", "$DIR/sheet.png", "--scale", "3"}), 0);

@@ -607,7 +607,7 @@ private slots:
         const font::FontFormat *written = font::formatNamed(format.toStdString());
         QVERIFY(written);
         QCOMPARE(file.readAll(),
-                 editor::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1)}));
+                 editor::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
     }
 
     // The next export starts in the folder and under the filter of the last.
