@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -222,10 +224,11 @@ private slots:
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<int>("code"); // the code selected after the click
-        QTest::newRow("the blank before the text") << 0 << 32;
-        QTest::newRow("the first character") << 1 << int('Q');
-        QTest::newRow("a code past 127") << 3 << 0xbf;
-        QTest::newRow("an empty cell changes nothing") << 30 << 33;
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("the blank before the text") << 0 << 32 << "ASCII 32: ' '";
+        QTest::newRow("the first character") << 1 << int('Q') << "ASCII 81: 'Q'";
+        QTest::newRow("a code past 127") << 3 << 0xbf << QStringLiteral("ASCII 191: '\u00bf'");
+        QTest::newRow("an empty cell changes nothing") << 30 << 33 << QString();
     }
 
     void aClickOnACellPicksItsGlyph()
@@ -238,6 +241,9 @@ private slots:
         const QPoint at =
             screen->screenRect().topLeft() + QPoint((cell % 20) * 24 + 12, (cell / 20) * 32 + 16);
         QCOMPARE(screen->cellAt(at), cell);
+        QHelpEvent hover(QEvent::ToolTip, at, screen->mapToGlobal(at));
+        QCoreApplication::sendEvent(screen, &hover);
+        QTEST(QToolTip::text(), "tip");
         QTest::mouseClick(screen, Qt::LeftButton, {}, at);
         QCOMPARE(m_main->selectedCode(), code);
     }
