@@ -80,14 +80,18 @@ void TextPreview::redraw()
     // As the display does, text past the last cell goes on in the first.
     const charset::DisplayText shown =
         charset::displayText(m_text->text().toStdU32String(), set, true);
-    QString status = m_charset.problem();
+    // Where the settings file's set could not be read, Latin-1 stands in,
+    // and the reason stays in view above what the text itself needs.
+    QStringList status;
+    if (!m_charset.problem().isEmpty())
+        status << m_charset.problem();
     if (shown.refusal)
-        status = CharacterSets::refusal(*shown.refusal, set);
+        status << CharacterSets::refusal(*shown.refusal, set);
     else if (shown.cells > charset::ScreenCells)
-        status = tr("The text takes %1 cells with the blank before it: past the 80th it starts "
-                    "again in the first, over what is there.")
-                     .arg(shown.cells);
-    m_status->setText(status);
+        status << tr("The text takes %1 cells with the blank before it: past the 80th it starts "
+                     "again in the first, over what is there.")
+                      .arg(shown.cells);
+    m_status->setText(status.join(u'\n'));
 
     m_display = display::DisplayModel();
     m_display.feed(
