@@ -150,6 +150,10 @@ private slots:
         QTest::newRow("a character without a code")
             << "latin1" << QStringLiteral("Preis \u20ac 5") << QByteArray("Preis ")
             << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1");
+        QTest::newRow("a set the settings file names but nobody can read")
+            << "/nonexistent/set.txt" << QStringLiteral("Hi \u00e4") << QByteArray("Hi ")
+            << QStringLiteral("Could not read /nonexistent/set.txt: No such file or directory\n"
+                              "'\u00e4' at position 4 has no code in Latin-1");
         QTest::newRow("past the last cell")
             << "latin1" << QString(80, u'x') << QByteArray(80, 'x')
             << QStringLiteral("The text takes 81 cells with the blank before it: past the 80th "
