@@ -111,14 +111,57 @@ FileWrite writePng(const QString &path, const QImage &image)
     return writeFile(path, *bytes);
 }
 
-std::optional<QByteArray> encodePng(const QImage &image)
+namespace {
+
+std::optional<QByteArray> encodeImage(const QImage &image, const QString &format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // A dot is lit or dark: a threshold, where dithering would speckle it.
+    const QImage written = format == u"pbm"
+        ? image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)
+        : image;
+    if (!written.save(&buffer, format.toLatin1().constData()))
         return std::nullopt;
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> encodePng(const QImage &image)
+{
+    return encodeImage(image, QStringLiteral("png"));
+}
+
+QStringList pictureExtensions()
+{
+    return {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("ppm"),
+            QStringLiteral("pbm")};
+}
+
+std::optional<QString> pictureFormatOf(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension.isEmpty())
+        return QStringLiteral("png");
+    if (pictureExtensions().contains(extension))
+        return extension;
+    return std::nullopt;
+}
+
+FileWrite writePicture(const QString &path, const QImage &image)
+{
+    const QString format = pictureFormatOf(path).value_or(QStringLiteral("png"));
+    const std::optional<QByteArray> bytes = encodeImage(image, format);
+    if (!bytes) {
+        FileWrite write;
+        write.reason = QCoreApplication::translate("files::FileWrite",
+                                                   "the picture could not be encoded as %1")
+                           .arg(format.toUpper());
+        return write;
+    }
+    return writeFile(path, *bytes);
 }
 
 } // namespace files

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,5 +52,15 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes);
 FileWrite writePng(const QString &path, const QImage &image);
 // The bytes of the picture as a PNG; none where it cannot be encoded.
 std::optional<QByteArray> encodePng(const QImage &image);
+
+// The picture formats a picture of the screen is written in, by the name's
+// extension in any case: "png", "bmp", "ppm" (colour) and "pbm" (black and
+// white, lit dots black). A name without an extension is a PNG.
+QStringList pictureExtensions();
+// The format for the name, or none for an extension of no format above.
+std::optional<QString> pictureFormatOf(const QString &path);
+// The picture in the format its name asks for, encoded in memory first and
+// then written as writeFile() writes. The name must have a format.
+FileWrite writePicture(const QString &path, const QImage &image);
 
 } // namespace files

@@ -5,6 +5,7 @@
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
@@ -159,6 +160,9 @@ private slots:
     void renderDrawsTheTextInItsCells_data();
     void renderDrawsTheTextInItsCells();
     void renderAtALargerScale();
+    void renderWritesTheFormatOfItsName_data();
+    void renderWritesTheFormatOfItsName();
+    void renderRefusesWhatItCannotWrite();
     void renderRefusesCharactersWithoutACode();
     void renderWarnsOfTextPastTheLastCell();
 
@@ -900,6 +904,61 @@ void CommandLineTest::renderAtALargerScale()
     QVERIFY(!isSetDotColour(screen.pixel(27, 0)));
     QVERIFY(!isSetDotColour(screen.pixel(28, 0)));
     QVERIFY(screen.pixel(27, 0) != screen.pixel(28, 0));
+}
+
+// The name says the format, in any case; Qt reads back the same screen.
+void CommandLineTest::renderWritesTheFormatOfItsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::addColumn<QByteArray>("format"); // as Qt reads it
+    QTest::newRow("png") << "screen.png" << QByteArray("\x89PNG") << QByteArray("png");
+    QTest::newRow("no extension, a PNG") << "screen" << QByteArray("\x89PNG") << QByteArray("png");
+    QTest::newRow("BMP") << "screen.BMP" << QByteArray("BM") << QByteArray("bmp");
+    QTest::newRow("ppm") << "screen.ppm" << QByteArray("P6") << QByteArray("ppm");
+    QTest::newRow("pbm") << "screen.pbm" << QByteArray("P4") << QByteArray("pbm");
+}
+
+void CommandLineTest::renderWritesTheFormatOfItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/" + name}), 0);
+    const QByteArray written = readFile(m_folder.filePath(name));
+    QFETCH(QByteArray, magic);
+    QVERIFY(written.startsWith(magic));
+    const QImage screen = QImage::fromData(written, format.constData());
+    QCOMPARE(screen.size(), QSize(120, 32));
+    // The test text's H in the second cell, lit dots dark in every format.
+    QCOMPARE(cellColumns(screen.convertToFormat(QImage::Format_RGB32), 1),
+             glyphColumns(m_glyphs, 'H'));
+}
+
+// A name of no format is refused before anything is read or written; a full
+// disk leaves the old picture as it was and says why.
+void CommandLineTest::renderRefusesWhatItCannotWrite()
+{
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("old.jpg")), "old"));
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/old.jpg"}), 2);
+    QVERIFY2(m_console.errors.contains(
+                 QStringLiteral("render writes a picture named .png, .bmp, .ppm, .pbm, not")),
+             qPrintable(m_console.errors));
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("old.jpg"))), QByteArray("old"));
+#ifdef Q_OS_UNIX
+    const QByteArray old(3000, 'x');
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("old.bmp")), old));
+    m_console.errors.clear();
+    {
+        FileSizeLimit full(4096); // a 120 x 32 BMP is 11 kB
+        QCOMPARE(run({"render", "$FONT", "-o", "$DIR/old.bmp"}), 1);
+    }
+    QCOMPARE(m_console.errors,
+             QStringLiteral("Could not save %1: File too large\n")
+                 .arg(m_folder.filePath(QStringLiteral("old.bmp"))));
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("old.bmp"))), old);
+    QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("old.bmp*")}, QDir::Files),
+             QStringList {"old.bmp"});
+#endif
 }
 
 void CommandLineTest::renderRefusesCharactersWithoutACode()
