@@ -13,8 +13,10 @@ namespace editor {
 std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file)
 {
     auto editor = std::make_unique<Editor>(dialogs);
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         editor->window.LoadFile(file);
+        editor->services.document.startHistoryHere();
+    }
     return editor;
 }
 
