@@ -172,7 +172,13 @@ QString CommandLine::commandHelp(const Command &command) const
 
 int CommandLine::run(const QStringList &arguments)
 {
-    return static_cast<int>(runCommand(arguments));
+    const ExitStatus status = runCommand(arguments);
+    // Text the reader never got, as of ports or --help, is a failure.
+    if (const std::optional<QString> failed = m_console.outputError()) {
+        m_console.err(tr("Could not write to standard output: %1").arg(*failed) + u'\n');
+        return static_cast<int>(ExitStatus::Failed);
+    }
+    return static_cast<int>(status);
 }
 
 ExitStatus CommandLine::runCommand(const QStringList &arguments)

@@ -66,6 +66,7 @@ public:
     bool inputIsTerminal() const override { return inputTerminal; }
     bool errorIsTerminal() const override { return errorTerminal; }
     void pause(int milliseconds) override { pauses << milliseconds; }
+    std::optional<QString> outputError() const override { return std::nullopt; }
 
     QString output;
     QString errors;
@@ -177,6 +178,8 @@ private slots:
     void commandsRunWithoutADisplay_data();
     void commandsRunWithoutADisplay();
     void sendFromTheProgram();
+    void outputThatFailsIsAFailure_data();
+    void outputThatFailsIsAFailure();
 
 private:
     int run(const QStringList &arguments);
@@ -398,7 +401,7 @@ void CommandLineTest::failuresSendNothing_data()
         << "either --pages or --preview";
     QTest::newRow("pages and preview")
         << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "1", "--preview", "1"} << 2
-        << "either --pages or --preview";
+        << "send takes --pages or --preview, not both";
     QTest::newRow("page pair 9") << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "9"}
                                  << 2 << "--pages is a page pair from 0 to 8";
     QTest::newRow("page pair not a number")
@@ -1234,6 +1237,41 @@ void CommandLineTest::sendFromTheProgram()
     const QImage screen = display::screenImage(display, 1, true);
     QCOMPARE(cellColumns(screen, 1), glyphColumns(m_glyphs, 'H'));
     QCOMPARE(cellColumns(screen, 52), glyphColumns(m_glyphs, '.'));
+}
+
+// Text that never reached its reader is no success: with standard output a
+// full disk, every program ends with status 1 and says why.
+void CommandLineTest::outputThatFailsIsAFailure_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    const QString pixelkiln = QStringLiteral(PIXELKILN_EXECUTABLE);
+    QTest::newRow("pixelkiln --help") << pixelkiln << QStringList {"--help"};
+    QTest::newRow("pixelkiln --version") << pixelkiln << QStringList {"--version"};
+    QTest::newRow("pixelkiln ports") << pixelkiln << QStringList {"ports"};
+    QTest::newRow("pixelkiln convert --help") << pixelkiln << QStringList {"convert", "--help"};
+    QTest::newRow("pixelkiln-lcd --help")
+        << QStringLiteral(PIXELKILN_LCD_EXECUTABLE) << QStringList {"--help"};
+    QTest::newRow("dotwren --version")
+        << QStringLiteral(DOTWREN_EXECUTABLE) << QStringList {"--version"};
+}
+
+void CommandLineTest::outputThatFailsIsAFailure()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full");
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("Could not write to standard output: No space left on "
+                                         "device\n")),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
