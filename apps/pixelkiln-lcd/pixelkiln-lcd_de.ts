@@ -85,6 +85,10 @@
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
+    <message>
+        <source>Could not write to standard output: %1</source>
+        <translation>Konnte nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>files::FileWrite</name>
@@ -99,6 +103,10 @@
     <message>
         <source>the picture could not be encoded as PNG</source>
         <translation>das Bild ließ sich nicht als PNG kodieren</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as %1</source>
+        <translation>das Bild ließ sich nicht als %1 kodieren</translation>
     </message>
 </context>
 <context>
@@ -186,6 +194,14 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     <message>
         <source>could not write the snapshot %1: %2</source>
         <translation>der Schnappschuss %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 is not a regular file, and only a regular file, or a new one, is written</source>
+        <translation>der Schnappschuss %1 ist keine reguläre Datei, und geschrieben wird nur eine reguläre Datei oder eine neue</translation>
+    </message>
+    <message>
+        <source>the snapshot&apos;s folder %1 does not exist; no snapshot is written until it does</source>
+        <translation>der Ordner %1 des Schnappschusses existiert nicht; kein Schnappschuss wird geschrieben, bis es ihn gibt</translation>
     </message>
 </context>
 </TS>

@@ -256,10 +256,6 @@
         <translation>das Bild ließ sich nicht als PNG kodieren</translation>
     </message>
     <message>
-        <source>The picture to write; - writes it to standard output.</source>
-        <translation>Das zu schreibende Bild; - schreibt es auf die Standardausgabe.</translation>
-    </message>
-    <message>
         <source>--shift-y is a number of rows from -%1 to %1, not &quot;%2&quot;</source>
         <translation>--shift-y ist eine Zeilenzahl von -%1 bis %1, nicht „%2“</translation>
     </message>
@@ -342,6 +338,18 @@
     <message>
         <source>Draws each dot of a picture sheet as N x N pixels, from 1 (the default) to %1.</source>
         <translation>Zeichnet jeden Punkt eines Bildbogens als N x N Pixel, von 1 (Vorgabe) bis %1.</translation>
+    </message>
+    <message>
+        <source>render writes a picture named .%1, not &quot;%2&quot;</source>
+        <translation>render schreibt ein Bild mit dem Namen .%1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>The picture to write, in the format its name says: .png (also for a name without an extension), .bmp, .ppm, or .pbm in black and white; - writes a PNG to standard output.</source>
+        <translation>Das zu schreibende Bild, im Format, das sein Name nennt: .png (auch für einen Namen ohne Endung), .bmp, .ppm oder .pbm in Schwarz-Weiß; - schreibt ein PNG auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>send takes --pages or --preview, not both: a full download or a preview of one page</source>
+        <translation>send nimmt --pages oder --preview, nicht beides: einen vollständigen Download oder die Vorschau einer Seite</translation>
     </message>
 </context>
 <context>
@@ -544,6 +552,22 @@
         <source>the picture has a %1 chunk, which is no part of PNG that pixelkiln knows</source>
         <translation>das Bild hat einen %1-Block, der zu keinem PNG gehört, das pixelkiln kennt</translation>
     </message>
+    <message>
+        <source>a number too large to count</source>
+        <translation>eine Zahl, zu groß zum Zählen,</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number, but a column byte is 0 to 255</source>
+        <translation>%1 ist keine ganze Zahl, ein Spaltenbyte ist aber 0 bis 255</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes, more than any %2 font takes (at most %3 bytes)</source>
+        <translation>die Datei hat %1 Bytes, mehr als jede %2-Schriftart braucht (höchstens %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>an %1 line is missing, out of place or incomplete</source>
+        <translation>eine %1-Zeile fehlt, steht an falscher Stelle oder ist unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>
@@ -609,6 +633,10 @@
     <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1</source>
+        <translation>Konnte nicht auf die Standardausgabe schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -891,6 +919,10 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>the picture could not be encoded as PNG</source>
         <translation>das Bild ließ sich nicht als PNG kodieren</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as %1</source>
+        <translation>das Bild ließ sich nicht als %1 kodieren</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,59 @@ private slots:
                  result == Result::NotRecognised);
     }
 
+    // What a refused file's message says, word for word after its name, the
+    // line where there is one.
+    void refusalMessages_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size"); // of a sparse file; 0: the content's
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a pixelkiln font of 20 GB")
+            << QByteArray("PIXELKILN FONT\r\n") << Q_INT64_C(20000000000)
+            << ": the file is 20000000000 bytes, more than any pixelkiln font takes (at most "
+               "1048576 bytes); the font was not changed.";
+        QTest::newRow("an Adafruit GFX header of 17 MiB")
+            << QByteArray("const GFXfont f PROGMEM = {") << Q_INT64_C(17825792)
+            << ": the file is 17825792 bytes, more than any Adafruit GFX font takes (at most "
+               "16777216 bytes); the font was not changed.";
+        QTest::newRow("an ENCODING that is no number")
+            << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nSTARTCHAR A\nENCODING x\n")
+            << Q_INT64_C(0)
+            << ", line 4: an ENCODING line is missing, out of place or incomplete; the font was "
+               "not changed.";
+        QTest::newRow("a BBX that is no box")
+            << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nSTARTCHAR A\nENCODING 65\n"
+                          "BBX 6\n")
+            << Q_INT64_C(0)
+            << ", line 5: a BBX line is missing, out of place or incomplete; the font was not "
+               "changed.";
+        QByteArray table = "const unsigned char font[160][6] = {\n";
+        for (int i = 0; i < 959; ++i)
+            table += "0, ";
+        table += "\n1e9};\n";
+        QTest::newRow("a C table with 1e9")
+            << table << Q_INT64_C(0)
+            << ", line 3: 1e9 is no whole number, but a column byte is 0 to 255; the font was not "
+               "changed.";
+    }
+
+    void refusalMessages()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString path = m_scratch.filePath(QStringLiteral("refused.fnt"));
+        QVERIFY(writeFile(path, content));
+        if (size > 0)
+            QVERIFY(QFile(path).resize(size));
+        FontDocument document;
+        document.replaceFont(randomFont(4));
+        const editor::FileOutcome loaded = document.load(path);
+        QVERIFY(!loaded.done);
+        QCOMPARE(loaded.message, path + message);
+        QVERIFY(document.glyphs() == randomFont(4));
+    }
+
     // A good load of a C table says how it was read where the file did not
     // say it all, the codes it left blank and the glyphs that lost dots.
     void tableNotes_data()
