@@ -9,9 +9,11 @@
 #include "cli/ports.h"
 #include "cli/render.h"
 #include "cli/send.h"
+#include "lcdlink/port/portnames.h"
 #include "platform/arguments/textwrap.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <utility>
 
@@ -156,6 +158,21 @@ QString CommandLine::helpText(const QList<Command> &commands) const
         optionLines({helpOption(),
                      QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                                         tr("Shows the version."))});
+    text += u'\n' + tr("Environment:") + u'\n' +
+        twoColumns({{QStringLiteral("PIXELKILN_COM1 ... PIXELKILN_COM4"),
+                     tr("The device that COM1 to COM4 stand for, in place of the ports the "
+                        "system lists; they win over the settings file.")},
+                    {QStringLiteral("LANG, LC_ALL, LC_MESSAGES"),
+                     tr("The language of the messages: English, or German (de).")}});
+    text += u'\n' + tr("Files:") + u'\n' +
+        twoColumns({{QDir::toNativeSeparators(lcdlink::settingsFilePath()),
+                     tr("The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the "
+                        "variables above; the last export's folder, format and scale under "
+                        "[export].")}});
+    text += u'\n' + tr("See also:") + u'\n' +
+        twoColumns({{QStringLiteral("pixelkiln-lcd"),
+                     tr("A virtual display on a pseudo-terminal, to try a font, send and the "
+                        "download window without the hardware.")}});
     return text;
 }
 

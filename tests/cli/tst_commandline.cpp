@@ -1115,7 +1115,8 @@ void CommandLineTest::helpNamesEveryCommandAndOption()
          {"send FILE", "backlight on|off", "convert IN OUT", "render FILE", "ports", "--port PORT",
           "--pages K", "--preview N", "--baud RATE", "--no-prompt", "--delay MS", "-q, --quiet",
           "-o, --output OUT.png", "--text TEXT", "--scale N", "--to FORMAT", "--shift-y N",
-          "-h, --help", "-v, --version"})
+          "-h, --help", "-v, --version", "PIXELKILN_COM1 ... PIXELKILN_COM4", "pixelkiln.ini",
+          "[ports]", "pixelkiln-lcd"})
         QVERIFY2(help.contains(QLatin1String(word)), word);
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() < 80 || line.startsWith(QStringLiteral("  pixelkiln")),

@@ -129,7 +129,10 @@ platform::ProgramArguments virtualDisplayArguments()
             "hardware. The first line of the output is the terminal device: point pixelkiln's "
             "COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. "
             "The window shows the screen, the line settings the sender set, the backlight and "
-            "a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM."),
+            "a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM. "
+            "pixelkiln's COM1 to COM4 stand for the devices that PIXELKILN_COM1 to "
+            "PIXELKILN_COM4 name, or else those under [ports] in pixelkiln's settings file "
+            "(~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE)."),
         {QCommandLineOption(
             QStringLiteral("snapshot"),
             virtuallcd::VirtualDisplay::tr("Writes the screen to FILE as a PNG picture of 120 "
