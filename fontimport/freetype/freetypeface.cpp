@@ -99,7 +99,10 @@ FreeTypeFace::Opened FreeTypeFace::opened(std::unique_ptr<Library> library, std:
         break;
     case FT_Err_Cannot_Open_Resource:
         return FaceProblem {Kind::CannotRead, error};
+    // No driver took the file: it is of no format FreeType knows, or cut
+    // so short that it is of none (a face from memory reads past its end).
     case FT_Err_Unknown_File_Format:
+    case FT_Err_Invalid_Stream_Operation:
         return FaceProblem {Kind::NotAFont, error};
     case FT_Err_Invalid_Argument:
         if (faceIndex > 0)

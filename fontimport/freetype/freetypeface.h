@@ -14,8 +14,8 @@ struct FaceProblem
 {
     enum class Kind {
         CannotRead, // the file cannot be opened or read
-        NotAFont, // no format FreeType reads
-        Damaged, // FreeType knows the format but not this file: cut short or broken
+        NotAFont, // no format FreeType reads, or cut short before its tables
+        Damaged, // FreeType knows the format but not this file
         NoUnicodeCharmap, // its characters cannot be found by their Unicode code points
         NoFaceIndex, // a collection without a face of that index
     };
