@@ -82,6 +82,10 @@ Placement place(FontFace &face, const ImportSettings &settings)
 
     std::vector<std::pair<int, GlyphBitmap>> rendered;
     int widestAdvance = 0;
+    // The printable glyphs' dots, from the pen position: how far centring
+    // may move them.
+    int inkLeft = GlyphColumns;
+    int inkRight = 0;
     for (int code = font::FirstCode; code <= font::LastCode; ++code) {
         const bool asked = requested[static_cast<std::size_t>(code - font::FirstCode)];
         const std::optional<char32_t> character = characterOf(code);
@@ -99,15 +103,23 @@ Placement place(FontFace &face, const ImportSettings &settings)
         }
         if (settings.bold)
             bitmap = emboldened(*bitmap);
-        if (isPrintable(code))
+        if (isPrintable(code)) {
             widestAdvance = std::max(widestAdvance, bitmap->advance);
+            if (bitmap->width > 0 && bitmap->height > 0) {
+                inkLeft = std::min(inkLeft, bitmap->left);
+                inkRight = std::max(inkRight, bitmap->left + bitmap->width);
+            }
+        }
         rendered.emplace_back(code, std::move(*bitmap));
     }
 
     // A narrow font stands in the middle of the cell, as the display's own
-    // 5-column glyphs do with a blank column between them.
-    const int centring =
+    // 5-column glyphs do with a blank column between them; less far where
+    // its glyphs' dots reach past their advance and would leave the cell.
+    int centring =
         widestAdvance > 0 && widestAdvance < GlyphColumns ? (GlyphColumns - widestAdvance) / 2 : 0;
+    while (centring > 0 && centring + inkRight > GlyphColumns && centring + inkLeft > 0)
+        --centring;
     placement.columnOffset = centring + settings.shiftColumns;
     for (auto &[code, bitmap] : rendered) {
         PlacedGlyph placed;
