@@ -212,6 +212,11 @@ std::optional<GlyphBitmap> FreeTypeFace::render(char32_t character, const Render
     const FT_Bitmap &bitmap = slot->bitmap;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.height = static_cast<int>(bitmap.rows);
+    // A broken strike may give a size without the dots.
+    if (bitmap.buffer == nullptr) {
+        glyph.width = 0;
+        glyph.height = 0;
+    }
     glyph.dots.assign(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
     if (glyph.dots.empty())
         return glyph;
