@@ -217,7 +217,7 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
             sizes.push_back(size);
     } else {
         sizes = face.strikeSizes();
-        std::ranges::reverse(sizes);
+        std::reverse(sizes.begin(), sizes.end());
     }
     ImportSettings trial = settings;
     trial.codes.clear();

@@ -73,9 +73,9 @@ InstalledFont fontOf(const FcPattern *pattern)
     double size = 0;
     for (int i = 0; FcPatternGetDouble(pattern, FC_PIXEL_SIZE, i, &size) == FcResultMatch; ++i)
         font.pixelSizes.push_back(static_cast<int>(std::lround(size)));
-    std::ranges::sort(font.pixelSizes);
-    const auto [first, last] = std::ranges::unique(font.pixelSizes);
-    font.pixelSizes.erase(first, last);
+    std::sort(font.pixelSizes.begin(), font.pixelSizes.end());
+    font.pixelSizes.erase(std::unique(font.pixelSizes.begin(), font.pixelSizes.end()),
+                          font.pixelSizes.end());
     return font;
 }
 

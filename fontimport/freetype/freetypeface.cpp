@@ -144,9 +144,8 @@ std::vector<int> FreeTypeFace::strikeSizes() const
     std::vector<int> sizes;
     for (int i = 0; i < face->num_fixed_sizes; ++i)
         sizes.push_back(roundedPixels(face->available_sizes[i].y_ppem));
-    std::ranges::sort(sizes);
-    const auto [first, last] = std::ranges::unique(sizes);
-    sizes.erase(first, last);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     return sizes;
 }
 
