@@ -197,6 +197,11 @@ ExitStatus convert(const CommandContext &context)
             : editor::FontImporter::importFile(input, document.glyphs(), *request);
         if (!reportImport(context, imported, input, !fromInstalled))
             return ExitStatus::Failed;
+        if (context.parser().isSet(QStringLiteral("layout")) ||
+            context.parser().isSet(QStringLiteral("first")))
+            context.warn(CommandLine::tr("--layout and --first are for C tables; %1 was read "
+                                         "through FreeType, without them.")
+                             .arg(fromInstalled ? imported.file : input));
         document.replaceFont(imported.glyphs);
         return writeFont(context, document, output, format, name);
     };

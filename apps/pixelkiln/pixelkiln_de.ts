@@ -405,6 +405,10 @@
         <source>Lists the installed fonts that match PATTERN, a fontconfig pattern (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; all where none is given), one a line: family, style, file, and outline or bitmap with its pixel sizes, separated by tabs. convert --font reads them.</source>
         <translation>Listet die installierten Schriften auf, die zu PATTERN passen, einem fontconfig-Muster (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; alle, wo keines angegeben ist), eine je Zeile: Familie, Stil, Datei und outline oder bitmap mit ihren Pixelgrößen, durch Tabulatoren getrennt. convert --font liest sie.</translation>
     </message>
+    <message>
+        <source>--layout and --first are for C tables; %1 was read through FreeType, without them.</source>
+        <translation>--layout und --first gelten für C-Tabellen; %1 wurde über FreeType gelesen, ohne sie.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -942,6 +942,11 @@ void CommandLineTest::convertReadsFontsThroughFreeType_data()
     QTest::newRow("a size too large")
         << QStringList {"convert", DejaVuSansMono, "--size", "12", "--hinting", "normal"}
         << "rows high, more than the 8 of the cell" << QStringList() << int('A') << 0;
+    QTest::newRow("C table options passed over")
+        << QStringList {"convert", DejaVuSansMono, "--first", "32"}
+        << "--layout and --first are for C tables; " + DejaVuSansMono +
+            " was read through FreeType, without them."
+        << QStringList {"convert", DejaVuSansMono} << int('A') << 0;
     QTest::newRow("some codes") << QStringList {"convert", "--font", "DejaVu Sans Mono", "--codes",
                                                 "65-90,191"}
                                 << " fits the cell at 7 pixels" << QStringList() << 191 << int('a');

@@ -153,6 +153,11 @@ void CellImportTest::glyphsArePlacedInTheCell_data()
         << bar << 0 << 3 << 2 << 7 << 1 << 0 << 0 << false
         << QStringList {"......", "......", "......", "......",
                         "..##..", "..#...", "..#...", "......"};
+    // Centred by 1, its dots would reach column 6.
+    QTest::newRow("an advance of 4 with 6 columns of dots not moved")
+        << QStringList {"######"} << 0 << 1 << 4 << 7 << 1 << 0 << 0 << false
+        << QStringList {"......", "......", "......", "......",
+                        "......", "......", "######", "......"};
     QTest::newRow("shifted right and up") << bar << 0 << 3 << 6 << 7 << 1 << 2 << -3 << false
                                           << QStringList {"......", "..##..", "..#...", "..#...",
                                                           "......", "......", "......", "......"};
