@@ -56,7 +56,8 @@ struct CellImport
 // table whose other codes keep their glyphs. Each glyph stands on the
 // baseline, which goes where it goes for a BDF font of that ascent and
 // descent, and sits in the cell by its left bearing; a font whose glyphs
-// advance fewer than 6 columns is centred.
+// advance fewer than 6 columns is centred, as far as its dots stay in the
+// cell.
 CellImport importGlyphs(FontFace &face, const font::GlyphTable &old,
                         const ImportSettings &settings);
 

@@ -252,6 +252,12 @@ void FreeTypeFaceTest::fittedSizes_data()
     QTest::addColumn<bool>("fits");
 
     QTest::newRow("5x8") << Misc + QStringLiteral("5x8-ISO8859-1.pcf.gz") << 8 << true;
+    // At 8 pixels its descenders reach a row too far; at 7 all fits.
+    QTest::newRow("DejaVu Sans Mono") << DejaVuSansMono << 7 << true;
+    // At 7 pixels its % and @ are 7 columns wide.
+    QTest::newRow("DejaVu Sans") << QStringLiteral(
+                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+                                 << 6 << true;
     // Its smallest strike, 12 pixels, loses dots at the top or bottom.
     QTest::newRow("Terminus") << TerminusOtb << 12 << false;
 }
