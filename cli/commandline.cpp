@@ -6,6 +6,7 @@
 #include "cli/commandword.h"
 #include "cli/console.h"
 #include "cli/convert.h"
+#include "cli/fonts.h"
 #include "cli/ports.h"
 #include "cli/render.h"
 #include "cli/send.h"
@@ -23,7 +24,8 @@ namespace {
 
 QList<Command> commands()
 {
-    return {sendCommand(), backlightCommand(), convertCommand(), renderCommand(), portsCommand()};
+    return {sendCommand(),  backlightCommand(), convertCommand(),
+            fontsCommand(), renderCommand(),    portsCommand()};
 }
 
 const Command *find(const QList<Command> &commands, const QString &name)

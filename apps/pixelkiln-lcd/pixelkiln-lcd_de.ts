@@ -177,12 +177,12 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM.</source>
-        <translation>Ein virtuelles G12032-Display an einem Pseudo-Terminal, um eine Schriftart ohne die Hardware zu erproben. Die erste Zeile der Ausgabe ist das Terminalgerät: Richten Sie pixelkilns COM1 darauf (PIXELKILN_COM1=DEVICE pixelkiln) oder geben Sie es pixelkiln send --port. Das Fenster zeigt den Bildschirm, die Leitungseinstellungen des Senders, die Hintergrundbeleuchtung und ein Protokoll der empfangenen Befehle. Es endet über sein Schließfeld, mit SIGINT oder mit SIGTERM.</translation>
-    </message>
-    <message>
         <source>Writes the screen to FILE as a PNG picture of 120 x 32 pixels, one a dot, set dots darker, whenever it changes.</source>
         <translation>Schreibt den Bildschirm bei jeder Änderung als PNG-Bild von 120 x 32 Pixeln nach FILE, ein Pixel je Punkt, gesetzte Punkte dunkler.</translation>
+    </message>
+    <message>
+        <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM. pixelkiln&apos;s COM1 to COM4 stand for the devices that PIXELKILN_COM1 to PIXELKILN_COM4 name, or else those under [ports] in pixelkiln&apos;s settings file (~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE).</source>
+        <translation>Ein virtuelles G12032-Display an einem Pseudo-Terminal, um eine Schriftart ohne die Hardware zu erproben. Die erste Zeile der Ausgabe ist das Terminalgerät: Richten Sie pixelkilns COM1 darauf (PIXELKILN_COM1=DEVICE pixelkiln) oder geben Sie es pixelkiln send --port. Das Fenster zeigt den Bildschirm, die Leitungseinstellungen des Senders, die Hintergrundbeleuchtung und ein Protokoll der empfangenen Befehle. Es endet über sein Schließfeld, mit SIGINT oder mit SIGTERM. pixelkilns COM1 bis COM4 stehen für die Geräte, die PIXELKILN_COM1 bis PIXELKILN_COM4 nennen, sonst für die unter [ports] in pixelkilns Einstellungsdatei (~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE).</translation>
     </message>
 </context>
 <context>
