@@ -197,22 +197,37 @@ void VirtualDisplayTest::writesTheSnapshotWhenTheScreenChanges()
     QCOMPARE(cellColumns(shown, 20), glyphColumns(m_glyphs, 'B'));
 }
 
+// Save Screenshot asks through the dialog service, in Qt's own dialog that
+// Qt's catalogue translates; a failed save says why, and a device node is
+// never replaced.
 void VirtualDisplayTest::savesAScreenshot()
 {
     VirtualDisplayDevice device({});
     platform::ScriptedDialogs dialogs;
     VirtualDisplay display(dialogs, device);
-    QString path = m_folder.filePath(QStringLiteral("shot.png"));
-    display.setScreenshotPathChooser([&path] { return path; });
-    QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
-    QCOMPARE(QImage(path).size(), QSize(480, 128));
+    const auto save = [&](const QString &path) {
+        dialogs.scriptSaveChoice({path, QStringLiteral("PNG pictures (*.png)")});
+        QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
+    };
+    const QString shot = m_folder.filePath(QStringLiteral("shot.png"));
+    save(shot);
+    QCOMPARE(QImage(shot).size(), QSize(480, 128));
     QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(dialogs.saveRequests().size(), 1);
+    QCOMPARE(dialogs.saveRequests().constFirst().caption, QStringLiteral("Save Screenshot"));
 
-    path = m_folder.filePath(QStringLiteral("no folder/shot.png"));
-    QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
+    const QString missing = m_folder.filePath(QStringLiteral("no folder/shot.png"));
+    save(missing);
     QCOMPARE(dialogs.texts().size(), 1);
-    QVERIFY2(dialogs.texts().constFirst().startsWith("Could not save " + path),
+    QVERIFY2(dialogs.texts().constFirst().startsWith("Could not save " + missing),
              qPrintable(dialogs.texts().constFirst()));
+
+    save(QStringLiteral("/dev/null"));
+    QCOMPARE(dialogs.texts().size(), 2);
+    QCOMPARE(dialogs.texts().constLast(),
+             QStringLiteral("Could not save /dev/null: it is not a regular file"));
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() &&
+            !QFileInfo(QStringLiteral("/dev/null")).isFile());
 }
 
 void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()

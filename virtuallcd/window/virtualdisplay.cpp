@@ -6,7 +6,6 @@
 #include "virtuallcd/device/virtualdisplaydevice.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -55,9 +54,14 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     layout->addWidget(m_logView, 1);
     resize(DisplayModel::Width * Scale + 40, 480);
 
+    // Qt's own dialog, through the dialog service: translated with the rest
+    // of the program by Qt's catalogue, whatever the desktop.
     m_choosePath = [this] {
-        return QFileDialog::getSaveFileName(
-            this, tr("Save Screenshot"), QStringLiteral("screen.png"), tr("PNG pictures (*.png)"));
+        const QString filter = tr("PNG pictures (*.png)");
+        return m_dialogs
+            .chooseSaveFile(this, tr("Save Screenshot"), QStringLiteral("screen.png"), {filter},
+                            filter)
+            .path;
     };
     connect(m_save, &QPushButton::clicked, this, &VirtualDisplay::saveScreenshotAsked);
 
