@@ -89,8 +89,10 @@ QStringList wordsBeforeOptions(const QStringList &arguments)
 
 } // namespace
 
-CommandLine::CommandLine(Console &console, PortLister lister, lcdlink::PortOverrides overrides)
-    : m_console(console), m_ports(std::move(lister), std::move(overrides))
+CommandLine::CommandLine(Console &console, PortLister lister, lcdlink::PortOverrides overrides,
+                         QStringList portProblems)
+    : m_console(console), m_ports(std::move(lister), std::move(overrides)),
+      m_portProblems(std::move(portProblems))
 { }
 
 bool CommandLine::needsNoWindow(const QStringList &arguments)
@@ -234,6 +236,13 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
     }
     const CommandContext context(m_console, *command, parser, parser.positionalArguments(),
                                  m_ports);
+    // Where the user sets ports, said once by the commands that use them.
+    static const QStringList portCommands {QStringLiteral("send"), QStringLiteral("backlight"),
+                                           QStringLiteral("ports")};
+    if (portCommands.contains(command->name)) {
+        for (const QString &problem : m_portProblems)
+            context.warn(problem);
+    }
     for (const QCommandLineOption &option : command->options) {
         if (parser.values(option).size() > 1)
             return context.usageError(

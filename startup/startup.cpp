@@ -3,10 +3,13 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "editor/main.h"
+#include "lcdlink/port/portnames.h"
 
 #include "platform/dialogservice.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace editor {
 
@@ -30,6 +33,9 @@ int startEditor(QApplication &app)
             status >= 0)
             return status;
     }
+    // Said once at start; the download window's port list says it too.
+    for (const QString &problem : lcdlink::userPortOverrideProblems())
+        std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(problem));
     platform::MessageBoxDialogs dialogs(Main::title());
     const std::unique_ptr<Editor> editor = openEditor(dialogs, file);
     Main *window = &editor->window;

@@ -1194,6 +1194,26 @@ Seite 2</translation>
         <source>not listed by the system</source>
         <translation>vom System nicht aufgeführt</translation>
     </message>
+    <message>
+        <source>the settings file %1 is not a file; its ports are not read</source>
+        <translation>die Einstellungsdatei %1 ist keine Datei; ihre Anschlüsse werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be read; its ports are not read</source>
+        <translation>die Einstellungsdatei %1 lässt sich nicht lesen; ihre Anschlüsse werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a settings file; its ports are not read</source>
+        <translation>die Einstellungsdatei %1 ist keine Einstellungsdatei; ihre Anschlüsse werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 in the settings file %2 holds a line break, which no device name has; it is not used</source>
+        <translation>%1 in der Einstellungsdatei %2 enthält einen Zeilenumbruch, den kein Gerätename hat; es wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break, which no device name has; it is not used</source>
+        <translation>%1 enthält einen Zeilenumbruch, den kein Gerätename hat; es wird nicht verwendet</translation>
+    </message>
 </context>
 <context>
     <name>platform::GridButton</name>

@@ -226,6 +226,7 @@ private slots:
     void commandsRunWithoutADisplay_data();
     void commandsRunWithoutADisplay();
     void sendFromTheProgram();
+    void portSettingsProblemsAreWarnedOnce();
     void outputThatFailsIsAFailure_data();
     void outputThatFailsIsAFailure();
 
@@ -1557,6 +1558,22 @@ void CommandLineTest::outputThatFailsIsAFailure()
     QVERIFY2(err.contains(QStringLiteral("Could not write to standard output: No space left on "
                                          "device\n")),
              qPrintable(err));
+}
+
+// A line break in a port's variable is said once by the commands that use
+// ports, and by no other.
+void CommandLineTest::portSettingsProblemsAreWarnedOnce()
+{
+    qputenv("PIXELKILN_COM2", "/dev/pts/9\nrm");
+    QCOMPARE(run({"ports"}), 0);
+    const QString warning = QStringLiteral("pixelkiln: warning: PIXELKILN_COM2 holds a line break, "
+                                           "which no device name has; it is not used\n");
+    QCOMPARE(m_console.errors.count(warning), 1);
+    QVERIFY(!m_console.output.contains(QStringLiteral("rm")));
+    m_console.errors.clear();
+    QCOMPARE(run({"convert", "$FONT", "$DIR/copy.bdf"}), 0);
+    qunsetenv("PIXELKILN_COM2");
+    QCOMPARE(m_console.errors, QString());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
