@@ -162,7 +162,7 @@ FontFileRead readFontFile(const QString &path, const font::ReadOptions &options)
     }
     QFile file;
 #ifdef Q_OS_UNIX
-    const int fd = openRegularFile(QFile::encodeName(path), read);
+    const int fd = openRegularFile(files::pathBytes(path), read);
     if (fd < 0)
         return read;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

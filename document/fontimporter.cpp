@@ -1,5 +1,7 @@
 #include "document/fontimporter.h"
 
+#include "document/files/filewrite.h"
+
 #include "document/formatmessages.h"
 
 #include <QFile>
@@ -48,7 +50,7 @@ FontImporter::Face FontImporter::openFace(const QString &path, int faceIndex, QS
                                           bool *notAFont)
 {
     fontimport::FreeTypeFace::Opened opened =
-        fontimport::FreeTypeFace::open(QFile::encodeName(path).toStdString(), faceIndex);
+        fontimport::FreeTypeFace::open(files::pathBytes(path).toStdString(), faceIndex);
     if (auto *face = std::get_if<Face>(&opened))
         return std::move(*face);
     const FaceProblem problem = std::get<FaceProblem>(opened);

@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "document/files/filewrite.h"
 #include "editor/main.h"
 #include "lcdlink/port/portnames.h"
 
@@ -23,13 +24,25 @@ std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QStri
     return editor;
 }
 
-int startEditor(QApplication &app)
+int startEditor(QApplication &app, const QStringList &programArguments)
 {
+    // The toolkit takes its own options out of its list, and words that are
+    // no text come out of it as U+FFFD: those are taken from the program's.
+    QStringList arguments = QCoreApplication::arguments();
+    for (QString &argument : arguments) {
+        if (!argument.contains(QChar::ReplacementCharacter))
+            continue;
+        for (const QString &given : programArguments) {
+            if (QString::fromLocal8Bit(files::pathBytes(given)) == argument) {
+                argument = given;
+                break;
+            }
+        }
+    }
     QString file;
     {
         cli::StandardConsole console;
-        if (const int status =
-                cli::CommandLine(console).parseEditorArguments(QCoreApplication::arguments(), file);
+        if (const int status = cli::CommandLine(console).parseEditorArguments(arguments, file);
             status >= 0)
             return status;
     }

@@ -13,6 +13,17 @@ namespace files {
 // What a path names, symbolic links followed. Only a regular file holds a
 // font or a picture: reading a named pipe or a terminal can block for ever,
 // and saving over a device node would replace the node.
+// A file name as the system holds it, bytes, and as the program holds it.
+// Names in the locale's encoding decode as usual; a byte that is no part of
+// it (a Latin-1 "\xe9" in a UTF-8 system) becomes the lone surrogate
+// U+DC80 + byte, which no real character is, and turns back into that byte,
+// so such a name is found and written as it is, not as "?".
+QString pathFromBytes(const QByteArray &bytes);
+QByteArray pathBytes(const QString &path);
+// Whether the name holds such a byte, which Qt's own file classes cannot
+// reach.
+bool holdsEscapedBytes(const QString &path);
+
 enum class PathKind {
     Missing,
     RegularFile,

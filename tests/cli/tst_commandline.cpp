@@ -25,6 +25,8 @@
 
 #include <deque>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using cli::CommandLine;
 
@@ -227,6 +229,7 @@ private slots:
     void commandsRunWithoutADisplay();
     void sendFromTheProgram();
     void portSettingsProblemsAreWarnedOnce();
+    void namesThatAreNoTextPassThrough();
     void outputThatFailsIsAFailure_data();
     void outputThatFailsIsAFailure();
 
@@ -1574,6 +1577,27 @@ void CommandLineTest::portSettingsProblemsAreWarnedOnce()
     QCOMPARE(run({"convert", "$FONT", "$DIR/copy.bdf"}), 0);
     qunsetenv("PIXELKILN_COM2");
     QCOMPARE(m_console.errors, QString());
+}
+
+// A file name that is no UTF-8 reaches the program as the shell gives it:
+// written under that name, and found again.
+void CommandLineTest::namesThatAreNoTextPassThrough()
+{
+    QProcess shell;
+    shell.setWorkingDirectory(m_folder.path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c",
+                 "\"$0\" convert \"$1\" \"$(printf 'latin\\351.fnt')\" && "
+                 "\"$0\" convert \"$(printf 'latin\\351.fnt')\" back.fnt",
+                 QStringLiteral(PIXELKILN_EXECUTABLE), m_font});
+    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    struct stat status;
+    QCOMPARE(::stat((QFile::encodeName(m_folder.path()) + "/latin\xe9.fnt").constData(), &status),
+             0);
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("back.fnt"))), readFile(m_font));
+    // Qt's own clean-up of the folder cannot name it.
+    QCOMPARE(::unlink((QFile::encodeName(m_folder.path()) + "/latin\xe9.fnt").constData()), 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,3 +1,4 @@
+#include "document/files/filewrite.h"
 #include "document/fontdocument.h"
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
@@ -14,6 +15,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using editor::FontDocument;
 using editor::FontFileRead;
@@ -159,6 +165,45 @@ private slots:
         QCOMPARE(loaded.notRecognised, result == Result::NotRecognised);
         QCOMPARE(loaded.message == QStringLiteral("Invalid File Format!"),
                  result == Result::NotRecognised);
+    }
+
+    // A name of bytes that are no UTF-8 comes through as it is: decoded and
+    // encoded again byte for byte, written under it and read back.
+    void namesThatAreNoText_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("escaped"); // holds bytes of no character
+        QTest::newRow("ASCII") << QByteArray("lcd.fnt") << false;
+        QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f.fnt") << false;
+        QTest::newRow("Latin-1") << QByteArray("latin\xe9.fnt") << true;
+        QTest::newRow("ff fe") << QByteArray("\xff\xfe") << true;
+        QTest::newRow("a cut sequence") << QByteArray("a\xc3") << true;
+        QTest::newRow("an overlong NUL") << QByteArray("\xc0\x80.fnt") << true;
+        QTest::newRow("a surrogate's bytes") << QByteArray("\xed\xa0\x80.fnt") << true;
+    }
+
+    void namesThatAreNoText()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, escaped);
+        const QString decoded = files::pathFromBytes(name);
+        QCOMPARE(files::pathBytes(decoded), name);
+        QCOMPARE(files::holdsEscapedBytes(decoded), escaped);
+#ifdef Q_OS_UNIX
+        const QString path = m_scratch.path() + u'/' + decoded;
+        FontDocument document;
+        document.replaceFont(randomFont(5));
+        QVERIFY(document.save(path));
+        QVERIFY(QDir(m_scratch.path()).entryList(QDir::Files).size() >= 1);
+        const QByteArray folder = QFile::encodeName(m_scratch.path()) + '/';
+        struct stat status;
+        QCOMPARE(::stat((folder + name).constData(), &status), 0);
+        QCOMPARE(status.st_size, static_cast<off_t>(font::FontFileSize));
+        FontDocument loaded;
+        QVERIFY(loaded.load(path));
+        QVERIFY(loaded.glyphs() == randomFont(5));
+        QVERIFY(::unlink((folder + name).constData()) == 0);
+#endif
     }
 
     // What a refused file's message says, word for word after its name, the
