@@ -4,17 +4,19 @@
 #   make run-dotwren    build and start dotwren
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
-#   make fuzz           libFuzzer on the font readers and the display model, FUZZ_SECONDS each
-#                       (default 60)
+#   make fuzz           libFuzzer on the font readers, the import through FreeType and
+#                       the display model, FUZZ_SECONDS each (default 60)
 #   make package        release build under /usr, then the .deb in build/package
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
-	fonts-dejavu-core
+	libfreetype-dev libfontconfig-dev fonts-dejavu-core
 # The font exchange tests check against the real tools: C compilers (GCC,
 # Clang, and AVR's with avr-libc for the header in flash), the X11 bitmap fonts
-# and the converters between their forms.
+# and the converters between their forms; the import through FreeType against
+# the same bitmap fonts as PCF and OTB, and DejaVu's outlines as otf2bdf
+# renders them.
 TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr \
-	xfonts-base xfonts-terminus xfonts-utils pcf2bdf otf2bdf \
+	xfonts-base xfonts-terminus fonts-terminus-otb fonts-dejavu-core xfonts-utils pcf2bdf otf2bdf \
 	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
 # The installed tree's checks use the Debian tools that judge desktop entries,
 # metainfo, man pages and MIME packages (the last five).
@@ -70,7 +72,7 @@ fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DPK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j
-	for target in fontfile bdf carray adafruitgfx u8g2 picturesheet displaymodel; do \
+	for target in fontfile bdf carray adafruitgfx u8g2 picturesheet fontimport displaymodel; do \
 		corpus=tests/fuzz/corpus; [ $$target = fontfile ] || corpus=tests/fuzz/corpus-$$target; \
 		mkdir -p build/fuzz/corpus-$$target && \
 		./build/fuzz/tests/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) \

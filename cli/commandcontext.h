@@ -52,10 +52,10 @@ public:
     bool writeToOutput(const QByteArray &bytes) const;
     // How the messages name the input of a file named "-".
     static QString standardInputName();
-
-private:
+    // Says what went wrong with a load, or its notes as warnings unless quiet.
     bool reportLoad(const editor::FileOutcome &loaded, const QString &file, bool quiet) const;
 
+private:
     Console &m_console;
     const Command &m_command;
     const QCommandLineParser &m_parser;

@@ -6,13 +6,16 @@
 #include "cli/commandword.h"
 #include "cli/console.h"
 #include "cli/convert.h"
+#include "cli/fonts.h"
 #include "cli/ports.h"
 #include "cli/render.h"
 #include "cli/send.h"
 #include "cli/show.h"
+#include "lcdlink/port/portnames.h"
 #include "platform/arguments/textwrap.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <utility>
 
@@ -22,7 +25,7 @@ namespace {
 
 QList<Command> commands()
 {
-    return {sendCommand(),   backlightCommand(), convertCommand(),
+    return {sendCommand(),   backlightCommand(), convertCommand(), fontsCommand(),
             renderCommand(), showCommand(),      portsCommand()};
 }
 
@@ -87,8 +90,10 @@ QStringList wordsBeforeOptions(const QStringList &arguments)
 
 } // namespace
 
-CommandLine::CommandLine(Console &console, PortLister lister, lcdlink::PortOverrides overrides)
-    : m_console(console), m_ports(std::move(lister), std::move(overrides))
+CommandLine::CommandLine(Console &console, PortLister lister, lcdlink::PortOverrides overrides,
+                         QStringList portProblems)
+    : m_console(console), m_ports(std::move(lister), std::move(overrides)),
+      m_portProblems(std::move(portProblems))
 { }
 
 bool CommandLine::needsNoWindow(const QStringList &arguments)
@@ -158,6 +163,21 @@ QString CommandLine::helpText(const QList<Command> &commands) const
         optionLines({helpOption(),
                      QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                                         tr("Shows the version."))});
+    text += u'\n' + tr("Environment:") + u'\n' +
+        twoColumns({{QStringLiteral("PIXELKILN_COM1 ... PIXELKILN_COM4"),
+                     tr("The device that COM1 to COM4 stand for, in place of the ports the "
+                        "system lists; they win over the settings file.")},
+                    {QStringLiteral("LANG, LC_ALL, LC_MESSAGES"),
+                     tr("The language of the messages: English, or German (de).")}});
+    text += u'\n' + tr("Files:") + u'\n' +
+        twoColumns({{QDir::toNativeSeparators(lcdlink::settingsFilePath()),
+                     tr("The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the "
+                        "variables above; the last export's folder, format and scale under "
+                        "[export].")}});
+    text += u'\n' + tr("See also:") + u'\n' +
+        twoColumns({{QStringLiteral("pixelkiln-lcd"),
+                     tr("A virtual display on a pseudo-terminal, to try a font, send and the "
+                        "download window without the hardware.")}});
     return text;
 }
 
@@ -174,7 +194,13 @@ QString CommandLine::commandHelp(const Command &command) const
 
 int CommandLine::run(const QStringList &arguments)
 {
-    return static_cast<int>(runCommand(arguments));
+    const ExitStatus status = runCommand(arguments);
+    // Text the reader never got, as of ports or --help, is a failure.
+    if (const std::optional<QString> failed = m_console.outputError()) {
+        m_console.err(tr("Could not write to standard output: %1").arg(*failed) + u'\n');
+        return static_cast<int>(ExitStatus::Failed);
+    }
+    return static_cast<int>(status);
 }
 
 ExitStatus CommandLine::runCommand(const QStringList &arguments)
@@ -211,6 +237,13 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
     }
     const CommandContext context(m_console, *command, parser, parser.positionalArguments(),
                                  m_ports);
+    // Where the user sets ports, said once by the commands that use them.
+    static const QStringList portCommands {QStringLiteral("send"), QStringLiteral("backlight"),
+                                           QStringLiteral("ports")};
+    if (portCommands.contains(command->name)) {
+        for (const QString &problem : m_portProblems)
+            context.warn(problem);
+    }
     for (const QCommandLineOption &option : command->options) {
         if (parser.values(option).size() > 1)
             return context.usageError(

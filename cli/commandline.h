@@ -25,7 +25,8 @@ public:
     // devices the user set for them and else for the ports it lists, as in
     // the download window.
     explicit CommandLine(Console &console, PortLister lister = lcdlink::listedDevices,
-                         lcdlink::PortOverrides overrides = lcdlink::userPortOverrides());
+                         lcdlink::PortOverrides overrides = lcdlink::userPortOverrides(),
+                         QStringList portProblems = lcdlink::userPortOverrideProblems());
 
     // Whether the arguments, the program's name first, end here without a
     // window: a command, --help, --version, or a call that is wrong before
@@ -54,6 +55,7 @@ private:
 
     Console &m_console;
     SerialPorts m_ports;
+    QStringList m_portProblems;
 };
 
 } // namespace cli

@@ -27,11 +27,12 @@ bool isTerminal(FILE *stream)
 #endif
 }
 
-void writeText(FILE *stream, const QString &text)
+// False where the stream did not take all of the text.
+bool writeText(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
 }
 
 } // namespace
@@ -54,7 +55,10 @@ StandardConsole::StandardConsole()
 
 void StandardConsole::out(const QString &text)
 {
-    writeText(stdout, text);
+    if (!writeText(stdout, text) && !m_outputError) {
+        m_outputError = QString::fromLocal8Bit(std::strerror(errno));
+        std::clearerr(stdout);
+    }
 }
 
 void StandardConsole::err(const QString &text)

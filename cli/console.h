@@ -28,6 +28,9 @@ public:
     virtual bool errorIsTerminal() const = 0;
     // Waits, where a command pauses without asking.
     virtual void pause(int milliseconds) = 0;
+    // Why text written with out() did not all reach the output (a full disk,
+    // a closed pipe); none while it did.
+    virtual std::optional<QString> outputError() const = 0;
 };
 
 // The process's own standard streams.
@@ -44,9 +47,11 @@ public:
     bool inputIsTerminal() const override;
     bool errorIsTerminal() const override;
     void pause(int milliseconds) override;
+    std::optional<QString> outputError() const override { return m_outputError; }
 
 private:
     QFile m_input;
+    std::optional<QString> m_outputError;
 };
 
 } // namespace cli

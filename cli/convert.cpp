@@ -3,10 +3,12 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/fontimportoptions.h"
 #include "cli/fontreadoptions.h"
 #include "document/charactersets.h"
 #include "document/fontdocument.h"
 #include "document/fontfileaccess.h"
+#include "document/fontimporter.h"
 #include "document/formatmessages.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
@@ -15,6 +17,7 @@
 #include "lcdlink/port/portnames.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -30,6 +33,7 @@ namespace {
 const QString ShiftOption = QStringLiteral("shift-y");
 const QString NameOption = QStringLiteral("name");
 const QString ListOption = QStringLiteral("list-formats");
+const QString FontOption = QStringLiteral("font");
 const QString ScaleOption = QStringLiteral("scale");
 const QString BdfEncodingOption = QStringLiteral("bdf-encoding");
 const QString CharsetOption = QStringLiteral("charset");
@@ -84,12 +88,82 @@ QList<std::pair<QString, QString>> formatRows()
     return rows;
 }
 
+// A file that the table's formats do not claim by their first bytes and that
+// is binary (a NUL byte, or gzip's magic) is no C source either, whatever
+// it happens to hold: it goes to FreeType straight away.
+bool isBinaryFontFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(static_cast<qint64>(font::SniffLength));
+    const std::string_view bytes(start.constData(), static_cast<std::size_t>(start.size()));
+    if (font::formatOfContent(bytes).name != "c")
+        return false;
+    return start.contains('\0') || start.startsWith("\x1f\x8b");
+}
+
+// Says why an import failed, or its notes as warnings.
+bool reportImport(const CommandContext &context, const editor::FontImportOutcome &outcome,
+                  const QString &file, bool notPixelkilns)
+{
+    if (!outcome.done) {
+        context.console().err(
+            (outcome.notAFont && notPixelkilns
+                 ? CommandLine::tr("%1 is not a font file that pixelkiln reads (%2) nor one "
+                                   "that FreeType reads, or it is cut short")
+                       .arg(file, FormatMessages::readFormatTitles())
+                 : outcome.message) +
+            u'\n');
+        return false;
+    }
+    for (const QString &note : outcome.notes)
+        context.warn(note);
+    return true;
+}
+
+ExitStatus writeFont(const CommandContext &context, const FontDocument &document,
+                     const QString &output, const font::FontFormat *format,
+                     const editor::FontWriteOptions &options)
+{
+    if (!format)
+        format = output == StandardStream
+            ? &font::formatForExtension({})
+            : &font::formatForExtension(QFileInfo(output).suffix().toLower().toStdString());
+    if (options.characters && format->name != "bdf")
+        context.console().err(CommandLine::tr("--bdf-encoding is for a BDF font; %1 names its "
+                                              "glyphs by their codes\n")
+                                  .arg(text(format->title)));
+    if (context.parser().isSet(ScaleOption) && format->name != font::SheetFormatName)
+        context.console().err(CommandLine::tr("--scale is for a picture sheet; %1 has no pixels "
+                                              "to scale\n")
+                                  .arg(text(format->title)));
+    if (output == StandardStream)
+        return context.writeToOutput(
+                   editor::encodeFont(document.glyphs(), *format, QStringLiteral("font"), options))
+            ? ExitStatus::Done
+            : ExitStatus::Failed;
+    const FileOutcome saved = document.save(output, *format, options);
+    if (!saved) {
+        context.console().err(saved.message + u'\n');
+        return ExitStatus::Failed;
+    }
+    return ExitStatus::Done;
+}
+
 ExitStatus convert(const CommandContext &context)
 {
     if (context.parser().isSet(ListOption))
         return listFormats(context);
-    const QString &input = context.arguments()[0];
-    const QString &output = context.arguments()[1];
+    const QStringList &arguments = context.arguments();
+    const bool fromInstalled = context.parser().isSet(FontOption);
+    if (fromInstalled && arguments.size() != 1)
+        return context.usageError(CommandLine::tr("convert --font takes OUT alone, not \"%1\"")
+                                      .arg(arguments.join(u' ')));
+    if (!fromInstalled && arguments.size() < 2)
+        return context.usageError(CommandLine::tr("%1 needs more arguments").arg(u"convert"));
+    const QString input = fromInstalled ? QString() : arguments[0];
+    const QString &output = arguments.back();
     const font::FontFormat *format = nullptr;
     if (context.parser().isSet(QStringLiteral("to"))) {
         const QString name = context.parser().value(QStringLiteral("to"));
@@ -151,36 +225,50 @@ ExitStatus convert(const CommandContext &context)
     if (!options)
         return ExitStatus::UsageError;
     options->shiftRows = shift;
+    // Told apart now, so that a wrong value is a usage error whatever the
+    // input turns out to be.
+    if (!fontImportRequestOf(context, 0))
+        return ExitStatus::UsageError;
     FontDocument document;
+    const auto throughFreeType = [&] {
+        const std::optional<editor::FontImportRequest> request =
+            fontImportRequestOf(context, shift);
+        if (!request)
+            return ExitStatus::UsageError;
+        const editor::FontImportOutcome imported = fromInstalled
+            ? editor::FontImporter::importInstalled(context.parser().value(FontOption),
+                                                    document.glyphs(), *request)
+            : editor::FontImporter::importFile(input, document.glyphs(), *request);
+        if (!reportImport(context, imported, input, !fromInstalled))
+            return ExitStatus::Failed;
+        if (context.parser().isSet(QStringLiteral("layout")) ||
+            context.parser().isSet(QStringLiteral("first")))
+            context.warn(CommandLine::tr("--layout and --first are for C tables; %1 was read "
+                                         "through FreeType, without them.")
+                             .arg(fromInstalled ? imported.file : input));
+        document.replaceFont(imported.glyphs);
+        return writeFont(context, document, output, format, writeOptions);
+    };
+    if (fromInstalled || (input != StandardStream && isBinaryFontFile(input)))
+        return throughFreeType();
+
     // "-" is standard input or output, as for other Unix tools.
-    const bool loaded = input == StandardStream
-        ? context.loadFontFromInput(document, false, *options)
-        : context.loadFont(document, input, false, *options);
-    if (!loaded)
+    const bool fromInput = input == StandardStream;
+    const FileOutcome loaded = fromInput
+        ? document.load(context.console().inputStream(), CommandContext::standardInputName(),
+                        *options)
+        : document.load(input, *options);
+    // No format of the table's reads it: FreeType may.
+    if (!loaded && loaded.notRecognised && !fromInput)
+        return throughFreeType();
+    if (!context.reportLoad(loaded, fromInput ? CommandContext::standardInputName() : input, false))
         return ExitStatus::Failed;
-    if (!format)
-        format = output == StandardStream
-            ? &font::formatForExtension({})
-            : &font::formatForExtension(QFileInfo(output).suffix().toLower().toStdString());
-    if (writeOptions.characters && format->name != "bdf")
-        context.console().err(CommandLine::tr("--bdf-encoding is for a BDF font; %1 names its "
-                                              "glyphs by their codes\n")
-                                  .arg(text(format->title)));
-    if (context.parser().isSet(ScaleOption) && format->name != font::SheetFormatName)
-        context.console().err(CommandLine::tr("--scale is for a picture sheet; %1 has no pixels "
-                                              "to scale\n")
-                                  .arg(text(format->title)));
-    if (output == StandardStream)
-        return context.writeToOutput(editor::encodeFont(document.glyphs(), *format,
-                                                        QStringLiteral("font"), writeOptions))
-            ? ExitStatus::Done
-            : ExitStatus::Failed;
-    const FileOutcome saved = document.save(output, *format, writeOptions);
-    if (!saved) {
-        context.console().err(saved.message + u'\n');
-        return ExitStatus::Failed;
-    }
-    return ExitStatus::Done;
+    if (fontImportOptionsGiven(context))
+        context.warn(CommandLine::tr("--size, --hinting, --threshold, --bold, --shift-x and "
+                                     "--codes are for fonts read through FreeType; %1 was read "
+                                     "by pixelkiln's own reader, without them.")
+                         .arg(fromInput ? CommandContext::standardInputName() : input));
+    return writeFont(context, document, output, format, writeOptions);
 }
 
 } // namespace
@@ -190,11 +278,16 @@ Command convertCommand()
     return {QStringLiteral("convert"),
             QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--scale N] [--shift-y N] "
                            "[--bdf-encoding codes|unicode [--charset SET]] [--layout LAYOUT] "
-                           "[--first CODE] | convert --list-formats"),
+                           "[--first CODE] [FONT OPTIONS] | convert --font "
+                           "FAMILY[:STYLE] OUT [FONT OPTIONS] | convert --list-formats"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
-                            "by its content; OUT as its name says (%2; else pixelkiln's own), "
-                            "or as --to says. OUT is replaced only when the whole font was "
-                            "written. An IN or OUT of - is standard input or output.")
+                            "by its content, or else any font that FreeType reads (TrueType, "
+                            "OpenType, Type 1, WOFF, PCF, BDF, OTB and more), or the installed "
+                            "font that --font names; OUT as its name says (%2; else pixelkiln's "
+                            "own), or as --to says. OUT is replaced only when the whole font was "
+                            "written. An IN or OUT of - is standard input or output. The font "
+                            "options are --size, --hinting, --threshold, --bold, --shift-x, "
+                            "--shift-y and --codes.")
                 .arg(FormatMessages::readFormatTitles(), FormatMessages::writtenExtensions()),
             QList<QCommandLineOption> {
                 QCommandLineOption(QStringLiteral("to"),
@@ -233,17 +326,27 @@ Command convertCommand()
                                                    "it is written (yes or no), and its "
                                                    "extensions (- for none), separated by "
                                                    "tabs. Takes no IN or OUT.")),
+                QCommandLineOption(FontOption,
+                                   CommandLine::tr("Reads the installed font of the family, and "
+                                                   "the style where one is given (\"DejaVu Sans "
+                                                   "Mono\", \"Terminus:bold\"), through "
+                                                   "fontconfig and FreeType, in place of IN. A "
+                                                   "family that is not installed is an error, "
+                                                   "not the nearest match; pixelkiln fonts lists "
+                                                   "those that are."),
+                                   QStringLiteral("FAMILY[:STYLE]")),
                 QCommandLineOption(ShiftOption,
                                    CommandLine::tr("Moves the font N rows down, up where N is "
-                                                   "negative: a BDF font from the split chosen "
+                                                   "negative: a BDF font, or one read through "
+                                                   "FreeType (-3 to 3), from the split chosen "
                                                    "around its baseline, so that the rows the "
                                                    "split left out can come back, any other "
                                                    "after reading IN. Dots moved out of the "
                                                    "cell are lost."),
                                    QStringLiteral("N"))} +
-                fontReadOptions(),
+                fontReadOptions() + fontImportOptions(),
             &convert,
-            2,
+            1,
             2,
             ListOption,
             CommandLine::tr("Formats:"),

@@ -25,6 +25,10 @@ ExitStatus render(const CommandContext &context)
     const QString output = parser.value(QStringLiteral("output"));
     if (output.isEmpty())
         return context.usageError(CommandLine::tr("render needs -o OUT.png"));
+    if (output != StandardStream && !files::pictureFormatOf(output))
+        return context.usageError(
+            CommandLine::tr("render writes a picture named .%1, not \"%2\"")
+                .arg(files::pictureExtensions().join(QStringLiteral(", .")), output));
     int scale = 1;
     if (parser.isSet(QStringLiteral("scale"))) {
         const auto given = numberIn(parser.value(QStringLiteral("scale")), 1, MaxScale);
@@ -73,7 +77,7 @@ ExitStatus render(const CommandContext &context)
         }
         return context.writeToOutput(*png) ? ExitStatus::Done : ExitStatus::Failed;
     }
-    const files::FileWrite written = files::writePng(output, screen);
+    const files::FileWrite written = files::writePicture(output, screen);
     if (written.result == files::FileWrite::Result::NotRegular) {
         context.console().err(
             CommandLine::tr("Could not save %1: it is not a regular file; nothing was replaced.")
@@ -103,8 +107,10 @@ Command renderCommand()
             "in place of the test text, as a PNG picture."),
         QList<QCommandLineOption> {
             QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                               CommandLine::tr("The picture to write; - writes it to standard "
-                                               "output."),
+                               CommandLine::tr("The picture to write, in the format its "
+                                               "name says: .png (also for a name without an "
+                                               "extension), .bmp, .ppm, or .pbm in black and "
+                                               "white; - writes a PNG to standard output."),
                                QStringLiteral("OUT.png")),
             QCommandLineOption(
                 QStringLiteral("text"),

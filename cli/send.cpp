@@ -30,7 +30,11 @@ ExitStatus send(const CommandContext &context)
     Console &console = context.console();
     const QString file = context.arguments()[0];
     const bool full = parser.isSet(QStringLiteral("pages"));
-    if (full == parser.isSet(QStringLiteral("preview")))
+    const bool preview = parser.isSet(QStringLiteral("preview"));
+    if (full && preview)
+        return context.usageError(CommandLine::tr("send takes --pages or --preview, not both: a "
+                                                  "full download or a preview of one page"));
+    if (!full && !preview)
         return context.usageError(CommandLine::tr("send needs either --pages or --preview"));
     if (!parser.isSet(QStringLiteral("port")) || parser.value(QStringLiteral("port")).isEmpty())
         return context.usageError(CommandLine::tr("send needs --port"));

@@ -64,6 +64,9 @@ public:
     std::optional<int> undo();
     std::optional<int> redo();
     const QUndoStack &history() const { return m_history; }
+    // The font as it is becomes where undo stops: the font a run starts
+    // with is no step to take back.
+    void startHistoryHere() { m_history.clear(); }
 
     // A transform as the user reads it, in the history and in menus.
     static QString transformName(font::GlyphTransform transform);

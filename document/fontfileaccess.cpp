@@ -164,7 +164,7 @@ FontFileRead readFontFile(const QString &path, const font::ReadOptions &options)
     }
     QFile file;
 #ifdef Q_OS_UNIX
-    const int fd = openRegularFile(QFile::encodeName(path), read);
+    const int fd = openRegularFile(files::pathBytes(path), read);
     if (fd < 0)
         return read;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -200,8 +200,19 @@ FontFileRead readFontFile(QIODevice &file, const font::ReadOptions &options)
             break;
         start += static_cast<std::size_t>(got);
     }
-    return readWith(font::formatOfContent(std::string_view(buffer.data(), start)), options, file,
-                    buffer, start, read);
+    const font::FontFormat &format = font::formatOfContent(std::string_view(buffer.data(), start));
+    // A file far past what its format holds is refused before a long read
+    // (a sparse file of gigabytes, a device's image).
+    if (format.maxFileSize != 0 && !file.isSequential() &&
+        static_cast<std::uint64_t>(file.size()) > format.maxFileSize) {
+        read.result = FontFileRead::Result::ImportRefused;
+        read.problem.kind = font::ImportProblem::Kind::FileTooLarge;
+        read.problem.value = file.size();
+        read.problem.limit = static_cast<long long>(format.maxFileSize);
+        read.problem.word = format.title;
+        return read;
+    }
+    return readWith(format, options, file, buffer, start, read);
 }
 
 } // namespace editor

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 namespace editor {
 
@@ -20,7 +22,10 @@ QString fromView(std::string_view text)
 QString FormatMessages::importProblem(const font::ImportProblem &problem)
 {
     using Kind = font::ImportProblem::Kind;
-    const QString value = QString::number(problem.value);
+    // A number past what can be counted stands as the largest long long.
+    const QString value = problem.value == std::numeric_limits<long long>::max()
+        ? tr("a number too large to count")
+        : QString::number(problem.value);
     switch (problem.kind) {
     case Kind::NoArray:
         return tr("no array of column bytes");
@@ -43,6 +48,9 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
             .arg(value);
     case Kind::ValueTooLarge:
         return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
+    case Kind::NotInteger:
+        return tr("%1 is no whole number, but a column byte is 0 to 255")
+            .arg(QString::fromStdString(problem.word));
     case Kind::NegativeValue:
         if (!problem.word.empty()) // a field of its own range
             return tr("%1 is less than %2, the least that %3 takes")
@@ -101,7 +109,15 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
     case Kind::PictureUnsupported:
         return tr("the picture has a %1 chunk, which is no part of PNG that pixelkiln knows")
             .arg(QString::fromStdString(problem.word));
+    case Kind::FileTooLarge:
+        return tr("the file is %1 bytes, more than any %2 font takes (at most %3 bytes)")
+            .arg(value, QString::fromStdString(problem.word), QString::number(problem.limit));
     case Kind::BadLine:
+        // ENCODING, ENDCHAR: the article goes by the keyword's sound.
+        if (!problem.word.empty() &&
+            std::string_view("AEIOU").find(problem.word[0]) != std::string_view::npos)
+            return tr("an %1 line is missing, out of place or incomplete")
+                .arg(QString::fromStdString(problem.word));
         return tr("a %1 line is missing, out of place or incomplete")
             .arg(QString::fromStdString(problem.word));
     }

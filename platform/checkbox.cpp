@@ -9,4 +9,11 @@ void CheckBox::nextCheckState()
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
+bool CheckBox::hitButton(const QPoint &pos) const
+{
+    if (text().isEmpty())
+        return rect().contains(pos);
+    return QCheckBox::hitButton(pos);
+}
+
 } // namespace platform

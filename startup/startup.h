@@ -33,7 +33,9 @@ struct Editor
 std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file);
 
 // Runs the editor for the program, with the font file that its arguments
-// name; returns the exit status.
-int startEditor(QApplication &app);
+// name; returns the exit status. The program's own words, as the system
+// gave them, stand for those of the application that hold bytes of no
+// character.
+int startEditor(QApplication &app, const QStringList &programArguments = {});
 
 } // namespace editor

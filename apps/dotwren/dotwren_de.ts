@@ -34,6 +34,10 @@
         <source>--%1 takes one %2</source>
         <translation>--%1 nimmt eine %2</translation>
     </message>
+    <message>
+        <source>Could not write to standard output: %1</source>
+        <translation>Konnte nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>patterneditor::Main</name>

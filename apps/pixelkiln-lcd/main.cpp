@@ -38,7 +38,17 @@ int main(int argc, char *argv[])
     if (const auto status = platform::endsHere(given))
         return *status;
 
-    virtuallcd::VirtualDisplayDevice device(given.values.value(QStringLiteral("snapshot")));
+    const QString snapshot = given.values.value(QStringLiteral("snapshot"));
+    if (!snapshot.isEmpty()) {
+        using Device = virtuallcd::VirtualDisplayDevice;
+        if (const QString refused = Device::refusedSnapshotPath(snapshot); !refused.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(refused));
+            return 2;
+        }
+        if (const QString warning = Device::snapshotPathWarning(snapshot); !warning.isEmpty())
+            std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(warning));
+    }
+    virtuallcd::VirtualDisplayDevice device(snapshot);
     if (!device.isOpen()) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(virtuallcd::VirtualDisplay::tr("%1: no pseudo-terminal: %2")

@@ -85,6 +85,10 @@
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
+    <message>
+        <source>Could not write to standard output: %1</source>
+        <translation>Konnte nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>files::FileWrite</name>
@@ -99,6 +103,10 @@
     <message>
         <source>the picture could not be encoded as PNG</source>
         <translation>das Bild ließ sich nicht als PNG kodieren</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as %1</source>
+        <translation>das Bild ließ sich nicht als %1 kodieren</translation>
     </message>
 </context>
 <context>
@@ -169,12 +177,12 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM.</source>
-        <translation>Ein virtuelles G12032-Display an einem Pseudo-Terminal, um eine Schriftart ohne die Hardware zu erproben. Die erste Zeile der Ausgabe ist das Terminalgerät: Richten Sie pixelkilns COM1 darauf (PIXELKILN_COM1=DEVICE pixelkiln) oder geben Sie es pixelkiln send --port. Das Fenster zeigt den Bildschirm, die Leitungseinstellungen des Senders, die Hintergrundbeleuchtung und ein Protokoll der empfangenen Befehle. Es endet über sein Schließfeld, mit SIGINT oder mit SIGTERM.</translation>
-    </message>
-    <message>
         <source>Writes the screen to FILE as a PNG picture of 120 x 32 pixels, one a dot, set dots darker, whenever it changes.</source>
         <translation>Schreibt den Bildschirm bei jeder Änderung als PNG-Bild von 120 x 32 Pixeln nach FILE, ein Pixel je Punkt, gesetzte Punkte dunkler.</translation>
+    </message>
+    <message>
+        <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM. pixelkiln&apos;s COM1 to COM4 stand for the devices that PIXELKILN_COM1 to PIXELKILN_COM4 name, or else those under [ports] in pixelkiln&apos;s settings file (~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE).</source>
+        <translation>Ein virtuelles G12032-Display an einem Pseudo-Terminal, um eine Schriftart ohne die Hardware zu erproben. Die erste Zeile der Ausgabe ist das Terminalgerät: Richten Sie pixelkilns COM1 darauf (PIXELKILN_COM1=DEVICE pixelkiln) oder geben Sie es pixelkiln send --port. Das Fenster zeigt den Bildschirm, die Leitungseinstellungen des Senders, die Hintergrundbeleuchtung und ein Protokoll der empfangenen Befehle. Es endet über sein Schließfeld, mit SIGINT oder mit SIGTERM. pixelkilns COM1 bis COM4 stehen für die Geräte, die PIXELKILN_COM1 bis PIXELKILN_COM4 nennen, sonst für die unter [ports] in pixelkilns Einstellungsdatei (~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE).</translation>
     </message>
 </context>
 <context>
@@ -186,6 +194,14 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     <message>
         <source>could not write the snapshot %1: %2</source>
         <translation>der Schnappschuss %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 is not a regular file, and only a regular file, or a new one, is written</source>
+        <translation>der Schnappschuss %1 ist keine reguläre Datei, und geschrieben wird nur eine reguläre Datei oder eine neue</translation>
+    </message>
+    <message>
+        <source>the snapshot&apos;s folder %1 does not exist; no snapshot is written until it does</source>
+        <translation>der Ordner %1 des Schnappschusses existiert nicht; kein Schnappschuss wird geschrieben, bis es ihn gibt</translation>
     </message>
 </context>
 </TS>

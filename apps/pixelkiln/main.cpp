@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "document/files/filewrite.h"
 #include "platform/arguments/displaycheck.h"
 #include "platform/catalogues/translations.h"
 #include "startup/startup.h"
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << files::pathFromBytes(QByteArray(argv[i]));
     // Qt Serial Port words some of the reasons a port fails.
     const QStringList qtCatalogues {QStringLiteral("qtbase"), QStringLiteral("qtserialport")};
 
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
             return platform::endForLackOfDisplay(QStringLiteral("pixelkiln"),
                                                  cli::CommandLine::commandNames());
         cli::StandardConsole console;
-        return cli::CommandLine(console).run(QCoreApplication::arguments());
+        return cli::CommandLine(console).run(arguments);
     }
     QApplication app(argc, argv);
     setUp();
@@ -41,5 +42,5 @@ int main(int argc, char *argv[])
     // and name in docks and on Wayland come from it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.pixelkiln"));
     const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
-    return editor::startEditor(app);
+    return editor::startEditor(app, arguments);
 }

@@ -315,16 +315,8 @@
         <translation>Konnte nicht auf die Standardausgabe schreiben: %1</translation>
     </message>
     <message>
-        <source>Converts a font file: IN in any format pixelkiln reads (%1), told by its content; OUT as its name says (%2; else pixelkiln&apos;s own), or as --to says. OUT is replaced only when the whole font was written. An IN or OUT of - is standard input or output.</source>
-        <translation>Wandelt eine Schriftdatei um: IN in jedem Format, das pixelkiln liest (%1), erkannt an ihrem Inhalt; OUT, wie sein Name sagt (%2; sonst pixelkilns eigenes), oder wie --to sagt. OUT wird erst ersetzt, wenn die ganze Schriftart geschrieben ist. Ein IN oder OUT von - ist die Standardeingabe oder -ausgabe.</translation>
-    </message>
-    <message>
         <source>the picture could not be encoded as PNG</source>
         <translation>das Bild ließ sich nicht als PNG kodieren</translation>
-    </message>
-    <message>
-        <source>The picture to write; - writes it to standard output.</source>
-        <translation>Das zu schreibende Bild; - schreibt es auf die Standardausgabe.</translation>
     </message>
     <message>
         <source>--shift-y is a number of rows from -%1 to %1, not &quot;%2&quot;</source>
@@ -345,10 +337,6 @@
     <message>
         <source>--first is a code from 0 to 255, not &quot;%1&quot;</source>
         <translation>--first ist ein Code von 0 bis 255, nicht &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Moves the font N rows down, up where N is negative: a BDF font from the split chosen around its baseline, so that the rows the split left out can come back, any other after reading IN. Dots moved out of the cell are lost.</source>
-        <translation>Verschiebt die Schrift um N Zeilen nach unten, bei negativem N nach oben: eine BDF-Schrift von der um ihre Grundlinie gewählten Aufteilung aus, sodass die Zeilen zurückkommen können, die diese Aufteilung ausließ, jede andere nach dem Lesen von IN. Aus der Zelle geschobene Punkte gehen verloren.</translation>
     </message>
     <message>
         <source>%1 --%2 takes no argument &quot;%3&quot;</source>
@@ -411,6 +399,156 @@
         <translation>Zeichnet jeden Punkt eines Bildbogens als N x N Pixel, von 1 (Vorgabe) bis %1.</translation>
     </message>
     <message>
+        <source>render writes a picture named .%1, not &quot;%2&quot;</source>
+        <translation>render schreibt ein Bild mit dem Namen .%1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>The picture to write, in the format its name says: .png (also for a name without an extension), .bmp, .ppm, or .pbm in black and white; - writes a PNG to standard output.</source>
+        <translation>Das zu schreibende Bild, im Format, das sein Name nennt: .png (auch für einen Namen ohne Endung), .bmp, .ppm oder .pbm in Schwarz-Weiß; - schreibt ein PNG auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>send takes --pages or --preview, not both: a full download or a preview of one page</source>
+        <translation>send nimmt --pages oder --preview, nicht beides: einen vollständigen Download oder die Vorschau einer Seite</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <source>The device that COM1 to COM4 stand for, in place of the ports the system lists; they win over the settings file.</source>
+        <translation>Das Gerät, für das COM1 bis COM4 stehen, an Stelle der Anschlüsse, die das System nennt; sie gehen der Einstellungsdatei vor.</translation>
+    </message>
+    <message>
+        <source>The language of the messages: English, or German (de).</source>
+        <translation>Die Sprache der Meldungen: Englisch oder Deutsch (de).</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Dateien:</translation>
+    </message>
+    <message>
+        <source>The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the variables above; the last export&apos;s folder, format and scale under [export].</source>
+        <translation>Die Einstellungsdatei: COM1=/dev/ttyUSB4 usw. unter [ports], wie die Variablen oben; Ordner, Format und Maßstab des letzten Exports unter [export].</translation>
+    </message>
+    <message>
+        <source>See also:</source>
+        <translation>Siehe auch:</translation>
+    </message>
+    <message>
+        <source>A virtual display on a pseudo-terminal, to try a font, send and the download window without the hardware.</source>
+        <translation>Ein virtuelles Display an einem Pseudo-Terminal, um eine Schriftart, send und das Download-Fenster ohne die Hardware zu erproben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a font file that pixelkiln reads (%2) nor one that FreeType reads, or it is cut short</source>
+        <translation>%1 ist weder eine Schriftdatei, die pixelkiln liest (%2), noch eine, die FreeType liest, oder sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>convert --font takes OUT alone, not &quot;%1&quot;</source>
+        <translation>convert --font nimmt nur OUT, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--layout and --first are for C tables; %1 was read through FreeType, without them.</source>
+        <translation>--layout und --first gelten für C-Tabellen; %1 wurde über FreeType gelesen, ohne sie.</translation>
+    </message>
+    <message>
+        <source>--size, --hinting, --threshold, --bold, --shift-x and --codes are for fonts read through FreeType; %1 was read by pixelkiln&apos;s own reader, without them.</source>
+        <translation>--size, --hinting, --threshold, --bold, --shift-x und --codes gelten für Schriften, die über FreeType gelesen werden; %1 wurde von pixelkilns eigenem Leser gelesen, ohne sie.</translation>
+    </message>
+    <message>
+        <source>Converts a font file: IN in any format pixelkiln reads (%1), told by its content, or else any font that FreeType reads (TrueType, OpenType, Type 1, WOFF, PCF, BDF, OTB and more), or the installed font that --font names; OUT as its name says (%2; else pixelkiln&apos;s own), or as --to says. OUT is replaced only when the whole font was written. An IN or OUT of - is standard input or output. The font options are --size, --hinting, --threshold, --bold, --shift-x, --shift-y and --codes.</source>
+        <translation>Wandelt eine Schriftdatei um: IN in jedem Format, das pixelkiln liest (%1), erkannt an ihrem Inhalt, sonst jede Schrift, die FreeType liest (TrueType, OpenType, Type 1, WOFF, PCF, BDF, OTB und mehr), oder die installierte Schrift, die --font nennt; OUT, wie sein Name sagt (%2; sonst pixelkilns eigenes), oder wie --to sagt. OUT wird erst ersetzt, wenn die ganze Schriftart geschrieben ist. Ein IN oder OUT von - ist die Standardeingabe oder -ausgabe. Die Schriftoptionen sind --size, --hinting, --threshold, --bold, --shift-x, --shift-y und --codes.</translation>
+    </message>
+    <message>
+        <source>Reads the installed font of the family, and the style where one is given (&quot;DejaVu Sans Mono&quot;, &quot;Terminus:bold&quot;), through fontconfig and FreeType, in place of IN. A family that is not installed is an error, not the nearest match; pixelkiln fonts lists those that are.</source>
+        <translation>Liest statt IN die installierte Schrift der Familie, und des Stils, wo einer angegeben ist (&quot;DejaVu Sans Mono&quot;, &quot;Terminus:bold&quot;), über fontconfig und FreeType. Eine Familie, die nicht installiert ist, ist ein Fehler, nicht der nächste Treffer; pixelkiln fonts listet die installierten auf.</translation>
+    </message>
+    <message>
+        <source>Moves the font N rows down, up where N is negative: a BDF font, or one read through FreeType (-3 to 3), from the split chosen around its baseline, so that the rows the split left out can come back, any other after reading IN. Dots moved out of the cell are lost.</source>
+        <translation>Verschiebt die Schrift um N Zeilen nach unten, bei negativem N nach oben: eine BDF-Schrift oder eine über FreeType gelesene (-3 bis 3) von der um ihre Grundlinie gewählten Aufteilung aus, sodass die Zeilen zurückkommen können, die diese Aufteilung ausließ, jede andere nach dem Lesen von IN. Aus der Zelle geschobene Punkte gehen verloren.</translation>
+    </message>
+    <message>
+        <source>The pixel size a font read through FreeType is rendered at, 1 to %1, one of a bitmap font&apos;s sizes; fit (the default) takes the largest at which its capitals, digits and descenders fit the 8 rows and its printable ASCII the 6 columns, or where none does, the one that loses the fewest dots.</source>
+        <translation>Die Pixelgröße, in der eine über FreeType gelesene Schrift gerastert wird, 1 bis %1, bei einer Bitmap-Schrift eine ihrer Größen; fit (die Vorgabe) nimmt die größte, bei der ihre Großbuchstaben, Ziffern und Unterlängen in die 8 Zeilen und ihr druckbares ASCII in die 6 Spalten passen, oder, wo keine passt, die, die am wenigsten Punkte verliert.</translation>
+    </message>
+    <message>
+        <source>How an outline is fitted to the dots: mono (the default), the font&apos;s hinting for monochrome; normal, its hinting for grey, rendered monochrome as otf2bdf does; auto, FreeType&apos;s autohinter; none.</source>
+        <translation>Wie ein Umriss an die Punkte angepasst wird: mono (die Vorgabe), das Hinting der Schrift für einfarbige Ausgabe; normal, ihr Hinting für Graustufen, einfarbig gerastert, wie otf2bdf es tut; auto, der Autohinter von FreeType; none, keines.</translation>
+    </message>
+    <message>
+        <source>Renders in grey and sets the dots covered at least PERCENT (1 to 100), instead of rendering monochrome.</source>
+        <translation>Rastert in Graustufen statt einfarbig und setzt die Punkte, die zu mindestens PERCENT (1 bis 100) bedeckt sind.</translation>
+    </message>
+    <message>
+        <source>Makes every glyph one dot bolder, each dot also setting the one right of it, for a font that comes out too thin.</source>
+        <translation>Macht jede Glyphe einen Punkt fetter, indem jeder Punkt auch den rechts daneben setzt, für eine Schrift, die zu dünn ausfällt.</translation>
+    </message>
+    <message>
+        <source>Moves a font read through FreeType N columns right, left where N is negative, -%1 to %1, after it was placed by its bearings and centred.</source>
+        <translation>Verschiebt eine über FreeType gelesene Schrift um N Spalten nach rechts, bei negativem N nach links, -%1 bis %1, nachdem sie nach ihren Vorbreiten gesetzt und zentriert wurde.</translation>
+    </message>
+    <message>
+        <source>The codes a font read through FreeType fills, as codes and ranges from 32 to 191 (32-126,160-191, the default, is printable ASCII and Latin-1 from U+00A0); codes 127 to 159 stand for no character yet and are left as they are, as is every code the font has no character for.</source>
+        <translation>Die Codes, die eine über FreeType gelesene Schrift füllt, als Codes und Bereiche von 32 bis 191 (32-126,160-191, die Vorgabe, ist druckbares ASCII und Latin-1 ab U+00A0); die Codes 127 bis 159 stehen noch für kein Zeichen und bleiben, wie sie sind, ebenso jeder Code, für den die Schrift kein Zeichen hat.</translation>
+    </message>
+    <message>
+        <source>--shift-y is a number of rows from -%1 to %1 for a font read through FreeType, not %2</source>
+        <translation>--shift-y ist für eine über FreeType gelesene Schrift eine Zeilenzahl von -%1 bis %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>--size is fit or a number of pixels from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--size ist fit oder eine Pixelzahl von 1 bis %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--hinting is mono, normal, auto or none, not &quot;%1&quot;</source>
+        <translation>--hinting ist mono, normal, auto oder none, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--threshold is a percentage from 1 to 100, not &quot;%1&quot;</source>
+        <translation>--threshold ist ein Prozentsatz von 1 bis 100, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--shift-x is a number of columns from -%1 to %1, not &quot;%2&quot;</source>
+        <translation>--shift-x ist eine Spaltenzahl von -%1 bis %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--codes is a list of codes and ranges from 32 to 191, such as 32-126,160-191, not &quot;%1&quot;</source>
+        <translation>--codes ist eine Liste von Codes und Bereichen von 32 bis 191, etwa 32-126,160-191, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No fonts are installed.</source>
+        <translation>Es sind keine Schriften installiert.</translation>
+    </message>
+    <message>
+        <source>No installed font matches &quot;%1&quot;.</source>
+        <translation>Keine installierte Schrift passt zu &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Lists the installed fonts that match PATTERN, a fontconfig pattern (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; all where none is given), one a line: family, style, file, and outline or bitmap with its pixel sizes, separated by tabs. convert --font reads them.</source>
+        <translation>Listet die installierten Schriften auf, die zu PATTERN passen, einem fontconfig-Muster (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; alle, wo keines angegeben ist), eine je Zeile: Familie, Stil, Datei und outline oder bitmap mit ihren Pixelgrößen, durch Tabulatoren getrennt. convert --font liest sie.</translation>
+    </message>
+    <message>
+        <source>--bdf-encoding is for a BDF font; %1 names its glyphs by their codes
+</source>
+        <translation>--bdf-encoding gilt für eine BDF-Schrift; %1 benennt seine Glyphen nach ihren Codes
+</translation>
+    </message>
+    <message>
+        <source>--bdf-encoding is codes or unicode, not &quot;%1&quot;</source>
+        <translation>--bdf-encoding ist codes oder unicode, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--charset goes with --bdf-encoding unicode</source>
+        <translation>--charset gehört zu --bdf-encoding unicode</translation>
+    </message>
+    <message>
+        <source>What a BDF font&apos;s ENCODING of a glyph is: codes (the default), the display&apos;s code, with the ISO 8859-1 registry; or unicode, the character the code stands for in the character set, with the ISO 10646 registry, so that other programs see an &quot;ä&quot; as &quot;ä&quot;.</source>
+        <translation>Was das ENCODING einer Glyphe in einer BDF-Schrift ist: codes (die Vorgabe), der Code des Displays, mit der Registry ISO 8859-1; oder unicode, das Zeichen, für das der Code im Zeichensatz steht, mit der Registry ISO 10646, damit andere Programme ein „ä“ als „ä“ sehen.</translation>
+    </message>
+    <message>
+        <source>With --bdf-encoding unicode, what codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor, else latin1.</source>
+        <translation>Mit --bdf-encoding unicode, wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte, sonst latin1.</translation>
+    </message>
+    <message>
         <source>The page pair K, 0 to 8, whose font shows the text: font 4K, as a full download to page pair K stores it; 0 by default.</source>
         <translation>Das Seitenpaar K, 0 bis 8, in dessen Schrift der Text erscheint: Schrift 4K, wie sie ein vollständiges Herunterladen auf Seitenpaar K speichert; als Vorgabe 0.</translation>
     </message>
@@ -458,28 +596,6 @@
         <source>Shows errors only.</source>
         <translation>Zeigt nur Fehler.</translation>
     </message>
-    <message>
-        <source>--bdf-encoding is codes or unicode, not &quot;%1&quot;</source>
-        <translation>--bdf-encoding ist codes oder unicode, nicht &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>--charset goes with --bdf-encoding unicode</source>
-        <translation>--charset gehört zu --bdf-encoding unicode</translation>
-    </message>
-    <message>
-        <source>--bdf-encoding is for a BDF font; %1 names its glyphs by their codes
-</source>
-        <translation>--bdf-encoding gilt für eine BDF-Schrift; %1 benennt seine Glyphen nach ihren Codes
-</translation>
-    </message>
-    <message>
-        <source>What a BDF font&apos;s ENCODING of a glyph is: codes (the default), the display&apos;s code, with the ISO 8859-1 registry; or unicode, the character the code stands for in the character set, with the ISO 10646 registry, so that other programs see an &quot;ä&quot; as &quot;ä&quot;.</source>
-        <translation>Was das ENCODING einer Glyphe in einer BDF-Schrift ist: codes (die Vorgabe), der Code des Displays, mit der Registry ISO 8859-1; oder unicode, das Zeichen, für das der Code im Zeichensatz steht, mit der Registry ISO 10646, damit andere Programme ein „ä“ als „ä“ sehen.</translation>
-    </message>
-    <message>
-        <source>With --bdf-encoding unicode, what codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor, else latin1.</source>
-        <translation>Mit --bdf-encoding unicode, wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte, sonst latin1.</translation>
-    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -497,6 +613,77 @@
     <message>
         <source>Export Font</source>
         <translation>Schrift exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>FontImporter</name>
+    <message>
+        <source>FreeType cannot open it</source>
+        <translation>FreeType kann sie nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2.</source>
+        <translation>%1 konnte nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a font file that FreeType reads, or it is cut short.</source>
+        <translation>%1 ist keine Schriftdatei, die FreeType liest, oder sie ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: FreeType cannot read it (error 0x%2); it may be damaged or cut short.</source>
+        <translation>%1 konnte nicht importiert werden: FreeType kann sie nicht lesen (Fehler 0x%2); sie ist vielleicht beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: it has no Unicode character map, so its characters cannot be found by their codes.</source>
+        <translation>%1 konnte nicht importiert werden: Sie hat keine Unicode-Zeichentabelle, daher sind ihre Zeichen nicht über ihre Codes zu finden.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: it holds no face %2.</source>
+        <translation>%1 konnte nicht importiert werden: Sie enthält keinen Schriftschnitt %2.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: it is a bitmap font of %2 pixels, not %3.</source>
+        <translation>%1 konnte nicht importiert werden: Sie ist eine Bitmap-Schrift von %2 Pixeln, nicht %3.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: FreeType cannot render its glyphs at any size; it may be damaged or cut short.</source>
+        <translation>%1 konnte nicht importiert werden: FreeType kann ihre Glyphen in keiner Größe rastern; sie ist vielleicht beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: the glyph of U+%2 cannot be rendered; the font may be damaged or cut short.</source>
+        <translation>%1 konnte nicht importiert werden: Die Glyphe von U+%2 lässt sich nicht rastern; die Schrift ist vielleicht beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: it cannot be set to %2 pixels.</source>
+        <translation>%1 konnte nicht importiert werden: Sie lässt sich nicht auf %2 Pixel setzen.</translation>
+    </message>
+    <message>
+        <source>%1 fits the cell at %2 pixels, the size chosen.</source>
+        <translation>%1 passt bei %2 Pixeln in die Zelle, der gewählten Größe.</translation>
+    </message>
+    <message>
+        <source>%1 fits the cell whole at no size; at %2 pixels, the size chosen, its capitals, digits, descenders and printable ASCII lose the fewest dots (%3).</source>
+        <translation>%1 passt in keiner Größe ganz in die Zelle; bei %2 Pixeln, der gewählten Größe, verlieren ihre Großbuchstaben, Ziffern, Unterlängen und ihr druckbares ASCII die wenigsten Punkte (%3).</translation>
+    </message>
+    <message>
+        <source>%1 has no character for code %2, which was left as it was.</source>
+        <translation>%1 hat kein Zeichen für Code %2, der blieb, wie er war.</translation>
+    </message>
+    <message>
+        <source>%1 has no characters for codes %2, which were left as they were.</source>
+        <translation>%1 hat keine Zeichen für die Codes %2, die blieben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no font family.</source>
+        <translation>&quot;%1&quot; nennt keine Schriftfamilie.</translation>
+    </message>
+    <message>
+        <source>No installed font is of the family &quot;%1&quot;; &quot;pixelkiln fonts&quot; lists those that are.</source>
+        <translation>Keine installierte Schrift gehört zur Familie &quot;%1&quot;; &quot;pixelkiln fonts&quot; listet die installierten auf.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -681,6 +868,22 @@
         <source>the picture has a %1 chunk, which is no part of PNG that pixelkiln knows</source>
         <translation>das Bild hat einen %1-Block, der zu keinem PNG gehört, das pixelkiln kennt</translation>
     </message>
+    <message>
+        <source>a number too large to count</source>
+        <translation>eine Zahl, zu groß zum Zählen,</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number, but a column byte is 0 to 255</source>
+        <translation>%1 ist keine ganze Zahl, ein Spaltenbyte ist aber 0 bis 255</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes, more than any %2 font takes (at most %3 bytes)</source>
+        <translation>die Datei hat %1 Bytes, mehr als jede %2-Schriftart braucht (höchstens %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>an %1 line is missing, out of place or incomplete</source>
+        <translation>eine %1-Zeile fehlt, steht an falscher Stelle oder ist unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>
@@ -746,6 +949,10 @@
     <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1</source>
+        <translation>Konnte nicht auf die Standardausgabe schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1302,10 @@ Pixelkiln-Entwicklern</translation>
         <source>the picture could not be encoded as PNG</source>
         <translation>das Bild ließ sich nicht als PNG kodieren</translation>
     </message>
+    <message>
+        <source>the picture could not be encoded as %1</source>
+        <translation>das Bild ließ sich nicht als %1 kodieren</translation>
+    </message>
 </context>
 <context>
     <name>lcdlink::DL</name>
@@ -1185,6 +1396,26 @@ Seite 2</translation>
     <message>
         <source>not listed by the system</source>
         <translation>vom System nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a file; its ports are not read</source>
+        <translation>die Einstellungsdatei %1 ist keine Datei; ihre Anschlüsse werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be read; its ports are not read</source>
+        <translation>die Einstellungsdatei %1 lässt sich nicht lesen; ihre Anschlüsse werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a settings file; its ports are not read</source>
+        <translation>die Einstellungsdatei %1 ist keine Einstellungsdatei; ihre Anschlüsse werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 in the settings file %2 holds a line break, which no device name has; it is not used</source>
+        <translation>%1 in der Einstellungsdatei %2 enthält einen Zeilenumbruch, den kein Gerätename hat; es wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break, which no device name has; it is not used</source>
+        <translation>%1 enthält einen Zeilenumbruch, den kein Gerätename hat; es wird nicht verwendet</translation>
     </message>
 </context>
 <context>

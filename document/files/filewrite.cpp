@@ -2,16 +2,104 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace files {
+
+namespace {
+
+constexpr char16_t EscapedByte = 0xDC00;
+
+bool isEscapedByte(QChar c)
+{
+    return c.unicode() >= EscapedByte + 0x80 && c.unicode() <= EscapedByte + 0xFF;
+}
+
+// The length of the UTF-8 sequence at the start of bytes, or 0 where none
+// starts there.
+int utf8SequenceLength(const char *bytes, qsizetype left)
+{
+    const auto byte = [bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char first = byte(0);
+    int length = 0;
+    if (first < 0x80)
+        return 1;
+    if (first >= 0xC2 && first <= 0xDF)
+        length = 2;
+    else if (first >= 0xE0 && first <= 0xEF)
+        length = 3;
+    else if (first >= 0xF0 && first <= 0xF4)
+        length = 4;
+    if (length == 0 || length > left)
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are invalid.
+    if ((first == 0xE0 && byte(1) < 0xA0) || (first == 0xED && byte(1) > 0x9F) ||
+        (first == 0xF0 && byte(1) < 0x90) || (first == 0xF4 && byte(1) > 0x8F))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+QString pathFromBytes(const QByteArray &bytes)
+{
+    const QString decoded = QFile::decodeName(bytes);
+    if (QFile::encodeName(decoded) == bytes)
+        return decoded;
+    // Only UTF-8 systems are known to have names that do not decode.
+    QString path;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const int length = utf8SequenceLength(bytes.constData() + at, bytes.size() - at);
+        if (length == 0) {
+            path += QChar(char16_t(EscapedByte + static_cast<unsigned char>(bytes[at])));
+            ++at;
+            continue;
+        }
+        path += QString::fromUtf8(bytes.constData() + at, length);
+        at += length;
+    }
+    return path;
+}
+
+QByteArray pathBytes(const QString &path)
+{
+    if (!holdsEscapedBytes(path))
+        return QFile::encodeName(path);
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && !isEscapedByte(path[i]))
+            continue;
+        bytes += path.mid(start, i - start).toUtf8();
+        if (i < path.size())
+            bytes += static_cast<char>(path[i].unicode() - EscapedByte);
+        start = i + 1;
+    }
+    return bytes;
+}
+
+bool holdsEscapedBytes(const QString &path)
+{
+    return std::any_of(path.begin(), path.end(), isEscapedByte);
+}
 
 #ifdef Q_OS_UNIX
 PathKind pathKindOfMode(unsigned int mode)
@@ -35,7 +123,7 @@ PathKind pathKindOfMode(unsigned int mode)
 PathKind pathKind(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = pathBytes(path);
     struct stat status;
     if (::stat(name.constData(), &status) == 0)
         return pathKindOfMode(status.st_mode);
@@ -57,6 +145,69 @@ PathKind pathKind(const QString &path)
 #endif
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// What QSaveFile does, for a name Qt cannot reach: a new file beside the old
+// one, written whole and synced, then renamed over it.
+FileWrite writeFileByBytes(const QString &path, const QByteArray &bytes)
+{
+    FileWrite write;
+    const auto fail = [&write](int error) {
+        write.reason = QString::fromLocal8Bit(std::strerror(error));
+        return write;
+    };
+    QByteArray target = pathBytes(path);
+    // A link to a file is written through, as QSaveFile does.
+    if (char *real = ::realpath(target.constData(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray temporary =
+        (slash < 0 ? QByteArray() : target.left(slash + 1)) + ".pixelkiln-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fail(errno);
+    struct stat status;
+    mode_t mode = 0;
+    if (::stat(target.constData(), &status) == 0) {
+        mode = status.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written,
+                                  static_cast<std::size_t>(bytes.size() - written));
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return fail(error);
+        }
+        written += n;
+    }
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return fail(error);
+    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return fail(error);
+    }
+    write.result = FileWrite::Result::Written;
+    return write;
+}
+
+} // namespace
+#endif
+
 FileWrite writeFile(const QString &path, const QByteArray &bytes)
 {
     FileWrite write;
@@ -67,6 +218,10 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes)
         write.reason = QCoreApplication::translate("files::FileWrite", "it is not a regular file");
         return write;
     }
+#ifdef Q_OS_UNIX
+    if (holdsEscapedBytes(path))
+        return writeFileByBytes(path, bytes);
+#endif
     const auto fail = [&write](const QString &reason) {
         write.reason = reason;
         return write;
@@ -111,14 +266,57 @@ FileWrite writePng(const QString &path, const QImage &image)
     return writeFile(path, *bytes);
 }
 
-std::optional<QByteArray> encodePng(const QImage &image)
+namespace {
+
+std::optional<QByteArray> encodeImage(const QImage &image, const QString &format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // A dot is lit or dark: a threshold, where dithering would speckle it.
+    const QImage written = format == u"pbm"
+        ? image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)
+        : image;
+    if (!written.save(&buffer, format.toLatin1().constData()))
         return std::nullopt;
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> encodePng(const QImage &image)
+{
+    return encodeImage(image, QStringLiteral("png"));
+}
+
+QStringList pictureExtensions()
+{
+    return {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("ppm"),
+            QStringLiteral("pbm")};
+}
+
+std::optional<QString> pictureFormatOf(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension.isEmpty())
+        return QStringLiteral("png");
+    if (pictureExtensions().contains(extension))
+        return extension;
+    return std::nullopt;
+}
+
+FileWrite writePicture(const QString &path, const QImage &image)
+{
+    const QString format = pictureFormatOf(path).value_or(QStringLiteral("png"));
+    const std::optional<QByteArray> bytes = encodeImage(image, format);
+    if (!bytes) {
+        FileWrite write;
+        write.reason = QCoreApplication::translate("files::FileWrite",
+                                                   "the picture could not be encoded as %1")
+                           .arg(format.toUpper());
+        return write;
+    }
+    return writeFile(path, *bytes);
 }
 
 } // namespace files

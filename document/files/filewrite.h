@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,17 @@ namespace files {
 // What a path names, symbolic links followed. Only a regular file holds a
 // font or a picture: reading a named pipe or a terminal can block for ever,
 // and saving over a device node would replace the node.
+// A file name as the system holds it, bytes, and as the program holds it.
+// Names in the locale's encoding decode as usual; a byte that is no part of
+// it (a Latin-1 "\xe9" in a UTF-8 system) becomes the lone surrogate
+// U+DC80 + byte, which no real character is, and turns back into that byte,
+// so such a name is found and written as it is, not as "?".
+QString pathFromBytes(const QByteArray &bytes);
+QByteArray pathBytes(const QString &path);
+// Whether the name holds such a byte, which Qt's own file classes cannot
+// reach.
+bool holdsEscapedBytes(const QString &path);
+
 enum class PathKind {
     Missing,
     RegularFile,
@@ -51,5 +63,15 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes);
 FileWrite writePng(const QString &path, const QImage &image);
 // The bytes of the picture as a PNG; none where it cannot be encoded.
 std::optional<QByteArray> encodePng(const QImage &image);
+
+// The picture formats a picture of the screen is written in, by the name's
+// extension in any case: "png", "bmp", "ppm" (colour) and "pbm" (black and
+// white, lit dots black). A name without an extension is a PNG.
+QStringList pictureExtensions();
+// The format for the name, or none for an extension of no format above.
+std::optional<QString> pictureFormatOf(const QString &path);
+// The picture in the format its name asks for, encoded in memory first and
+// then written as writeFile() writes. The name must have a format.
+FileWrite writePicture(const QString &path, const QImage &image);
 
 } // namespace files

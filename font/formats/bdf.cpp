@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace font {
 
@@ -66,6 +67,20 @@ bool nextNumber(std::string_view &text, long long &value)
     return !word.empty() && error == std::errc() && stop == end;
 }
 
+// The same for a count, where more digits than a long long holds are a
+// count past every limit (the largest long long), not a wrong line.
+bool nextCount(std::string_view &text, long long &value)
+{
+    std::string_view rest = text;
+    const std::string_view word = nextWord(rest);
+    if (nextNumber(text, value))
+        return true;
+    if (word.empty() || !std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    value = std::numeric_limits<long long>::max();
+    return true;
+}
+
 constexpr int CellPixelSize = 8;
 constexpr int Resolution = 75;
 constexpr int Advance = GlyphColumns;
@@ -111,8 +126,32 @@ void appendHexByte(std::string &text, unsigned value)
 bool BdfReader::feed(std::string_view bytes)
 {
     while (m_state != State::Done && !bytes.empty()) {
+        // After a line that a CR ended, more CRs and an LF are the same line
+        // end: CR LF split between pieces, or CR CR LF from a text-mode
+        // conversion made twice.
+        if (m_afterCarriageReturn) {
+            if (bytes.front() == '\r') {
+                bytes.remove_prefix(1);
+                continue;
+            }
+            m_afterCarriageReturn = false;
+            if (bytes.front() == '\n') {
+                bytes.remove_prefix(1);
+                continue;
+            }
+        }
         const auto *lineEnd =
             static_cast<const char *>(std::memchr(bytes.data(), '\n', bytes.size()));
+        const std::size_t searched =
+            lineEnd == nullptr ? bytes.size() : static_cast<std::size_t>(lineEnd - bytes.data());
+        // A CR alone ends a line too, as old Macs wrote them; one right before
+        // an LF is part of that line end.
+        const auto *carriageReturn =
+            static_cast<const char *>(std::memchr(bytes.data(), '\r', searched));
+        if (carriageReturn != nullptr && carriageReturn + 1 != lineEnd) {
+            lineEnd = carriageReturn;
+            m_afterCarriageReturn = true;
+        }
         if (lineEnd == nullptr) {
             keep(bytes);
             break;
@@ -208,7 +247,7 @@ void BdfReader::takeHeaderLine(std::string_view keyword, std::string_view rest)
         m_state = State::Properties;
     } else if (keyword == "CHARS") {
         long long count = 0;
-        if (!nextNumber(rest, count) || count < 0)
+        if (!nextCount(rest, count) || count < 0)
             return fail(Kind::BadLine, keyword);
         if (count > BdfMaxGlyphs)
             return fail(Kind::TooLarge, keyword, count, BdfMaxGlyphs);

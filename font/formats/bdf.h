@@ -94,6 +94,7 @@ private:
     std::array<char, BdfMaxLine> m_line {};
     std::size_t m_lineLength = 0;
     char m_lastByte = 0;
+    bool m_afterCarriageReturn = false; // the last line ended in a CR
     long long m_lineNumber = 0;
 
     bool m_haveAscent = false;

@@ -86,6 +86,7 @@ bool isRawDelimiterChar(unsigned char c)
 void CArrayReader::Literal::start(char first)
 {
     *this = Literal();
+    m_spelling[m_spelled++] = first;
     if (first == '0') {
         m_phase = Phase::Zero; // "0" alone is an octal literal
         m_base = 8;
@@ -96,6 +97,8 @@ void CArrayReader::Literal::start(char first)
 
 void CArrayReader::Literal::take(char c)
 {
+    if (m_spelled < m_spelling.size())
+        m_spelling[m_spelled++] = c;
     if (!m_valid)
         return;
     switch (m_phase) {
@@ -662,10 +665,21 @@ void CArrayReader::endNumber()
         numberOutsideList(number);
         return;
     }
-    if (!m_literal.isInteger() ||
-        (m_list != List::Open && m_list != List::AfterComma && m_list != List::AfterSign &&
-         m_list != List::AfterCast)) {
+    if (m_list != List::Open && m_list != List::AfterComma && m_list != List::AfterSign &&
+        m_list != List::AfterCast) {
         giveUp();
+        return;
+    }
+    if (!m_literal.isInteger()) {
+        // A number in a value's place that is no integer: the list is no
+        // font, and says why where no list is.
+        problem(ImportProblem::Kind::NotInteger, 0, m_literalLine);
+        if (m_problem.kind == ImportProblem::Kind::NotInteger && m_problem.word.empty())
+            m_problem.word = m_literal.spelling();
+        if (m_count < largestValue)
+            ++m_count;
+        m_negative = false;
+        m_list = List::AfterItem;
         return;
     }
     value(m_literal.m_value, m_literal.m_overflow, m_literalLine);

@@ -63,7 +63,9 @@ public:
     // over. Else Refused with the problem of the first list of at least 475
     // values, or of a declared shape, or with a bad value, with its line
     // (from 1): ValueTooLarge (limit 255) or NegativeValue for the first bad
-    // value, a value beyond 64 bits reading as the largest long long;
+    // value, a value beyond 64 bits reading as the largest long long, or
+    // NotInteger for a number that is no integer (1e9, 0.5; word its
+    // spelling);
     // WrongCount with N, GlyphSize with the bytes a glyph declared, or
     // UnknownLayout with N, and the line of the list's opening brace. NotRecognised, with the
     // problem NoArray, when there is none (line 0, or the line of a list that never closed), and
@@ -129,6 +131,9 @@ private:
         void start(char first);
         void take(char c);
         bool isInteger() const { return m_valid && m_phase != Phase::Prefix && !m_separatorLast; }
+        // Its first characters, for a message about a literal that is no
+        // integer.
+        std::string_view spelling() const { return {m_spelling.data(), m_spelled}; }
 
         Phase m_phase = Phase::Digits;
         int m_base = 10;
@@ -140,6 +145,8 @@ private:
         int m_longs = 0;
         char m_longLetter = 0;
         bool m_longLast = false;
+        std::array<char, 24> m_spelling {};
+        std::size_t m_spelled = 0;
     };
 
     struct Name

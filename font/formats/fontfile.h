@@ -23,6 +23,10 @@ namespace font {
 constexpr std::string_view FontFileHeader = "PIXELKILN FONT";
 constexpr std::size_t FontFileSize = FontFileHeader.size() + 2 + GlyphCount * (PixelsPerGlyph + 2);
 
+// No font file comes near this: 161 lines of 48 characters are 8 KB
+// whatever their line ends, and what follows them is never read.
+constexpr std::size_t FontFileMaxSize = 1024 * 1024;
+
 std::string encodeFontFile(const GlyphTable &glyphs);
 
 // One glyph as its line of the font file, without the line end. It is the

@@ -97,6 +97,7 @@ constexpr std::array formats {
         .extensions = {},
         .magic = FontFileHeader,
         .newReader = newFontFileReader,
+        .maxFileSize = FontFileMaxSize,
         .write = writePixelkiln,
     },
     FontFormat {
@@ -113,6 +114,7 @@ constexpr std::array formats {
         .extensions = sheetExtensions,
         .magic = png::Signature,
         .newReader = newPictureSheetReader,
+        .maxFileSize = SheetMaxFile,
         .write = writePictureSheet,
     },
     // No extension of its own: a .h is the display's column bytes unless
@@ -124,6 +126,7 @@ constexpr std::array formats {
         .magic = {},
         .claims = claimsAdafruitGfx,
         .newReader = newAdafruitGfxReader,
+        .maxFileSize = AdafruitGfxMaxFile,
         .write = writeAdafruitGfx,
     },
     // Its arrays are C too, told before C source as Adafruit GFX's are.
@@ -134,6 +137,7 @@ constexpr std::array formats {
         .magic = {},
         .claims = claimsU8g2,
         .newReader = newU8g2Reader,
+        .maxFileSize = U8g2MaxFile,
         .write = writeU8g2,
     },
     // Last: it takes what the others did not, and a file without a font

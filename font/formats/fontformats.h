@@ -6,6 +6,7 @@
 #include "font/glyphtable.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,6 +31,9 @@ struct FontFormat
     // in place of the magic.
     bool (*claims)(std::string_view start) = nullptr;
     std::unique_ptr<FontReader> (*newReader)(const ReadOptions &options) = nullptr;
+    // The largest file the format's fonts can come in, in bytes, or 0 for
+    // no bound: a larger file is refused before it is read.
+    std::uint64_t maxFileSize = 0;
     // The file for the glyphs.
     std::string (*write)(const GlyphTable &glyphs, const WriteOptions &options) = nullptr;
 

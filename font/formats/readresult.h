@@ -25,6 +25,7 @@ struct ImportProblem
         TallGlyphs,
         VariableWidth, // C: an openGLCD font header of glyphs of varying width
         ValueTooLarge, // C: value = a value over 255
+        NotInteger, // C: word = a number in a list that is no integer, as spelt
         // C: value = the negative value; GFX: limit = the least the field of
         // the word takes
         NegativeValue,
@@ -51,6 +52,9 @@ struct ImportProblem
         PictureTruncated, // PNG: the file ends before the image does
         PictureDamaged, // PNG: word = the chunk whose content or check sum is wrong
         PictureUnsupported, // PNG: word = a critical chunk of no PNG known
+        // value = the file's bytes, limit = the most its format's fonts take,
+        // word = the format's title
+        FileTooLarge,
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant

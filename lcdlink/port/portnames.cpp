@@ -1,6 +1,7 @@
 #include "lcdlink/port/portnames.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -104,6 +105,15 @@ QList<PortDevice> devicesFor(int count, QList<PortDevice> listed, const PortOver
     return devices;
 }
 
+namespace {
+
+bool hasLineBreak(const QString &value)
+{
+    return value.contains(u'\n') || value.contains(u'\r');
+}
+
+} // namespace
+
 PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QString &settingsFile)
 {
     PortOverrides overrides;
@@ -112,17 +122,68 @@ PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QS
         settings.beginGroup(QStringLiteral("ports"));
         for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
             const QString device = settings.value(commPortName(commPort)).toString().trimmed();
-            if (!device.isEmpty())
+            if (!device.isEmpty() && !hasLineBreak(device))
                 overrides.insert(commPort, {device, settingsFile});
         }
     }
     for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
         const QString name = QStringLiteral("PIXELKILN_") + commPortName(commPort);
         const QString device = environment.value(name).trimmed();
-        if (!device.isEmpty())
+        if (!device.isEmpty() && !hasLineBreak(device))
             overrides.insert(commPort, {device, name});
     }
     return overrides;
+}
+
+QStringList portOverrideProblems(const QProcessEnvironment &environment,
+                                 const QString &settingsFile)
+{
+    QStringList problems;
+    const QFileInfo file(settingsFile);
+    if (!settingsFile.isEmpty() && file.exists()) {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        if (!file.isFile())
+            problems << QCoreApplication::translate(
+                            "lcdlink::PortNames",
+                            "the settings file %1 is not a file; its ports are not read")
+                            .arg(QDir::toNativeSeparators(settingsFile));
+        else if (!file.isReadable() || settings.status() == QSettings::AccessError)
+            problems << QCoreApplication::translate(
+                            "lcdlink::PortNames",
+                            "the settings file %1 cannot be read; its ports are not read")
+                            .arg(QDir::toNativeSeparators(settingsFile));
+        else if (settings.status() == QSettings::FormatError)
+            problems << QCoreApplication::translate(
+                            "lcdlink::PortNames",
+                            "the settings file %1 is not a settings file; its ports are not read")
+                            .arg(QDir::toNativeSeparators(settingsFile));
+        else {
+            settings.beginGroup(QStringLiteral("ports"));
+            for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
+                if (hasLineBreak(settings.value(commPortName(commPort)).toString()))
+                    problems << QCoreApplication::translate(
+                                    "lcdlink::PortNames",
+                                    "%1 in the settings file %2 holds a line break, which no "
+                                    "device name has; it is not used")
+                                    .arg(commPortName(commPort),
+                                         QDir::toNativeSeparators(settingsFile));
+            }
+        }
+    }
+    for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
+        const QString name = QStringLiteral("PIXELKILN_") + commPortName(commPort);
+        if (hasLineBreak(environment.value(name)))
+            problems << QCoreApplication::translate(
+                            "lcdlink::PortNames",
+                            "%1 holds a line break, which no device name has; it is not used")
+                            .arg(name);
+    }
+    return problems;
+}
+
+QStringList userPortOverrideProblems()
+{
+    return portOverrideProblems(QProcessEnvironment::systemEnvironment(), settingsFilePath());
 }
 
 QString settingsFilePath()
@@ -157,7 +218,13 @@ QList<PortDevice> listedDevices()
 
 DeviceResolver systemResolver()
 {
-    return [](int count) { return devicesFor(count, listedDevices(), userPortOverrides()); };
+    return [](int count) {
+        QList<PortDevice> devices = devicesFor(count, listedDevices(), userPortOverrides());
+        const QString warning = userPortOverrideProblems().join(u'\n');
+        for (PortDevice &device : devices)
+            device.settingsWarning = warning;
+        return devices;
+    };
 }
 
 QString describePort(int commPort, const PortDevice &device)

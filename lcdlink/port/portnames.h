@@ -35,6 +35,9 @@ struct PortDevice
     // Where the user set the device for the port number, when they did: the
     // environment variable or the settings file.
     QString setBy;
+    // What is wrong with where the user sets ports, for the port's tooltip:
+    // a settings file that cannot be read, a value with a line break.
+    QString settingsWarning = {};
 };
 
 // A device the user set for COMn, and where they set it.
@@ -47,9 +50,19 @@ using PortOverrides = QMap<int, PortOverride>;
 
 // The devices set for COM1 to COM4: the environment variables PIXELKILN_COM1
 // to PIXELKILN_COM4, and the [ports] group of the settings file (COM1=...),
-// the environment winning. Empty values set nothing.
+// the environment winning. Empty values, and values holding a line break,
+// set nothing.
 PortOverrides readPortOverrides(const QProcessEnvironment &environment,
                                 const QString &settingsFile);
+// What is wrong with the places readPortOverrides reads, one message each:
+// a settings file that is no file or cannot be read or parsed, and a value
+// holding a line break, which readPortOverrides refuses (a device name has
+// none; a line break would start a new line of the messages).
+QStringList portOverrideProblems(const QProcessEnvironment &environment,
+                                 const QString &settingsFile);
+// The same for the user's own.
+QStringList userPortOverrideProblems();
+
 // pixelkiln's settings file: pixelkiln/pixelkiln.ini in the user's
 // configuration folder (~/.config on Linux).
 QString settingsFilePath();

@@ -46,7 +46,12 @@ void PortList::updateToolTips()
 {
     const QList<PortDevice> devices = m_operations.resolver()(count());
     for (int position = 0; position < count() && position < devices.size(); ++position)
-        setItemData(position, describePort(position + 1, devices[position]), Qt::ToolTipRole);
+        setItemData(position,
+                    devices[position].settingsWarning.isEmpty()
+                        ? describePort(position + 1, devices[position])
+                        : describePort(position + 1, devices[position]) + u'\n' +
+                            devices[position].settingsWarning,
+                    Qt::ToolTipRole);
 }
 
 DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::DialogService &dialogs,

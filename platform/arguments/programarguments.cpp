@@ -4,7 +4,9 @@
 
 #include <QCommandLineParser>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -97,8 +99,19 @@ ProgramArguments::Result ProgramArguments::read(const QStringList &arguments) co
 
 std::optional<int> endsHere(const ProgramArguments::Result &result)
 {
-    std::fputs(result.out.toLocal8Bit().constData(), stdout);
+    const QByteArray out = result.out.toLocal8Bit();
+    std::fputs(out.constData(), stdout);
+    // A help that did not reach its reader (a full disk, a closed pipe) is a
+    // failure, not a success.
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int error = errno;
     std::fputs(result.err.toLocal8Bit().constData(), stderr);
+    if (!out.isEmpty() && !written) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(ProgramArguments::tr("Could not write to standard output: %1")
+                                    .arg(QString::fromLocal8Bit(std::strerror(error)))));
+        return 1;
+    }
     if (result.startWindow)
         return std::nullopt;
     return result.status;

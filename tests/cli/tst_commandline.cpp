@@ -4,8 +4,11 @@
 #include "display/image/screenimage.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
+#include "font/glyph.h"
+#include "fontimport/cell/cellimport.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "lcdlink/port/portnames.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
 #include "tests/support/ptypair.h"
@@ -18,11 +21,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using cli::CommandLine;
 
@@ -67,6 +73,7 @@ public:
     bool inputIsTerminal() const override { return inputTerminal; }
     bool errorIsTerminal() const override { return errorTerminal; }
     void pause(int milliseconds) override { pauses << milliseconds; }
+    std::optional<QString> outputError() const override { return std::nullopt; }
 
     QString output;
     QString errors;
@@ -117,6 +124,45 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+const QString X11Misc = QStringLiteral("/usr/share/fonts/X11/misc/");
+const QString DejaVuSansMono =
+    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+
+// A BDF font as the PCF that bdftopcf makes of it, in the folder.
+bool pcfOf(const QString &bdf, const QString &pcf)
+{
+    QProcess process;
+    process.start(QStringLiteral("bdftopcf"), {QStringLiteral("-o"), pcf, bdf});
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0;
+}
+
+font::GlyphTable glyphsOf(const QString &path)
+{
+    const std::string bytes = readFile(path).toStdString();
+    return readWhole<font::FontFileReader>(bytes).glyphs;
+}
+
+// A TrueType font whose glyph outlines are all bytes of 0xFF: its tables
+// are whole, so that FreeType opens it, but no glyph renders.
+QByteArray garbledTrueType(QByteArray font)
+{
+    const auto number = [&font](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = value << 8 | static_cast<unsigned char>(font[at + i]);
+        return static_cast<qsizetype>(value);
+    };
+    const qsizetype tables = number(4, 2);
+    for (qsizetype i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * i;
+        if (font.mid(entry, 4) == "glyf")
+            font.replace(number(entry + 8, 4), number(entry + 12, 4),
+                         QByteArray(number(entry + 12, 4), '\xff'));
+    }
+    return font;
+}
+
 } // namespace
 
 class CommandLineTest : public QObject
@@ -159,10 +205,19 @@ private slots:
     void convertListsTheFormats();
     void aDashIsStandardInputOrOutput_data();
     void aDashIsStandardInputOrOutput();
+    void convertReadsFontsThroughFreeType_data();
+    void convertReadsFontsThroughFreeType();
+    void convertGivesBackAFontThroughPcf();
+    void convertListsMissingCharacters();
+    void fontsListsTheInstalledFonts_data();
+    void fontsListsTheInstalledFonts();
 
     void renderDrawsTheTextInItsCells_data();
     void renderDrawsTheTextInItsCells();
     void renderAtALargerScale();
+    void renderWritesTheFormatOfItsName_data();
+    void renderWritesTheFormatOfItsName();
+    void renderRefusesWhatItCannotWrite();
     void renderRefusesCharactersWithoutACode();
     void renderRefusesTextPastTheLastCellUnlessItWraps();
     void renderUsesTheSettingsFilesCharacterSet();
@@ -181,6 +236,10 @@ private slots:
     void commandsRunWithoutADisplay_data();
     void commandsRunWithoutADisplay();
     void sendFromTheProgram();
+    void portSettingsProblemsAreWarnedOnce();
+    void namesThatAreNoTextPassThrough();
+    void outputThatFailsIsAFailure_data();
+    void outputThatFailsIsAFailure();
 
 private:
     int run(const QStringList &arguments);
@@ -406,7 +465,7 @@ void CommandLineTest::failuresSendNothing_data()
         << "either --pages or --preview";
     QTest::newRow("pages and preview")
         << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "1", "--preview", "1"} << 2
-        << "either --pages or --preview";
+        << "send takes --pages or --preview, not both";
     QTest::newRow("page pair 9") << QStringList {"send", "$FONT", "--port", "$LINE", "--pages", "9"}
                                  << 2 << "--pages is a page pair from 0 to 8";
     QTest::newRow("page pair not a number")
@@ -502,6 +561,52 @@ void CommandLineTest::failuresSendNothing_data()
         << QStringList {"convert", "$FONT", "$DIR/out.bdf", "--charset", "cp437"} << 2
         << "--charset goes with --bdf-encoding unicode";
     QTest::newRow("no command") << QStringList {} << 2 << "no command given";
+
+    const QString ttf = DejaVuSansMono;
+    const QString pcf = X11Misc + QStringLiteral("5x8-ISO8859-1.pcf.gz");
+    QTest::newRow("convert --font with IN")
+        << QStringList {"convert", "--font", "DejaVu Sans Mono", "$FONT", "$DIR/out.png"} << 2
+        << "convert --font takes OUT alone";
+    QTest::newRow("convert at size 0")
+        << QStringList {"convert", ttf, "$DIR/out.png", "--size", "0"} << 2
+        << "--size is fit or a number of pixels from 1 to 255, not \"0\"";
+    QTest::newRow("convert with a hinting FreeType lacks")
+        << QStringList {"convert", ttf, "$DIR/out.png", "--hinting", "light"} << 2
+        << "--hinting is mono, normal, auto or none, not \"light\"";
+    QTest::newRow("convert at a threshold of 0")
+        << QStringList {"convert", ttf, "$DIR/out.png", "--threshold", "0"} << 2
+        << "--threshold is a percentage from 1 to 100, not \"0\"";
+    QTest::newRow("convert shifted by 3 columns")
+        << QStringList {"convert", ttf, "$DIR/out.png", "--shift-x", "3"} << 2
+        << "--shift-x is a number of columns from -2 to 2, not \"3\"";
+    QTest::newRow("convert codes below the font")
+        << QStringList {"convert", ttf, "$DIR/out.png", "--codes", "20-40"} << 2
+        << "--codes is a list of codes and ranges from 32 to 191";
+    QTest::newRow("convert codes backwards")
+        << QStringList {"convert", ttf, "$DIR/out.png", "--codes", "90-65"} << 2
+        << "--codes is a list of codes and ranges from 32 to 191";
+    QTest::newRow("convert through FreeType shifted by 4 rows")
+        << QStringList {"convert", ttf, "$DIR/out.png", "--shift-y", "4"} << 2
+        << "--shift-y is a number of rows from -3 to 3 for a font read through FreeType, not 4";
+    QTest::newRow("convert a family not installed")
+        << QStringList {"convert", "--font", "No Such Family", "$DIR/out.png"} << 1
+        << "No installed font is of the family \"No Such Family\"";
+    QTest::newRow("convert a file of no format")
+        << QStringList {"convert", "$DIR/bad.fnt", "$DIR/out.png"} << 1
+        << "$DIR/bad.fnt is not a font file that pixelkiln reads (pixelkiln, BDF, PNG picture "
+           "sheet, Adafruit GFX, u8g2, C source) nor one that FreeType reads, or it is cut short";
+    QTest::newRow("convert a TrueType font cut short")
+        << QStringList {"convert", "$DIR/cut.ttf", "$DIR/out.png"} << 1
+        << "$DIR/cut.ttf is not a font file that pixelkiln reads";
+    QTest::newRow("convert a TrueType font whose glyphs are garbled")
+        << QStringList {"convert", "$DIR/garbled.ttf", "$DIR/out.png", "--size", "8"} << 1
+        << "Could not import $DIR/garbled.ttf: the glyph of U+0021 cannot be rendered";
+    QTest::newRow("convert a font without Unicode")
+        << QStringList {"convert", X11Misc + "5x8-ISO8859-2.pcf.gz", "$DIR/out.png"} << 1
+        << "it has no Unicode character map";
+    QTest::newRow("convert a bitmap font at a size it lacks")
+        << QStringList {"convert", pcf, "$DIR/out.png", "--size", "9"} << 1
+        << "it is a bitmap font of 8 pixels, not 9";
 }
 
 void CommandLineTest::failuresSendNothing()
@@ -514,6 +619,10 @@ void CommandLineTest::failuresSendNothing()
     QImage screen(120, 32, QImage::Format_Mono);
     screen.fill(1);
     QVERIFY(screen.save(m_folder.filePath(QStringLiteral("screen.png"))));
+    const QByteArray trueType = readFile(DejaVuSansMono);
+    QVERIFY(!trueType.isEmpty());
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("cut.ttf")), trueType.left(2000)));
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("garbled.ttf")), garbledTrueType(trueType)));
     QCOMPARE(run(arguments), status);
     QVERIFY(m_line->take().isEmpty());
     message.replace(QStringLiteral("$DIR"), m_folder.path());
@@ -940,6 +1049,167 @@ void CommandLineTest::aDashIsStandardInputOrOutput()
         QCOMPARE(QImage::fromData(m_console.written, "PNG").size(), QSize(120, 32));
 }
 
+void CommandLineTest::convertReadsFontsThroughFreeType_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // to $DIR/out.fnt
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QStringList>("sameAs"); // a convert to $DIR/same.fnt that gives the same
+    QTest::addColumn<int>("setCode"); // a code whose glyph is not blank
+    QTest::addColumn<int>("blankCode"); // and one whose glyph is, or 0
+
+    const QString pcf = X11Misc + QStringLiteral("5x8-ISO8859-1.pcf.gz");
+    QTest::newRow("a gzip-compressed PCF, as the BDF pcf2bdf makes of it")
+        << QStringList {"convert", pcf} << pcf + " fits the cell at 8 pixels, the size chosen."
+        << QStringList {"convert", "$DIR/5x8.bdf"} << int('A') << 0;
+    QTest::newRow("an installed family, as its file")
+        << QStringList {"convert", "--font", "DejaVu Sans Mono"}
+        << DejaVuSansMono + " fits the cell at 7 pixels, the size chosen."
+        << QStringList {"convert", DejaVuSansMono, "--size", "7"} << int('g') << 0;
+    QTest::newRow("in any case, with a style")
+        << QStringList {"convert", "--font", "dejavu sans mono:bold"}
+        << "DejaVuSansMono-Bold.ttf fits the cell at" << QStringList() << int('A') << 0;
+    QTest::newRow("a size too large")
+        << QStringList {"convert", DejaVuSansMono, "--size", "12", "--hinting", "normal"}
+        << "rows high, more than the 8 of the cell" << QStringList() << int('A') << 0;
+    QTest::newRow("C table options passed over")
+        << QStringList {"convert", DejaVuSansMono, "--first", "32"}
+        << "--layout and --first are for C tables; " + DejaVuSansMono +
+            " was read through FreeType, without them."
+        << QStringList {"convert", DejaVuSansMono} << int('A') << 0;
+    QTest::newRow("some codes") << QStringList {"convert", "--font", "DejaVu Sans Mono", "--codes",
+                                                "65-90,191"}
+                                << " fits the cell at 7 pixels" << QStringList() << 191 << int('a');
+    QTest::newRow("a bitmap family, fitted over its files")
+        << QStringList {"convert", "--font", "Terminus:bold"}
+        << "terminus-bold.otb fits the cell whole at no size; at 12 pixels"
+        << QStringList {"convert", "/usr/share/fonts/opentype/terminus/terminus-bold.otb"}
+        << int('A') << 0;
+}
+
+void CommandLineTest::convertReadsFontsThroughFreeType()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, warning);
+    QFETCH(QStringList, sameAs);
+    QFETCH(int, setCode);
+    QFETCH(int, blankCode);
+
+    // make test installs the fonts and tools.
+    const QString pcf = X11Misc + QStringLiteral("5x8-ISO8859-1.pcf.gz");
+    const QString bdf = m_folder.filePath(QStringLiteral("5x8.bdf"));
+    QProcess pcf2bdf;
+    pcf2bdf.setStandardOutputFile(bdf);
+    pcf2bdf.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"), QStringLiteral("gzip -dc '%1' | pcf2bdf").arg(pcf)});
+    QVERIFY(pcf2bdf.waitForFinished(60000) && pcf2bdf.exitCode() == 0);
+
+    QCOMPARE(run(arguments + QStringList {"$DIR/out.fnt"}), 0);
+    QVERIFY2(m_console.errors.startsWith(QStringLiteral("pixelkiln: warning: ")) &&
+                 m_console.errors.contains(warning),
+             qPrintable(m_console.errors));
+    const font::GlyphTable out = glyphsOf(m_folder.filePath(QStringLiteral("out.fnt")));
+    QVERIFY(font::glyphOf(out, setCode) != font::Glyph {});
+    if (blankCode != 0)
+        QCOMPARE(font::glyphOf(out, blankCode), font::Glyph {});
+    if (!sameAs.isEmpty()) {
+        QCOMPARE(run(sameAs + QStringList {"$DIR/same.fnt"}), 0);
+        QCOMPARE(readFile(m_folder.filePath(QStringLiteral("same.fnt"))),
+                 readFile(m_folder.filePath(QStringLiteral("out.fnt"))));
+    }
+}
+
+void CommandLineTest::convertGivesBackAFontThroughPcf()
+{
+    // The font as BDF, then PCF through bdftopcf, then back through FreeType:
+    // every code that stands for a character comes back as it was, and the
+    // shifts move it.
+    QCOMPARE(run({"convert", "$FONT", "$DIR/font.bdf"}), 0);
+    const QString pcf = m_folder.filePath(QStringLiteral("font.pcf"));
+    QVERIFY(pcfOf(m_folder.filePath(QStringLiteral("font.bdf")), pcf));
+    QCOMPARE(run({"convert", pcf, "$DIR/back.fnt"}), 0);
+    QCOMPARE(run({"convert", pcf, "$DIR/moved.fnt", "--shift-x", "1", "--shift-y", "-1"}), 0);
+    const font::GlyphTable back = glyphsOf(m_folder.filePath(QStringLiteral("back.fnt")));
+    const font::GlyphTable moved = glyphsOf(m_folder.filePath(QStringLiteral("moved.fnt")));
+    for (int code = font::FirstCode; code <= font::LastCode; ++code) {
+        const font::Glyph glyph = font::glyphOf(m_glyphs, code);
+        if (!fontimport::characterOf(code)) {
+            QCOMPARE(font::glyphOf(back, code), font::Glyph {});
+            continue;
+        }
+        QCOMPARE(font::glyphOf(back, code), glyph);
+        QCOMPARE(font::glyphOf(moved, code),
+                 font::transformed(font::transformed(glyph, font::GlyphTransform::ShiftRight),
+                                   font::GlyphTransform::ShiftUp));
+    }
+}
+
+void CommandLineTest::convertListsMissingCharacters()
+{
+    // A PCF font of two glyphs, A and B.
+    QByteArray bdf = "STARTFONT 2.1\nFONT two\nSIZE 8 75 75\nFONTBOUNDINGBOX 6 8 0 -1\n"
+                     "STARTPROPERTIES 4\nFONT_ASCENT 7\nFONT_DESCENT 1\n"
+                     "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n"
+                     "CHARS 2\n";
+    for (const char *name : {"A", "B"}) {
+        bdf += QByteArray("STARTCHAR ") + name + "\nENCODING " + QByteArray::number(name[0]) +
+            "\nSWIDTH 500 0\nDWIDTH 6 0\nBBX 6 8 0 -1\nBITMAP\n";
+        for (int row = 0; row < 8; ++row)
+            bdf += "FC\n";
+        bdf += "ENDCHAR\n";
+    }
+    bdf += "ENDFONT\n";
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("two.bdf")), bdf));
+    const QString pcf = m_folder.filePath(QStringLiteral("two.pcf"));
+    QVERIFY(pcfOf(m_folder.filePath(QStringLiteral("two.bdf")), pcf));
+    QCOMPARE(run({"convert", pcf, "$DIR/two.fnt", "--codes", "60-70,190-191"}), 0);
+    QVERIFY2(m_console.errors.contains(
+                 pcf +
+                 QStringLiteral(" has no characters for codes 60 to 64, 67 to 70, 190 to "
+                                "191, which were left as they were.")),
+             qPrintable(m_console.errors));
+    const font::GlyphTable two = glyphsOf(m_folder.filePath(QStringLiteral("two.fnt")));
+    font::Glyph full;
+    full.fill(true);
+    QCOMPARE(font::glyphOf(two, 'A'), full);
+    QCOMPARE(font::glyphOf(two, 'C'), font::Glyph {});
+}
+
+void CommandLineTest::fontsListsTheInstalledFonts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // of the output, or the start of the error
+
+    QTest::newRow("an outline family")
+        << QStringList {"fonts", "DejaVu Sans Mono"} << 0
+        << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\n";
+    QTest::newRow("a bitmap family and style")
+        << QStringList {"fonts", "Terminus:bold"} << 0
+        << "Terminus\tBold\t/usr/share/fonts/opentype/terminus/terminus-bold.otb\tbitmap "
+           "12,14,16,18,20,22,24,28,32\n";
+    QTest::newRow("all") << QStringList {"fonts"} << 0
+                         << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\n";
+    QTest::newRow("none") << QStringList {"fonts", "No Such Family"} << 1
+                          << "No installed font matches \"No Such Family\".";
+    QTest::newRow("two patterns") << QStringList {"fonts", "a", "b"} << 2
+                                  << "pixelkiln: fonts takes no argument \"b\"";
+}
+
+void CommandLineTest::fontsListsTheInstalledFonts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QCOMPARE(run(arguments), status);
+    if (status == 0) {
+        QVERIFY2(m_console.output.contains(line), qPrintable(m_console.output));
+        QCOMPARE(m_console.errors, QString());
+    } else {
+        QVERIFY2(m_console.errors.startsWith(line), qPrintable(m_console.errors));
+        QCOMPARE(m_console.output, QString());
+    }
+}
+
 void CommandLineTest::renderDrawsTheTextInItsCells_data()
 {
     QTest::addColumn<QStringList>("text");
@@ -1000,6 +1270,61 @@ void CommandLineTest::renderAtALargerScale()
     QVERIFY(!isSetDotColour(screen.pixel(27, 0)));
     QVERIFY(!isSetDotColour(screen.pixel(28, 0)));
     QVERIFY(screen.pixel(27, 0) != screen.pixel(28, 0));
+}
+
+// The name says the format, in any case; Qt reads back the same screen.
+void CommandLineTest::renderWritesTheFormatOfItsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::addColumn<QByteArray>("format"); // as Qt reads it
+    QTest::newRow("png") << "screen.png" << QByteArray("\x89PNG") << QByteArray("png");
+    QTest::newRow("no extension, a PNG") << "screen" << QByteArray("\x89PNG") << QByteArray("png");
+    QTest::newRow("BMP") << "screen.BMP" << QByteArray("BM") << QByteArray("bmp");
+    QTest::newRow("ppm") << "screen.ppm" << QByteArray("P6") << QByteArray("ppm");
+    QTest::newRow("pbm") << "screen.pbm" << QByteArray("P4") << QByteArray("pbm");
+}
+
+void CommandLineTest::renderWritesTheFormatOfItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/" + name}), 0);
+    const QByteArray written = readFile(m_folder.filePath(name));
+    QFETCH(QByteArray, magic);
+    QVERIFY(written.startsWith(magic));
+    const QImage screen = QImage::fromData(written, format.constData());
+    QCOMPARE(screen.size(), QSize(120, 32));
+    // The test text's H in the second cell, lit dots dark in every format.
+    QCOMPARE(cellColumns(screen.convertToFormat(QImage::Format_RGB32), 1),
+             glyphColumns(m_glyphs, 'H'));
+}
+
+// A name of no format is refused before anything is read or written; a full
+// disk leaves the old picture as it was and says why.
+void CommandLineTest::renderRefusesWhatItCannotWrite()
+{
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("old.jpg")), "old"));
+    QCOMPARE(run({"render", "$FONT", "-o", "$DIR/old.jpg"}), 2);
+    QVERIFY2(m_console.errors.contains(
+                 QStringLiteral("render writes a picture named .png, .bmp, .ppm, .pbm, not")),
+             qPrintable(m_console.errors));
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("old.jpg"))), QByteArray("old"));
+#ifdef Q_OS_UNIX
+    const QByteArray old(3000, 'x');
+    QVERIFY(writeFile(m_folder.filePath(QStringLiteral("old.bmp")), old));
+    m_console.errors.clear();
+    {
+        FileSizeLimit full(4096); // a 120 x 32 BMP is 11 kB
+        QCOMPARE(run({"render", "$FONT", "-o", "$DIR/old.bmp"}), 1);
+    }
+    QCOMPARE(m_console.errors,
+             QStringLiteral("Could not save %1: File too large\n")
+                 .arg(m_folder.filePath(QStringLiteral("old.bmp"))));
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("old.bmp"))), old);
+    QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("old.bmp*")}, QDir::Files),
+             QStringList {"old.bmp"});
+#endif
 }
 
 void CommandLineTest::renderRefusesCharactersWithoutACode()
@@ -1187,8 +1512,8 @@ void CommandLineTest::misspeltCommandsAreNamed()
     QFETCH(QString, message);
     QCOMPARE(run(arguments), 2);
     QVERIFY2(m_console.errors.startsWith(message), qPrintable(m_console.errors));
-    QVERIFY2(m_console.errors.contains(
-                 "Usage: pixelkiln [FILE] | send | backlight | convert | render | show | ports\n"),
+    QVERIFY2(m_console.errors.contains("Usage: pixelkiln [FILE] | send | backlight | convert | "
+                                       "fonts | render | show | ports\n"),
              qPrintable(m_console.errors));
     QCOMPARE(m_console.output, QString());
     QVERIFY(m_line->take().isEmpty());
@@ -1239,17 +1564,41 @@ void CommandLineTest::helpNamesEveryCommandAndOption()
 {
     QCOMPARE(run({"--help"}), 0);
     const QString &help = m_console.output;
-    for (const char *word : {"send FILE",      "backlight on|off",
-                             "convert IN OUT", "render FILE",
-                             "show TEXT",      "ports",
-                             "--port PORT",    "--pages K",
-                             "--preview N",    "--baud RATE",
-                             "--no-prompt",    "--delay MS",
-                             "-q, --quiet",    "-o, --output OUT.png",
-                             "--text TEXT",    "--scale N",
-                             "--to FORMAT",    "--shift-y N",
-                             "--charset SET",  "--wrap",
-                             "-h, --help",     "-v, --version"})
+    for (const char *word : {"send FILE",
+                             "backlight on|off",
+                             "convert IN OUT",
+                             "render FILE",
+                             "show TEXT",
+                             "ports",
+                             "--port PORT",
+                             "--pages K",
+                             "--preview N",
+                             "--baud RATE",
+                             "--no-prompt",
+                             "--delay MS",
+                             "-q, --quiet",
+                             "-o, --output OUT.png",
+                             "--text TEXT",
+                             "--scale N",
+                             "--to FORMAT",
+                             "--shift-y N",
+                             "--charset SET",
+                             "--wrap",
+                             "--bdf-encoding ENCODING",
+                             "fonts [PATTERN]",
+                             "--font FAMILY[:STYLE]",
+                             "--size PX",
+                             "--hinting HINTING",
+                             "--threshold PERCENT",
+                             "--bold",
+                             "--shift-x N",
+                             "--codes CODES",
+                             "-h, --help",
+                             "-v, --version",
+                             "PIXELKILN_COM1 ... PIXELKILN_COM4",
+                             "pixelkiln.ini",
+                             "[ports]",
+                             "pixelkiln-lcd"})
         QVERIFY2(help.contains(QLatin1String(word)), word);
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() < 80 || line.startsWith(QStringLiteral("  pixelkiln")),
@@ -1342,8 +1691,9 @@ void CommandLineTest::commandsRunWithoutADisplay()
         // One line, which names what works without a display.
         QCOMPARE(err.count(u'\n'), 1);
         QVERIFY2(err.endsWith(QStringLiteral("--help, --version.\n")), qPrintable(err));
-        QCOMPARE(err.contains(QStringLiteral("send, backlight, convert, render, show, ports")),
-                 program == QStringLiteral(PIXELKILN_EXECUTABLE));
+        QCOMPARE(
+            err.contains(QStringLiteral("send, backlight, convert, fonts, render, show, ports")),
+            program == QStringLiteral(PIXELKILN_EXECUTABLE));
         QCOMPARE(out, QString());
     }
     QVERIFY(m_line->take().isEmpty());
@@ -1371,6 +1721,78 @@ void CommandLineTest::sendFromTheProgram()
     const QImage screen = display::screenImage(display, 1, true);
     QCOMPARE(cellColumns(screen, 1), glyphColumns(m_glyphs, 'H'));
     QCOMPARE(cellColumns(screen, 52), glyphColumns(m_glyphs, '.'));
+}
+
+// Text that never reached its reader is no success: with standard output a
+// full disk, every program ends with status 1 and says why.
+void CommandLineTest::outputThatFailsIsAFailure_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    const QString pixelkiln = QStringLiteral(PIXELKILN_EXECUTABLE);
+    QTest::newRow("pixelkiln --help") << pixelkiln << QStringList {"--help"};
+    QTest::newRow("pixelkiln --version") << pixelkiln << QStringList {"--version"};
+    QTest::newRow("pixelkiln ports") << pixelkiln << QStringList {"ports"};
+    QTest::newRow("pixelkiln convert --help") << pixelkiln << QStringList {"convert", "--help"};
+    QTest::newRow("pixelkiln-lcd --help")
+        << QStringLiteral(PIXELKILN_LCD_EXECUTABLE) << QStringList {"--help"};
+    QTest::newRow("dotwren --version")
+        << QStringLiteral(DOTWREN_EXECUTABLE) << QStringList {"--version"};
+}
+
+void CommandLineTest::outputThatFailsIsAFailure()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full");
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("Could not write to standard output: No space left on "
+                                         "device\n")),
+             qPrintable(err));
+}
+
+// A line break in a port's variable is said once by the commands that use
+// ports, and by no other.
+void CommandLineTest::portSettingsProblemsAreWarnedOnce()
+{
+    qputenv("PIXELKILN_COM2", "/dev/pts/9\nrm");
+    QCOMPARE(run({"ports"}), 0);
+    const QString warning = QStringLiteral("pixelkiln: warning: PIXELKILN_COM2 holds a line break, "
+                                           "which no device name has; it is not used\n");
+    QCOMPARE(m_console.errors.count(warning), 1);
+    QVERIFY(!m_console.output.contains(QStringLiteral("rm")));
+    m_console.errors.clear();
+    QCOMPARE(run({"convert", "$FONT", "$DIR/copy.bdf"}), 0);
+    qunsetenv("PIXELKILN_COM2");
+    QCOMPARE(m_console.errors, QString());
+}
+
+// A file name that is no UTF-8 reaches the program as the shell gives it:
+// written under that name, and found again.
+void CommandLineTest::namesThatAreNoTextPassThrough()
+{
+    QProcess shell;
+    shell.setWorkingDirectory(m_folder.path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c",
+                 "\"$0\" convert \"$1\" \"$(printf 'latin\\351.fnt')\" && "
+                 "\"$0\" convert \"$(printf 'latin\\351.fnt')\" back.fnt",
+                 QStringLiteral(PIXELKILN_EXECUTABLE), m_font});
+    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    struct stat status;
+    QCOMPARE(::stat((QFile::encodeName(m_folder.path()) + "/latin\xe9.fnt").constData(), &status),
+             0);
+    QCOMPARE(readFile(m_folder.filePath(QStringLiteral("back.fnt"))), readFile(m_font));
+    // Qt's own clean-up of the folder cannot name it.
+    QCOMPARE(::unlink((QFile::encodeName(m_folder.path()) + "/latin\xe9.fnt").constData()), 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

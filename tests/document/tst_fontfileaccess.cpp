@@ -1,3 +1,4 @@
+#include "document/files/filewrite.h"
 #include "document/fontdocument.h"
 #include "document/fontfileaccess.h"
 #include "document/formatmessages.h"
@@ -14,6 +15,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using editor::FontDocument;
 using editor::FontFileRead;
@@ -159,6 +165,98 @@ private slots:
         QCOMPARE(loaded.notRecognised, result == Result::NotRecognised);
         QCOMPARE(loaded.message == QStringLiteral("Invalid File Format!"),
                  result == Result::NotRecognised);
+    }
+
+    // A name of bytes that are no UTF-8 comes through as it is: decoded and
+    // encoded again byte for byte, written under it and read back.
+    void namesThatAreNoText_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("escaped"); // holds bytes of no character
+        QTest::newRow("ASCII") << QByteArray("lcd.fnt") << false;
+        QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f.fnt") << false;
+        QTest::newRow("Latin-1") << QByteArray("latin\xe9.fnt") << true;
+        QTest::newRow("ff fe") << QByteArray("\xff\xfe") << true;
+        QTest::newRow("a cut sequence") << QByteArray("a\xc3") << true;
+        QTest::newRow("an overlong NUL") << QByteArray("\xc0\x80.fnt") << true;
+        QTest::newRow("a surrogate's bytes") << QByteArray("\xed\xa0\x80.fnt") << true;
+    }
+
+    void namesThatAreNoText()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, escaped);
+        const QString decoded = files::pathFromBytes(name);
+        QCOMPARE(files::pathBytes(decoded), name);
+        QCOMPARE(files::holdsEscapedBytes(decoded), escaped);
+#ifdef Q_OS_UNIX
+        const QString path = m_scratch.path() + u'/' + decoded;
+        FontDocument document;
+        document.replaceFont(randomFont(5));
+        QVERIFY(document.save(path));
+        QVERIFY(QDir(m_scratch.path()).entryList(QDir::Files).size() >= 1);
+        const QByteArray folder = QFile::encodeName(m_scratch.path()) + '/';
+        struct stat status;
+        QCOMPARE(::stat((folder + name).constData(), &status), 0);
+        QCOMPARE(status.st_size, static_cast<off_t>(font::FontFileSize));
+        FontDocument loaded;
+        QVERIFY(loaded.load(path));
+        QVERIFY(loaded.glyphs() == randomFont(5));
+        QVERIFY(::unlink((folder + name).constData()) == 0);
+#endif
+    }
+
+    // What a refused file's message says, word for word after its name, the
+    // line where there is one.
+    void refusalMessages_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size"); // of a sparse file; 0: the content's
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a pixelkiln font of 20 GB")
+            << QByteArray("PIXELKILN FONT\r\n") << Q_INT64_C(20000000000)
+            << ": the file is 20000000000 bytes, more than any pixelkiln font takes (at most "
+               "1048576 bytes); the font was not changed.";
+        QTest::newRow("an Adafruit GFX header of 17 MiB")
+            << QByteArray("const GFXfont f PROGMEM = {") << Q_INT64_C(17825792)
+            << ": the file is 17825792 bytes, more than any Adafruit GFX font takes (at most "
+               "16777216 bytes); the font was not changed.";
+        QTest::newRow("an ENCODING that is no number")
+            << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nSTARTCHAR A\nENCODING x\n")
+            << Q_INT64_C(0)
+            << ", line 4: an ENCODING line is missing, out of place or incomplete; the font was "
+               "not changed.";
+        QTest::newRow("a BBX that is no box")
+            << QByteArray("STARTFONT 2.1\nFONTBOUNDINGBOX 6 8 0 -1\nSTARTCHAR A\nENCODING 65\n"
+                          "BBX 6\n")
+            << Q_INT64_C(0)
+            << ", line 5: a BBX line is missing, out of place or incomplete; the font was not "
+               "changed.";
+        QByteArray table = "const unsigned char font[160][6] = {\n";
+        for (int i = 0; i < 959; ++i)
+            table += "0, ";
+        table += "\n1e9};\n";
+        QTest::newRow("a C table with 1e9")
+            << table << Q_INT64_C(0)
+            << ", line 3: 1e9 is no whole number, but a column byte is 0 to 255; the font was not "
+               "changed.";
+    }
+
+    void refusalMessages()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString path = m_scratch.filePath(QStringLiteral("refused.fnt"));
+        QVERIFY(writeFile(path, content));
+        if (size > 0)
+            QVERIFY(QFile(path).resize(size));
+        FontDocument document;
+        document.replaceFont(randomFont(4));
+        const editor::FileOutcome loaded = document.load(path);
+        QVERIFY(!loaded.done);
+        QCOMPARE(loaded.message, path + message);
+        QVERIFY(document.glyphs() == randomFont(4));
     }
 
     // A good load of a C table says how it was read where the file did not

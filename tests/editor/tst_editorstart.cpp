@@ -48,6 +48,10 @@ void EditorStartTest::opensTheFileNamed()
     QTEST(dialogs.texts(), "boxes");
     const font::GlyphTable expected = loaded ? randomFont(9) : font::GlyphTable();
     QVERIFY(editor->services.document.glyphs() == expected);
+    // The file's font is where the run starts: nothing to take back.
+    QVERIFY(!editor->services.document.history().canUndo());
+    QVERIFY(!editor->services.document.undo());
+    QVERIFY(editor->services.document.glyphs() == expected);
     QCOMPARE(editor->window.selectedCode(), 33);
     QVERIFY(!editor->window.isVisible());
 }

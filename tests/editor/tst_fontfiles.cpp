@@ -8,6 +8,7 @@
 #include "tests/support/scripteddialogs.h"
 
 #include "tests/support/control.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/randomfont.h"
 #include <QApplication>
 #include <QComboBox>
@@ -79,25 +80,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-#ifdef Q_OS_UNIX
-// Files may grow no larger than limit while it lives, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit small = m_saved;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved {};
-};
-#endif
 } // namespace
 
 // The font files through the editor and its Save and Load windows, in a

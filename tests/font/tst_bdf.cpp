@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -289,6 +291,13 @@ private slots:
         for (const char c : fontOf(a))
             crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         QTest::newRow("CR LF line ends") << crlf << pictureA;
+        std::string cr = fontOf(a);
+        std::ranges::replace(cr, '\n', '\r');
+        QTest::newRow("CR line ends") << cr << pictureA;
+        std::string crcrlf;
+        for (const char c : fontOf(a))
+            crcrlf += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
+        QTest::newRow("CR CR LF line ends") << crcrlf << pictureA;
 
         std::string version22 = fontOf(a);
         version22.replace(0, 13, "STARTFONT 2.2");
@@ -558,6 +567,11 @@ private slots:
         manyChars.replace(manyChars.find("CHARS 1"), 7, "CHARS 1000000000");
         QTest::newRow("CHARS 1000000000") << manyChars << Kind::TooLarge << 7LL << 1000000000LL
                                           << (1LL << 21) << std::string("CHARS");
+        std::string pastCounting = fontOf(a);
+        pastCounting.replace(pastCounting.find("CHARS 1"), 7, "CHARS 99999999999999999999999");
+        QTest::newRow("CHARS past what a number holds")
+            << pastCounting << Kind::TooLarge << 7LL << std::numeric_limits<long long>::max()
+            << (1LL << 21) << std::string("CHARS");
         QTest::newRow("FONTBOUNDINGBOX 100000 8 0 0")
             << fontWith("FONTBOUNDINGBOX 100000 8 0 0\n", a) << Kind::TooLarge << 2LL << 100000LL
             << 512LL << std::string("FONTBOUNDINGBOX");
@@ -662,6 +676,9 @@ private slots:
         const std::string longRow = "F0" + std::string(font::BdfMaxLine - 2, '0');
         QTest::newRow("exported") << exported;
         QTest::newRow("exported, CR LF") << crlf;
+        std::string cr = exported;
+        std::ranges::replace(cr, '\n', '\r');
+        QTest::newRow("exported, CR") << cr;
         QTest::newRow("rows as long as a line is kept, and a CR beyond")
             << fontOf(glyph("65", "4 2 0 0", {longRow + "\r", longRow}));
         QTest::newRow("a row one longer")

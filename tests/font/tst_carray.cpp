@@ -779,6 +779,9 @@ private slots:
             << "{1, 0x10000000000000000, " + rest + "}" << Kind::ValueTooLarge << 1LL << largest;
         QTest::newRow("too long for 64 bits, in decimal")
             << "{" + rest + "\n18446744073709551616}" << Kind::ValueTooLarge << 81LL << largest;
+        QTest::newRow("1e9 among the values")
+            << "{" + rest + "\n1e9}" << Kind::NotInteger << 81LL << 0LL;
+        QTest::newRow("0.5 first") << "{0.5, " + rest + "}" << Kind::NotInteger << 1LL << 0LL;
         QTest::newRow("-1") << "/*\n*/{-1, " + rest + "}" << Kind::NegativeValue << 2LL << -1LL;
         QTest::newRow("- 0x01 across a line")
             << "{" + rest + "-\n 0x01}" << Kind::NegativeValue << 81LL << -1LL;
@@ -807,6 +810,8 @@ private slots:
         QCOMPARE(read.problem.value, value);
         if (kind == Kind::ValueTooLarge)
             QCOMPARE(read.problem.limit, 255LL);
+        if (kind == Kind::NotInteger) // the number as written, for the message
+            QVERIFY(read.problem.word == "1e9" || read.problem.word == "0.5");
         QVERIFY(read.glyphs == GlyphTable());
         QCOMPARE(problemText(inPieces(source, 2)), problemText(read));
     }

@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const font::ReadResult whole = readWhole<font::BdfReader>(bytes);
     require(sameResult(readInPieces(bytes), whole));
 
+    // An LF, a CR or both end a line.
     const long long lines = std::count(bytes.begin(), bytes.end(), '\n') +
-        (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+        std::count(bytes.begin(), bytes.end(), '\r') + 1;
     if (!whole.ok()) {
         require(whole.problem.line >= 0 && whole.problem.line <= lines);
         require(whole.glyphs == font::GlyphTable());

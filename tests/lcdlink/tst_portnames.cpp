@@ -3,6 +3,7 @@
 #include "lcdlink/port/portaccess.h"
 #include "lcdlink/port/portnames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,6 +186,53 @@ private slots:
             shown << describePort(commPort, devices[commPort - 1]);
         tips.replaceInStrings(QStringLiteral("$INI"), ini);
         QCOMPARE(shown, tips);
+    }
+
+    // A settings file that is not one, and a value with a line break, are
+    // said, and such a value sets nothing.
+    void portSettingsProblems_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("settingsFile"); // "/": a folder in its place
+        QTest::addColumn<QStringList>("problems");
+        QTest::addColumn<int>("portsSet");
+        QTest::newRow("nothing wrong")
+            << QStringList {"PIXELKILN_COM1=/dev/pts/5"} << QByteArray("[ports]\nCOM2=/dev/pts/9\n")
+            << QStringList {} << 2;
+        QTest::newRow("a line break in a variable")
+            << QStringList {"PIXELKILN_COM3=/dev/pts/5\nrm -rf"} << QByteArray()
+            << QStringList {"PIXELKILN_COM3 holds a line break, which no device name has; it is "
+                            "not used"}
+            << 0;
+        QTest::newRow("a line break in the settings file")
+            << QStringList {} << QByteArray("[ports]\nCOM2=\"/dev/pts/9\\nx\"\nCOM1=/dev/pts/8\n")
+            << QStringList {"COM2 in the settings file $INI holds a line break, which no device "
+                            "name has; it is not used"}
+            << 1;
+        QTest::newRow("a folder where the settings file goes")
+            << QStringList {} << QByteArray("/")
+            << QStringList {"the settings file $INI is not a file; its ports are not read"} << 0;
+    }
+
+    void portSettingsProblems()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(QStringList, problems);
+        QTemporaryDir folder;
+        QProcessEnvironment variables;
+        for (const QString &variable : environment)
+            variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        const QString ini = folder.filePath(QStringLiteral("pixelkiln.ini"));
+        if (settingsFile == "/") {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pixelkiln.ini")));
+        } else if (!settingsFile.isEmpty()) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settingsFile) > 0);
+        }
+        problems.replaceInStrings(QStringLiteral("$INI"), ini);
+        QCOMPARE(portOverrideProblems(variables, ini), problems);
+        QTEST(int(readPortOverrides(variables, ini).size()), "portsSet");
     }
 
     void failureMessages_data()

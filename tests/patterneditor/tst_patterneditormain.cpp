@@ -584,6 +584,34 @@ private slots:
         QVERIFY(squaresMirrorBoxes());
     }
 
+    // A box's whole rectangle takes the click where no neighbour covers it,
+    // past the square the style draws too: its point farthest from the top
+    // left that is its own.
+    void boxTakesAClickAnywhere_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("Px(0)") << 0;
+        QTest::newRow("Px(39)") << 39;
+    }
+
+    void boxTakesAClickAnywhere()
+    {
+        QFETCH(int, box);
+        QCheckBox *check = px(box);
+        QPoint farthest(-1, -1);
+        for (int y = 0; y < check->height(); ++y) {
+            for (int x = 0; x < check->width(); ++x) {
+                if (x + y > farthest.x() + farthest.y() &&
+                    m_main->childAt(check->mapTo(m_main.get(), QPoint(x, y))) == check)
+                    farthest = QPoint(x, y);
+            }
+        }
+        QVERIFY(farthest.x() + farthest.y() >= 16);
+        QTest::mouseClick(check, Qt::LeftButton, {}, farthest);
+        QVERIFY(check->isChecked());
+        QVERIFY(pixel()->isMemberFilled(box));
+    }
+
     void doneEndsAtOnce()
     {
         clickBox(0);

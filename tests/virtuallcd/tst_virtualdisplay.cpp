@@ -10,6 +10,7 @@
 #include "virtuallcd/window/virtualdisplay.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,8 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -88,6 +91,8 @@ private slots:
     void aDownloadFromTheWindowShowsOnTheProgram();
     void endsOnSignals_data();
     void endsOnSignals();
+    void refusesASnapshotThatIsNoFile_data();
+    void refusesASnapshotThatIsNoFile();
 
 private:
     QTemporaryDir m_folder;
@@ -192,22 +197,37 @@ void VirtualDisplayTest::writesTheSnapshotWhenTheScreenChanges()
     QCOMPARE(cellColumns(shown, 20), glyphColumns(m_glyphs, 'B'));
 }
 
+// Save Screenshot asks through the dialog service, in Qt's own dialog that
+// Qt's catalogue translates; a failed save says why, and a device node is
+// never replaced.
 void VirtualDisplayTest::savesAScreenshot()
 {
     VirtualDisplayDevice device({});
     platform::ScriptedDialogs dialogs;
     VirtualDisplay display(dialogs, device);
-    QString path = m_folder.filePath(QStringLiteral("shot.png"));
-    display.setScreenshotPathChooser([&path] { return path; });
-    QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
-    QCOMPARE(QImage(path).size(), QSize(480, 128));
+    const auto save = [&](const QString &path) {
+        dialogs.scriptSaveChoice({path, QStringLiteral("PNG pictures (*.png)")});
+        QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
+    };
+    const QString shot = m_folder.filePath(QStringLiteral("shot.png"));
+    save(shot);
+    QCOMPARE(QImage(shot).size(), QSize(480, 128));
     QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(dialogs.saveRequests().size(), 1);
+    QCOMPARE(dialogs.saveRequests().constFirst().caption, QStringLiteral("Save Screenshot"));
 
-    path = m_folder.filePath(QStringLiteral("no folder/shot.png"));
-    QTest::mouseClick(control<QPushButton>(&display, "saveScreenshot"), Qt::LeftButton);
+    const QString missing = m_folder.filePath(QStringLiteral("no folder/shot.png"));
+    save(missing);
     QCOMPARE(dialogs.texts().size(), 1);
-    QVERIFY2(dialogs.texts().constFirst().startsWith("Could not save " + path),
+    QVERIFY2(dialogs.texts().constFirst().startsWith("Could not save " + missing),
              qPrintable(dialogs.texts().constFirst()));
+
+    save(QStringLiteral("/dev/null"));
+    QCOMPARE(dialogs.texts().size(), 2);
+    QCOMPARE(dialogs.texts().constLast(),
+             QStringLiteral("Could not save /dev/null: it is not a regular file"));
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() &&
+            !QFileInfo(QStringLiteral("/dev/null")).isFile());
 }
 
 void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
@@ -276,6 +296,53 @@ void VirtualDisplayTest::endsOnSignals()
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(QString::fromLocal8Bit(program.readAll()).contains("PIXELKILN_COM1=" + device),
              qPrintable(device));
+}
+
+// A snapshot never takes the place of a device node or a named pipe: the
+// program ends at once saying so. A missing folder is said on stderr at
+// start, and the program runs on.
+void VirtualDisplayTest::refusesASnapshotThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("snapshot");
+    QTest::addColumn<int>("status"); // -1: runs on
+    QTest::addColumn<QString>("message");
+    QTest::newRow("/dev/null") << "/dev/null" << 2
+                               << "pixelkiln-lcd: the snapshot /dev/null is not a regular file";
+    QTest::newRow("a named pipe") << "$DIR/pipe" << 2
+                                  << "pixelkiln-lcd: the snapshot $DIR/pipe is not a regular file";
+    QTest::newRow("a folder") << "$DIR" << 2
+                              << "pixelkiln-lcd: the snapshot $DIR is not a regular file";
+    QTest::newRow("a missing folder")
+        << "$DIR/none/shot.png" << -1
+        << "pixelkiln-lcd: the snapshot's folder $DIR/none does not exist";
+}
+
+void VirtualDisplayTest::refusesASnapshotThatIsNoFile()
+{
+    QFETCH(QString, snapshot);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QVERIFY(::mkfifo(QFile::encodeName(m_folder.filePath(QStringLiteral("pipe"))).constData(),
+                     0600) == 0 ||
+            errno == EEXIST);
+    snapshot.replace(QStringLiteral("$DIR"), m_folder.path());
+    message.replace(QStringLiteral("$DIR"), m_folder.path());
+    QProcess program;
+    program.start(QStringLiteral(PIXELKILN_LCD_EXECUTABLE), {"--snapshot", snapshot});
+    QVERIFY(program.waitForStarted());
+    if (status >= 0) {
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), status);
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000); // the device: it runs
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.contains(u'\n' + message) || errors.startsWith(message), qPrintable(errors));
+    QCOMPARE(QFileInfo(snapshot).isFile(), false);
 }
 
 QTEST_MAIN(VirtualDisplayTest)

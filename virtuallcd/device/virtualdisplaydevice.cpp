@@ -1,5 +1,8 @@
 #include "virtuallcd/device/virtualdisplaydevice.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "display/image/screenimage.h"
 #include "document/files/filewrite.h"
 
@@ -63,6 +66,25 @@ void VirtualDisplayDevice::checkLine()
     m_lineSettings = settings;
     emit logged(m_log.add(tr("line set to %1").arg(*settings)));
     emit lineSettingsChanged(*settings);
+}
+
+QString VirtualDisplayDevice::refusedSnapshotPath(const QString &path)
+{
+    const files::PathKind kind = files::pathKind(path);
+    if (kind == files::PathKind::RegularFile || kind == files::PathKind::Missing)
+        return {};
+    return tr("the snapshot %1 is not a regular file, and only a regular file, or a new one, is "
+              "written")
+        .arg(path);
+}
+
+QString VirtualDisplayDevice::snapshotPathWarning(const QString &path)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (folder.exists())
+        return {};
+    return tr("the snapshot's folder %1 does not exist; no snapshot is written until it does")
+        .arg(QDir::toNativeSeparators(folder.path()));
 }
 
 void VirtualDisplayDevice::writeSnapshot()

@@ -26,6 +26,14 @@ class VirtualDisplayDevice : public QObject
 public:
     explicit VirtualDisplayDevice(QString snapshotPath, QObject *parent = nullptr);
 
+    // Why a snapshot may never be written to the path: it names something
+    // other than a regular file or nothing (a named pipe, a device node,
+    // whose place a file must not take); empty where it may be.
+    static QString refusedSnapshotPath(const QString &path);
+    // What stands in the way of a snapshot now that may go away: a folder
+    // that does not exist (yet); empty where nothing does.
+    static QString snapshotPathWarning(const QString &path);
+
     bool isOpen() const { return m_line.isOpen(); }
     QString error() const { return m_line.error(); }
     QString devicePath() const { return m_line.devicePath(); }

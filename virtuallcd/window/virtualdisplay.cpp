@@ -6,7 +6,6 @@
 #include "virtuallcd/device/virtualdisplaydevice.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -55,9 +54,14 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     layout->addWidget(m_logView, 1);
     resize(DisplayModel::Width * Scale + 40, 480);
 
+    // Qt's own dialog, through the dialog service: translated with the rest
+    // of the program by Qt's catalogue, whatever the desktop.
     m_choosePath = [this] {
-        return QFileDialog::getSaveFileName(
-            this, tr("Save Screenshot"), QStringLiteral("screen.png"), tr("PNG pictures (*.png)"));
+        const QString filter = tr("PNG pictures (*.png)");
+        return m_dialogs
+            .chooseSaveFile(this, tr("Save Screenshot"), QStringLiteral("screen.png"), {filter},
+                            filter)
+            .path;
     };
     connect(m_save, &QPushButton::clicked, this, &VirtualDisplay::saveScreenshotAsked);
 
@@ -129,7 +133,10 @@ platform::ProgramArguments virtualDisplayArguments()
             "hardware. The first line of the output is the terminal device: point pixelkiln's "
             "COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. "
             "The window shows the screen, the line settings the sender set, the backlight and "
-            "a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM."),
+            "a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM. "
+            "pixelkiln's COM1 to COM4 stand for the devices that PIXELKILN_COM1 to "
+            "PIXELKILN_COM4 name, or else those under [ports] in pixelkiln's settings file "
+            "(~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE)."),
         {QCommandLineOption(
             QStringLiteral("snapshot"),
             virtuallcd::VirtualDisplay::tr("Writes the screen to FILE as a PNG picture of 120 "

@@ -1,0 +1,218 @@
+#include "document/fontimporter.h"
+
+#include "document/files/filewrite.h"
+
+#include "document/formatmessages.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+
+using fontimport::FaceProblem;
+
+QString hex(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString numbers(const std::vector<int> &values)
+{
+    QStringList texts;
+    for (const int value : values)
+        texts << QString::number(value);
+    return texts.join(QStringLiteral(", "));
+}
+
+FontImportOutcome failed(const QString &message, const font::GlyphTable &old)
+{
+    FontImportOutcome outcome;
+    outcome.message = message;
+    outcome.glyphs = old;
+    return outcome;
+}
+
+// Whether one fitted size is better than another: of two that fit, the
+// larger; else the one that loses fewer dots, the larger winning a tie.
+bool fitsBetter(const fontimport::FittedSize &a, const fontimport::FittedSize &b)
+{
+    if (a.lostDots != b.lostDots)
+        return a.lostDots < b.lostDots;
+    return a.pixelSize > b.pixelSize;
+}
+
+} // namespace
+
+FontImporter::Face FontImporter::openFace(const QString &path, int faceIndex, QString &message,
+                                          bool *notAFont)
+{
+    fontimport::FreeTypeFace::Opened opened =
+        fontimport::FreeTypeFace::open(files::pathBytes(path).toStdString(), faceIndex);
+    if (auto *face = std::get_if<Face>(&opened))
+        return std::move(*face);
+    const FaceProblem problem = std::get<FaceProblem>(opened);
+    if (notAFont)
+        *notAFont = problem.kind == FaceProblem::Kind::NotAFont;
+    switch (problem.kind) {
+    case FaceProblem::Kind::CannotRead: {
+        QFile file(path);
+        const QString reason =
+            file.open(QIODevice::ReadOnly) ? tr("FreeType cannot open it") : file.errorString();
+        message = tr("Could not import %1: %2.").arg(path, reason);
+        break;
+    }
+    case FaceProblem::Kind::NotAFont:
+        message = tr("%1 is not a font file that FreeType reads, or it is cut short.").arg(path);
+        break;
+    case FaceProblem::Kind::Damaged:
+        message = tr("Could not import %1: FreeType cannot read it (error 0x%2); it may be "
+                     "damaged or cut short.")
+                      .arg(path, hex(problem.freetypeError));
+        break;
+    case FaceProblem::Kind::NoUnicodeCharmap:
+        message = tr("Could not import %1: it has no Unicode character map, so its characters "
+                     "cannot be found by their codes.")
+                      .arg(path);
+        break;
+    case FaceProblem::Kind::NoFaceIndex:
+        message = tr("Could not import %1: it holds no face %2.").arg(path).arg(faceIndex);
+        break;
+    }
+    return nullptr;
+}
+
+FontImportOutcome FontImporter::importFace(fontimport::FontFace &face, const QString &name,
+                                           const font::GlyphTable &old,
+                                           const FontImportRequest &request)
+{
+    fontimport::ImportSettings settings = request.settings;
+    FontImportOutcome outcome;
+    if (request.pixelSize) {
+        const std::vector<int> strikes = face.strikeSizes();
+        if (!face.isScalable() && std::ranges::find(strikes, *request.pixelSize) == strikes.end())
+            return failed(tr("Could not import %1: it is a bitmap font of %2 pixels, not %3.")
+                              .arg(name, numbers(strikes), QString::number(*request.pixelSize)),
+                          old);
+        settings.render.pixelSize = *request.pixelSize;
+    } else {
+        outcome.fitted = fontimport::fittedSize(face, settings);
+        if (!outcome.fitted)
+            return failed(tr("Could not import %1: FreeType cannot render its glyphs at any "
+                             "size; it may be damaged or cut short.")
+                              .arg(name),
+                          old);
+        settings.render.pixelSize = outcome.fitted->pixelSize;
+    }
+
+    const fontimport::CellImport imported = fontimport::importGlyphs(face, old, settings);
+    if (!imported.ok) {
+        if (imported.failedCharacter)
+            return failed(tr("Could not import %1: the glyph of U+%2 cannot be rendered; the "
+                             "font may be damaged or cut short.")
+                              .arg(name,
+                                   QStringLiteral("%1")
+                                       .arg(static_cast<uint>(*imported.failedCharacter), 4, 16,
+                                            QLatin1Char('0'))
+                                       .toUpper()),
+                          old);
+        return failed(tr("Could not import %1: it cannot be set to %2 pixels.")
+                          .arg(name, QString::number(settings.render.pixelSize)),
+                      old);
+    }
+    outcome.done = true;
+    outcome.glyphs = imported.glyphs;
+    outcome.report = imported.report;
+    if (outcome.fitted) {
+        const QString size = QString::number(outcome.fitted->pixelSize);
+        outcome.notes
+            << (outcome.fitted->lostDots == 0
+                    ? tr("%1 fits the cell at %2 pixels, the size chosen.").arg(name, size)
+                    : tr("%1 fits the cell whole at no size; at %2 pixels, the size "
+                         "chosen, its capitals, digits, descenders and printable ASCII "
+                         "lose the fewest dots (%3).")
+                          .arg(name, size, QString::number(outcome.fitted->lostDots)));
+    }
+    const std::vector<int> &missing = imported.report.missingCodes;
+    outcome.notes << FormatMessages::baselineSplit(name, imported.report.split)
+                  << FormatMessages::clippedGlyphs(name, imported.report.clippedCodes);
+    if (missing.size() == 1)
+        outcome.notes << tr("%1 has no character for code %2, which was left as it was.")
+                             .arg(name, QString::number(missing.front()));
+    else if (!missing.empty())
+        outcome.notes << tr("%1 has no characters for codes %2, which were left as they were.")
+                             .arg(name, codeRanges(missing));
+    outcome.notes.removeAll(QString());
+    return outcome;
+}
+
+FontImportOutcome FontImporter::importFile(const QString &path, const font::GlyphTable &old,
+                                           const FontImportRequest &request, int faceIndex)
+{
+    QString message;
+    bool notAFont = false;
+    const Face face = openFace(path, faceIndex, message, &notAFont);
+    if (!face) {
+        FontImportOutcome outcome = failed(message, old);
+        outcome.notAFont = notAFont;
+        return outcome;
+    }
+    FontImportOutcome outcome = importFace(*face, path, old, request);
+    outcome.file = path;
+    return outcome;
+}
+
+FontImportOutcome FontImporter::importInstalled(const QString &name, const font::GlyphTable &old,
+                                                const FontImportRequest &request)
+{
+    const std::optional<std::string> family = fontimport::familyOfName(name.toStdString());
+    if (!family)
+        return failed(tr("\"%1\" names no font family.").arg(name), old);
+    const std::vector<fontimport::InstalledFont> fonts =
+        fontimport::fontsNamed(name.toStdString(), request.pixelSize);
+    if (fonts.empty())
+        return failed(tr("No installed font is of the family \"%1\"; \"pixelkiln fonts\" lists "
+                         "those that are.")
+                          .arg(QString::fromStdString(*family)),
+                      old);
+    const auto pathOf = [](const fontimport::InstalledFont &font) {
+        return QFile::decodeName(font.file.c_str());
+    };
+    if (request.pixelSize || fonts.size() == 1 || fonts.front().scalable)
+        return importFile(pathOf(fonts.front()), old, request, fonts.front().faceIndex);
+
+    // A bitmap family of one file a size: the size is fitted over them all.
+    std::optional<std::pair<fontimport::FittedSize, const fontimport::InstalledFont *>> best;
+    for (const fontimport::InstalledFont &font : fonts) {
+        QString message;
+        const Face face = openFace(pathOf(font), font.faceIndex, message);
+        if (!face)
+            continue;
+        const std::optional<fontimport::FittedSize> fitted =
+            fontimport::fittedSize(*face, request.settings);
+        if (fitted && (!best || fitsBetter(*fitted, best->first)))
+            best = {*fitted, &font};
+    }
+    const fontimport::InstalledFont &chosen = best ? *best->second : fonts.front();
+    return importFile(pathOf(chosen), old, request, chosen.faceIndex);
+}
+
+QString FontImporter::codeRanges(const std::vector<int> &codes)
+{
+    QStringList ranges;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t last = i;
+        while (last + 1 < codes.size() && codes[last + 1] == codes[last] + 1)
+            ++last;
+        ranges
+            << (last == i
+                    ? QString::number(codes[i])
+                    : tr("%1 to %2").arg(QString::number(codes[i]), QString::number(codes[last])));
+        i = last + 1;
+    }
+    return ranges.join(QStringLiteral(", "));
+}
+
+} // namespace editor

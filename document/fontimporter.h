@@ -1,0 +1,76 @@
+#pragma once
+
+#include "fontimport/cell/cellimport.h"
+#include "fontimport/fontconfig/installedfonts.h"
+#include "fontimport/freetype/freetypeface.h"
+
+#include "font/glyphtable.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace editor {
+
+// What to import from a font through FreeType: the size (none: the fitted
+// size) and how the glyphs are rendered and placed.
+struct FontImportRequest
+{
+    std::optional<int> pixelSize;
+    fontimport::ImportSettings settings;
+};
+
+// What an import from a font came to. Not done: the message says why and
+// the glyphs are the old ones. Done: the new glyph table, and the notes for
+// the user, one a line (the size fitted, the split, the dots and characters
+// lost).
+struct FontImportOutcome
+{
+    bool done = false;
+    QString message;
+    // The file is no font FreeType reads (it may be one of pixelkiln's own
+    // formats that did not read).
+    bool notAFont = false;
+    font::GlyphTable glyphs;
+    QStringList notes;
+    fontimport::ImportReport report;
+    std::optional<fontimport::FittedSize> fitted; // where the size was fitted
+    QString file; // the font file read
+};
+
+// Imports from any font FreeType reads, for the command line and the
+// windows alike: opens a file, or finds an installed font by its name
+// through fontconfig, fits the size and fills the codes asked for in a copy
+// of the old table.
+class FontImporter
+{
+    Q_DECLARE_TR_FUNCTIONS(FontImporter)
+
+public:
+    using Face = std::unique_ptr<fontimport::FreeTypeFace>;
+
+    // The face of a font file, or nothing with the message that says why.
+    static Face openFace(const QString &path, int faceIndex, QString &message,
+                         bool *notAFont = nullptr);
+
+    // The glyphs of an open face (named in the messages as name).
+    static FontImportOutcome importFace(fontimport::FontFace &face, const QString &name,
+                                        const font::GlyphTable &old,
+                                        const FontImportRequest &request);
+    static FontImportOutcome importFile(const QString &path, const font::GlyphTable &old,
+                                        const FontImportRequest &request, int faceIndex = 0);
+    // The installed font of a family and style ("DejaVu Sans Mono",
+    // "Terminus:bold"). A bitmap family of a file a size is fitted over all
+    // of its files of that style.
+    static FontImportOutcome importInstalled(const QString &name, const font::GlyphTable &old,
+                                             const FontImportRequest &request);
+
+    // "160 to 175, 180": codes as ranges, for the notes.
+    static QString codeRanges(const std::vector<int> &codes);
+};
+
+} // namespace editor

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "fontimport/cell/fontface.h"
+
+#include "font/baselinesplit.h"
+#include "font/glyphtable.h"
+
+#include <optional>
+#include <vector>
+
+namespace fontimport {
+
+constexpr int MaxShiftColumns = 2;
+constexpr int MaxShiftRows = 3;
+// Past this no font's capitals fit 8 rows; the fitted size looks no higher.
+constexpr int LargestFittedSize = 24;
+
+// The character a code stands for: ASCII for 32 to 126, Latin-1 for 160 to
+// 191. Codes 127 to 159 stand for none, and an import leaves them as they
+// are.
+std::optional<char32_t> characterOf(int code);
+
+// Every code that stands for a character.
+std::vector<int> importedCodes();
+
+struct ImportSettings
+{
+    RenderSettings render;
+    bool bold = false; // each dot also sets the one right of it
+    int shiftColumns = 0; // right, left where negative, after the placement
+    int shiftRows = 0; // down from the split chosen, up where negative
+    std::vector<int> codes = importedCodes(); // the codes to fill
+};
+
+// What an import came to, for the note after it.
+struct ImportReport
+{
+    int pixelSize = 0;
+    font::BaselineSplit split;
+    int columnOffset = 0; // columns every glyph moved right: centring and the shift asked
+    std::vector<int> clippedCodes; // codes whose glyph had dots outside the cell, left out
+    std::vector<int> missingCodes; // codes whose character the font lacks, left as they were
+};
+
+struct CellImport
+{
+    // False where the face could not be set to the size or one of its glyphs
+    // could not be rendered: the glyphs are then the old ones.
+    bool ok = false;
+    std::optional<char32_t> failedCharacter; // the glyph that could not be rendered
+    font::GlyphTable glyphs;
+    ImportReport report;
+};
+
+// The glyphs of the codes asked for from the face, in a copy of the old
+// table whose other codes keep their glyphs. Each glyph stands on the
+// baseline, which goes where it goes for a BDF font of that ascent and
+// descent, and sits in the cell by its left bearing; a font whose glyphs
+// advance fewer than 6 columns is centred, as far as its dots stay in the
+// cell.
+CellImport importGlyphs(FontFace &face, const font::GlyphTable &old,
+                        const ImportSettings &settings);
+
+struct FittedSize
+{
+    int pixelSize = 0;
+    // Dots left out at that size: of A to Z, 0 to 9 and g j p q y above or
+    // below the cell, and of printable ASCII beside it. 0 where the size fits.
+    long long lostDots = 0;
+};
+
+// The largest pixel size at which the face's capitals, digits and
+// descenders fit the cell's rows and its printable ASCII the cell's columns,
+// with the other settings as given; where no size fits whole, the one that
+// loses the fewest dots. A bitmap font's sizes are its strikes. None where
+// the face has no size it can be set to or a glyph cannot be rendered.
+std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings);
+
+} // namespace fontimport
