@@ -14,6 +14,7 @@
 #include "font/formats/fontformats.h"
 #include "font/formats/picturesheet.h"
 #include "font/glyph.h"
+#include "fontimport/cell/cellimport.h"
 #include "lcdlink/port/portnames.h"
 
 #include <QCommandLineParser>
@@ -203,23 +204,28 @@ ExitStatus convert(const CommandContext &context)
                 CommandLine::tr("--scale is a number of pixels from 1 to %1, not \"%2\"")
                     .arg(QString::number(font::SheetMaxScale), text));
     }
+    // What codes 128 to 191 stand for: --charset, else the settings file's.
+    const auto characterSet = [&context]() -> std::optional<charset::CharacterSet> {
+        const editor::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
+            ? editor::CharacterSets::named(context.parser().value(CharsetOption))
+            : editor::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+        if (!chosen.set)
+            context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
+        return chosen.set;
+    };
+    bool unicodeBdf = false;
     if (context.parser().isSet(BdfEncodingOption)) {
         const QString encoding = context.parser().value(BdfEncodingOption);
         if (encoding != u"codes" && encoding != u"unicode")
             return context.usageError(
                 CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"").arg(encoding));
-        if (encoding == u"unicode") {
-            const editor::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
-                ? editor::CharacterSets::named(context.parser().value(CharsetOption))
-                : editor::CharacterSets::fromSettings(lcdlink::settingsFilePath());
-            if (!chosen.set) {
-                context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
+        unicodeBdf = encoding == u"unicode";
+        if (unicodeBdf) {
+            const std::optional<charset::CharacterSet> set = characterSet();
+            if (!set)
                 return ExitStatus::Failed;
-            }
-            writeOptions.characters = chosen.set->codeCharacters();
+            writeOptions.characters = set->codeCharacters();
         }
-    } else if (context.parser().isSet(CharsetOption)) {
-        return context.usageError(CommandLine::tr("--charset goes with --bdf-encoding unicode"));
     }
     std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)
@@ -231,10 +237,16 @@ ExitStatus convert(const CommandContext &context)
         return ExitStatus::UsageError;
     FontDocument document;
     const auto throughFreeType = [&] {
-        const std::optional<editor::FontImportRequest> request =
-            fontImportRequestOf(context, shift);
+        std::optional<editor::FontImportRequest> request = fontImportRequestOf(context, shift);
         if (!request)
             return ExitStatus::UsageError;
+        // The set says which character fills each code from 128 on.
+        const std::optional<charset::CharacterSet> set = characterSet();
+        if (!set)
+            return ExitStatus::Failed;
+        request->settings.characters = set->codeCharacters();
+        if (!context.parser().isSet(QStringLiteral("codes")))
+            request->settings.codes = fontimport::codesWithCharacters(request->settings.characters);
         const editor::FontImportOutcome imported = fromInstalled
             ? editor::FontImporter::importInstalled(context.parser().value(FontOption),
                                                     document.glyphs(), *request)
@@ -263,6 +275,11 @@ ExitStatus convert(const CommandContext &context)
         return throughFreeType();
     if (!context.reportLoad(loaded, fromInput ? CommandContext::standardInputName() : input, false))
         return ExitStatus::Failed;
+    if (context.parser().isSet(CharsetOption) && !unicodeBdf)
+        context.warn(CommandLine::tr("--charset is for --bdf-encoding unicode and for fonts read "
+                                     "through FreeType; %1 was read by pixelkiln's own reader, "
+                                     "without it.")
+                         .arg(fromInput ? CommandContext::standardInputName() : input));
     if (fontImportOptionsGiven(context))
         context.warn(CommandLine::tr("--size, --hinting, --threshold, --bold, --shift-x and "
                                      "--codes are for fonts read through FreeType; %1 was read "

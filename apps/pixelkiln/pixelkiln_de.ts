@@ -537,10 +537,6 @@
         <translation>--bdf-encoding ist codes oder unicode, nicht &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--charset goes with --bdf-encoding unicode</source>
-        <translation>--charset gehört zu --bdf-encoding unicode</translation>
-    </message>
-    <message>
         <source>What a BDF font&apos;s ENCODING of a glyph is: codes (the default), the display&apos;s code, with the ISO 8859-1 registry; or unicode, the character the code stands for in the character set, with the ISO 10646 registry, so that other programs see an &quot;ä&quot; as &quot;ä&quot;.</source>
         <translation>Was das ENCODING einer Glyphe in einer BDF-Schrift ist: codes (die Vorgabe), der Code des Displays, mit der Registry ISO 8859-1; oder unicode, das Zeichen, für das der Code im Zeichensatz steht, mit der Registry ISO 10646, damit andere Programme ein „ä“ als „ä“ sehen.</translation>
     </message>
@@ -595,6 +591,10 @@
     <message>
         <source>Shows errors only.</source>
         <translation>Zeigt nur Fehler.</translation>
+    </message>
+    <message>
+        <source>--charset is for --bdf-encoding unicode and for fonts read through FreeType; %1 was read by pixelkiln&apos;s own reader, without it.</source>
+        <translation>--charset gilt für --bdf-encoding unicode und für Schriftarten, die FreeType liest; %1 wurde von pixelkilns eigenem Leser gelesen, ohne es.</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,10 @@ Placement place(FontFace &face, const ImportSettings &settings)
     int inkRight = 0;
     for (int code = font::FirstCode; code <= font::LastCode; ++code) {
         const bool asked = requested[static_cast<std::size_t>(code - font::FirstCode)];
-        const std::optional<char32_t> character = characterOf(code);
+        const char32_t given =
+            settings.characters[static_cast<std::size_t>(code - font::FirstCode)];
+        const std::optional<char32_t> character =
+            given == 0 ? std::nullopt : std::optional<char32_t>(given);
         if (!character || (!asked && !isPrintable(code)))
             continue;
         if (!face.hasCharacter(*character)) {
@@ -178,6 +181,25 @@ std::vector<int> importedCodes()
     std::vector<int> codes;
     for (int code = font::FirstCode; code <= font::LastCode; ++code) {
         if (characterOf(code))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+CodeCharacters latin1Characters()
+{
+    CodeCharacters characters {};
+    for (int code = font::FirstCode; code <= font::LastCode; ++code)
+        characters[static_cast<std::size_t>(code - font::FirstCode)] =
+            characterOf(code).value_or(0);
+    return characters;
+}
+
+std::vector<int> codesWithCharacters(const CodeCharacters &characters)
+{
+    std::vector<int> codes;
+    for (int code = font::FirstCode; code <= font::LastCode; ++code) {
+        if (characters[static_cast<std::size_t>(code - font::FirstCode)] != 0)
             codes.push_back(code);
     }
     return codes;

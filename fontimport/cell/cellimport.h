@@ -5,6 +5,7 @@
 #include "font/baselinesplit.h"
 #include "font/glyphtable.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,17 @@ std::optional<char32_t> characterOf(int code);
 // Every code that stands for a character.
 std::vector<int> importedCodes();
 
+// The character of each code from 32 to 191, U+0000 for one that stands for
+// none: what the character set of codes 128 to 191 says.
+using CodeCharacters = std::array<char32_t, font::GlyphCount>;
+// characterOf's.
+CodeCharacters latin1Characters();
+// The codes the characters give one to.
+std::vector<int> codesWithCharacters(const CodeCharacters &characters);
+
 struct ImportSettings
 {
+    CodeCharacters characters = latin1Characters(); // which character fills each code
     RenderSettings render;
     bool bold = false; // each dot also sets the one right of it
     int shiftColumns = 0; // right, left where negative, after the placement

@@ -8,6 +8,7 @@
 #include "fontimport/cell/cellimport.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "lcdlink/port/portnames.h"
+#include "document/fontdocument.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
@@ -238,6 +239,7 @@ private slots:
     void sendFromTheProgram();
     void portSettingsProblemsAreWarnedOnce();
     void namesThatAreNoTextPassThrough();
+    void convertFillsCodesByTheCharacterSet();
     void outputThatFailsIsAFailure_data();
     void outputThatFailsIsAFailure();
 
@@ -557,9 +559,6 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert with a BDF encoding pixelkiln lacks")
         << QStringList {"convert", "$FONT", "$DIR/out.bdf", "--bdf-encoding", "utf8"} << 2
         << "--bdf-encoding is codes or unicode, not \"utf8\"";
-    QTest::newRow("convert with a set but the display's codes")
-        << QStringList {"convert", "$FONT", "$DIR/out.bdf", "--charset", "cp437"} << 2
-        << "--charset goes with --bdf-encoding unicode";
     QTest::newRow("no command") << QStringList {} << 2 << "no command given";
 
     const QString ttf = DejaVuSansMono;
@@ -1793,6 +1792,34 @@ void CommandLineTest::namesThatAreNoTextPassThrough()
     QCOMPARE(readFile(m_folder.filePath(QStringLiteral("back.fnt"))), readFile(m_font));
     // Qt's own clean-up of the folder cannot name it.
     QCOMPARE(::unlink((QFile::encodeName(m_folder.path()) + "/latin\xe9.fnt").constData()), 0);
+}
+
+// The character set says which character an import from a font puts in
+// codes 128 to 191: Windows-1252's euro sign in 128, Latin-1's none; code
+// page 437's "ä" in 132. A set for a font of pixelkiln's own is noted.
+void CommandLineTest::convertFillsCodesByTheCharacterSet()
+{
+    const auto glyphOf = [this](const QString &set, int code) {
+        const QString out = m_folder.filePath(set + QStringLiteral(".fnt"));
+        if (run({"convert", DejaVuSansMono, out, "--size", "8", "--charset", set}) != 0)
+            return std::optional<font::Glyph>();
+        editor::FontDocument document;
+        if (!document.load(out))
+            return std::optional<font::Glyph>();
+        return std::optional<font::Glyph>(document.glyph(code));
+    };
+    const std::optional<font::Glyph> latin1Euro = glyphOf(QStringLiteral("latin1"), 128);
+    const std::optional<font::Glyph> cp1252Euro = glyphOf(QStringLiteral("cp1252"), 128);
+    const std::optional<font::Glyph> cp437Umlaut = glyphOf(QStringLiteral("cp437"), 132);
+    QVERIFY(latin1Euro && cp1252Euro && cp437Umlaut);
+    QVERIFY(*latin1Euro == font::Glyph());
+    QVERIFY(*cp1252Euro != font::Glyph());
+    QVERIFY(*cp437Umlaut != font::Glyph());
+
+    m_console.errors.clear();
+    QCOMPARE(run({"convert", "$FONT", "$DIR/out.bdf", "--charset", "cp437"}), 0);
+    QVERIFY2(m_console.errors.contains(QStringLiteral("--charset is for --bdf-encoding unicode")),
+             qPrintable(m_console.errors));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
