@@ -28,6 +28,7 @@ class GridButton;
 
 namespace editor {
 
+class FontImportWindow;
 class GridStroke;
 class LoadFrm;
 class Save;
@@ -102,6 +103,9 @@ private:
     void copyGlyph();
     void pasteGlyph();
     void exportFont();
+    // The import window, with the font file given or the one used last.
+    void showImportWindow(const QString &fontFile = {});
+    void showImported(const QString &notes);
 
     platform::DialogService &m_dialogs;
     FontDocument &m_document;
@@ -110,6 +114,7 @@ private:
     Save *m_saveWindow = nullptr;
     LoadFrm *m_loadWindow = nullptr;
     QPointer<ViewFont> m_overview;
+    QPointer<FontImportWindow> m_importWindow;
     bool m_extraHidden = false;
     bool m_exiting = false;
 
