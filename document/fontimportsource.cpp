@@ -110,7 +110,7 @@ FontImportOutcome FontImportSource::importGlyphs(const font::GlyphTable &old, in
     FontImportRequest request;
     request.pixelSize = pixelSize;
     request.settings = settings;
-    FontImportOutcome outcome = FontImporter::importFace(*file->face, m_name, old, request);
+    FontImportOutcome outcome = FontImporter::importFace(*file->face, file->path, old, request);
     outcome.file = file->path;
     return outcome;
 }

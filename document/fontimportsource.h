@@ -37,7 +37,8 @@ public:
     static std::optional<FontImportSource>
     openInstalled(const std::vector<fontimport::InstalledFont> &fonts, QString &message);
 
-    // The font as the notes name it: its family and style.
+    // The font as a user knows it: its family and style. The notes of an
+    // import name its file, as those of a load do.
     QString name() const { return m_name; }
     // The pixel sizes it can be imported at, smallest first.
     std::vector<int> sizes() const;

@@ -205,6 +205,10 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocumen
 
     connect(m_search, &QLineEdit::textChanged, this, &FontImportWindow::filterFamilies);
     connect(m_families, &QListWidget::currentItemChanged, this, &FontImportWindow::chooseFamily);
+    connect(m_families, &QListWidget::itemClicked, this, [this] {
+        if (!m_file.isEmpty())
+            chooseFamily();
+    });
     connect(m_style, &QComboBox::currentIndexChanged, this, &FontImportWindow::chooseStyle);
     connect(m_chooseFile, &QAbstractButton::clicked, this, &FontImportWindow::chooseFile);
     connect(m_size, &QComboBox::currentIndexChanged, this, [this] {
@@ -314,7 +318,10 @@ void FontImportWindow::showFile(const QString &path, FontImportSource source)
     {
         const QSignalBlocker families(m_families);
         const QSignalBlocker style(m_style);
-        m_families->setCurrentItem(nullptr);
+        // The list keeps a current family, or it would take its first one
+        // when it gets the focus; a click on it goes back to that family.
+        if (!m_families->currentItem() && m_families->count() > 0)
+            m_families->setCurrentItem(m_families->item(0));
         m_families->clearSelection();
         m_style->clear();
         m_style->setEnabled(false);

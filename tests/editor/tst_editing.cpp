@@ -523,7 +523,8 @@ private slots:
                           "Paste | Ctrl+V", "Shift Left | Ctrl+Left", "Shift Right | Ctrl+Right",
                           "Shift Up | Ctrl+Up", "Shift Down | Ctrl+Down", "Invert | Ctrl+I",
                           "Mirror Left-Right | Ctrl+M", "Mirror Top-Bottom | Ctrl+Shift+M",
-                          "Clear Glyph | Del", "Export As… | Ctrl+Shift+E"}));
+                          "Clear Glyph | Del", "Import from Font… | Ctrl+Shift+O",
+                          "Export As… | Ctrl+Shift+E"}));
 
         QAction *invert = menu->actions().at(entries.indexOf("Invert | Ctrl+I") + 3);
         QCOMPARE(invert->text(), QStringLiteral("Invert")); // after three separators
@@ -532,14 +533,15 @@ private slots:
         QCOMPARE(shown(), font::transformed(withDots({0}), GlyphTransform::Invert));
     }
 
-    // The entry after the last separator opens the dialog.
+    // The last entry, after Import from Font past the last separator, opens
+    // the dialog.
     void exportFromMenu()
     {
         auto *menu = m_main->findChild<QMenu *>();
         QTest::mouseClick(window(), Qt::RightButton, {}, centre(20));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QAction *exportAs = menu->actions().constLast();
-        QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+        QVERIFY(menu->actions().at(menu->actions().size() - 3)->isSeparator());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exportAs).center());
         QCOMPARE(m_dialogs->saveRequests().size(), 1);
         QCOMPARE(m_dialogs->saveRequests().constFirst().filters, editor::FontExport::nameFilters());
