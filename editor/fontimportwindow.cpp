@@ -132,7 +132,7 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocumen
     m_codes = new QButtonGroup(this);
     auto *codesLayout = new QVBoxLayout(codesBox);
     const std::array<QString, 4> codeTexts {tr("&All"), tr("Only the b&lank ones"),
-                                            tr("Only the selected &glyph"), tr("R&ange:")};
+                                            tr("Only the selected &glyph"), tr("Ra&nge:")};
     for (int i = 0; i < int(codeTexts.size()); ++i) {
         auto *button = new QRadioButton(codeTexts[std::size_t(i)], codesBox);
         button->setObjectName(QStringLiteral("codes_%1").arg(QLatin1String(CodesNames[i])));
@@ -155,16 +155,18 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocumen
     rangeRow->addWidget(m_last);
     rangeRow->addStretch();
     codesLayout->addLayout(rangeRow);
-    codesLayout->addStretch();
 
     auto *top = new QHBoxLayout;
     top->addLayout(fontColumn, 1);
     top->addLayout(form);
-    top->addWidget(codesBox);
+    top->addWidget(codesBox, 0, Qt::AlignTop);
 
     m_fontName = new QLabel(this);
     m_fontName->setObjectName(QStringLiteral("fontName"));
     m_fontName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont nameFont = m_fontName->font();
+    nameFont.setBold(true);
+    m_fontName->setFont(nameFont);
 
     m_preview = new ImportPreview(this);
     m_preview->setObjectName(QStringLiteral("preview"));
