@@ -297,7 +297,7 @@ void FontImportWindow::chooseFile()
     const QString path = m_dialogs.chooseOpenFile(
         this, tr("Font File to Import"), folder,
         {tr("Fonts (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf "
-            "*.otb *.fon *.fnt)"),
+            "*.otb *.fon)"),
          tr("All files (*)")});
     if (!path.isEmpty())
         openFile(path);

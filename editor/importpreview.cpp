@@ -58,7 +58,9 @@ void ImportPreview::paintEvent(QPaintEvent *)
         painter.fillRect(cell, frame);
         const QRect inner = cell.adjusted(Frame, Frame, -Frame, -Frame);
         painter.fillRect(inner, Qt::white);
-        const QColor ink = m_filled.contains(code) ? QColor(Qt::black) : QColor(150, 150, 150);
+        // A code the font lacks keeps its old glyph, as one not filled does.
+        const bool imported = m_filled.contains(code) && !m_missing.contains(code);
+        const QColor ink = imported ? QColor(Qt::black) : keptColour();
         for (int pixel = 0; pixel < font::PixelsPerGlyph; ++pixel) {
             if (m_glyphs.GetDot(code, pixel) != 1)
                 continue;

@@ -10,9 +10,9 @@
 
 namespace editor {
 
-// All 160 glyphs as an import would leave them, 16 a row: the codes it fills
-// in black, the others in grey, and a frame round each code that would lose
-// dots or that the font lacks.
+// All 160 glyphs as an import would leave them, 16 a row: the glyphs it
+// imports in black, those it keeps in grey, and a frame round each code that
+// would lose dots or that the font lacks.
 class ImportPreview : public QWidget
 {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
     // Where a code's cell is drawn, its frame included.
     static QRect cellRect(int code);
     static QColor clippedColour() { return {230, 120, 0}; }
+    static QColor keptColour() { return {150, 150, 150}; }
     static QColor missingColour() { return {210, 0, 0}; }
 
     QSize sizeHint() const override;

@@ -294,6 +294,7 @@ private slots:
         const QString path = QDir::isAbsolutePath(file) ? file : m_scratch->filePath(file);
         if (!QDir::isAbsolutePath(file))
             writeFile(path, TwoGlyphs);
+        document().replaceFont(randomFont(5));
         QWidget *window = openImport();
         chooseFile(window, path);
         if (size != 0) {
@@ -306,12 +307,19 @@ private slots:
         for (const QPoint at :
              {cell.topLeft(), cell.bottomRight(), QPoint(cell.center().x(), cell.top())})
             QCOMPARE(shot.pixelColor(at), frame);
-        // The glyph's dots inside it are black: it is one imported.
-        bool black = false;
-        for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y)
-            for (int x = cell.left() + 3; x < cell.right() - 2; ++x)
-                black = black || shot.pixelColor(x, y) == QColor(Qt::black);
-        QCOMPARE(black, frame != editor::ImportPreview::missingColour());
+        // The dots inside are black for a glyph imported, grey for the old
+        // one that a code the font lacks keeps.
+        std::set<QRgb> inks;
+        for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y) {
+            for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
+                if (shot.pixelColor(x, y) != QColor(Qt::white))
+                    inks.insert(shot.pixel(x, y));
+            }
+        }
+        const bool kept = frame == editor::ImportPreview::missingColour();
+        QCOMPARE(inks,
+                 (std::set<QRgb> {kept ? editor::ImportPreview::keptColour().rgb()
+                                       : QColor(Qt::black).rgb()}));
         if (frame == editor::ImportPreview::missingColour())
             QCOMPARE(control<QLabel>(window, "missingCount")->text(),
                      QStringLiteral("Not in the font: %1")
