@@ -131,8 +131,8 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocumen
     auto *codesBox = new QGroupBox(tr("Codes to fill"), this);
     m_codes = new QButtonGroup(this);
     auto *codesLayout = new QVBoxLayout(codesBox);
-    const std::array<QString, 4> codeTexts {tr("&All"), tr("Only the b&lank ones"),
-                                            tr("Only the selected &glyph"), tr("Ra&nge:")};
+    const std::array<QString, 4> codeTexts {tr("&All"), tr("Only the b&lank ones"), QString(),
+                                            tr("Ra&nge:")};
     for (int i = 0; i < int(codeTexts.size()); ++i) {
         auto *button = new QRadioButton(codeTexts[std::size_t(i)], codesBox);
         button->setObjectName(QStringLiteral("codes_%1").arg(QLatin1String(CodesNames[i])));
@@ -389,6 +389,8 @@ void FontImportWindow::refit()
 
 void FontImportWindow::updatePreview()
 {
+    m_codes->button(int(ImportedCodes::Selected))
+        ->setText(tr("Only the selected &glyph (%1)").arg(m_selectedCode()));
     const std::vector<int> filled = codes();
     m_outcome.reset();
     const std::optional<int> size = pixelSize();

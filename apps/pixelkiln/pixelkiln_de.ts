@@ -1037,10 +1037,6 @@
         <translation>Nur die &amp;leeren</translation>
     </message>
     <message>
-        <source>Only the selected &amp;glyph</source>
-        <translation>Nur das gewählte &amp;Zeichen</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>bis</translation>
     </message>
@@ -1057,10 +1053,6 @@ Grau: die behaltenen Zeichen.</translation>
     <message>
         <source>Font File to Import</source>
         <translation>Zu importierende Schriftdatei</translation>
-    </message>
-    <message>
-        <source>Fonts (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf *.otb *.fon *.fnt)</source>
-        <translation>Schriften (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf *.otb *.fon *.fnt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1093,6 +1085,14 @@ Grau: die behaltenen Zeichen.</translation>
     <message>
         <source>Ra&amp;nge:</source>
         <translation>&amp;Bereich:</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf *.otb *.fon)</source>
+        <translation>Schriften (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf *.otb *.fon)</translation>
+    </message>
+    <message>
+        <source>Only the selected &amp;glyph (%1)</source>
+        <translation>Nur das gewählte &amp;Zeichen (%1)</translation>
     </message>
 </context>
 <context>
