@@ -379,6 +379,24 @@ private slots:
         m_dialogs->clear();
     }
 
+    // A chosen file that FreeType cannot read is reported, and the window
+    // keeps the font it showed.
+    void fileThatIsNoFontIsReported()
+    {
+        const QString path = m_scratch->filePath(QStringLiteral("notes.txt"));
+        writeFile(path, "no font at all\n");
+        QWidget *window = openImport();
+        chooseFile(window, DejaVuMono);
+        chooseFile(window, path);
+        QCOMPARE(m_dialogs->texts(),
+                 QStringList {QStringLiteral("%1 is not a font file that FreeType reads, or it is "
+                                             "cut short.")
+                                  .arg(path)});
+        QVERIFY(control<QLabel>(window, "fontName")->text().contains(DejaVuMono));
+        QVERIFY(control<QPushButton>(window, "import")->isEnabled());
+        m_dialogs->clear();
+    }
+
     void loadOfAFontOpensTheWindow_data()
     {
         QTest::addColumn<QString>("file");
