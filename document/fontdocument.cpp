@@ -114,9 +114,9 @@ void FontDocument::clearFont()
     changeFont(blank, tr("Clear Font"));
 }
 
-void FontDocument::replaceFont(const font::GlyphTable &glyphs)
+void FontDocument::replaceFont(const font::GlyphTable &glyphs, const QString &name)
 {
-    changeFont(glyphs, tr("Load Font"));
+    changeFont(glyphs, name.isEmpty() ? tr("Load Font") : name);
 }
 
 void FontDocument::changeGlyph(int code, const font::Glyph &after, const QString &name, int stroke)

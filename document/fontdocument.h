@@ -56,7 +56,9 @@ public:
     void pasteGlyph(int code, const font::Glyph &glyph);
     // Every glyph becomes blank.
     void clearFont();
-    void replaceFont(const font::GlyphTable &glyphs);
+    // A new font, as one step named in the history as name ("Load Font" where
+    // none is given).
+    void replaceFont(const font::GlyphTable &glyphs, const QString &name = {});
 
     // One step back or forward, ending a stroke under way. Each gives the
     // code of the glyph the step changed, or nothing when it changed the

@@ -35,15 +35,6 @@ FontImportOutcome failed(const QString &message, const font::GlyphTable &old)
     return outcome;
 }
 
-// Whether one fitted size is better than another: of two that fit, the
-// larger; else the one that loses fewer dots, the larger winning a tie.
-bool fitsBetter(const fontimport::FittedSize &a, const fontimport::FittedSize &b)
-{
-    if (a.lostDots != b.lostDots)
-        return a.lostDots < b.lostDots;
-    return a.pixelSize > b.pixelSize;
-}
-
 } // namespace
 
 FontImporter::Face FontImporter::openFace(const QString &path, int faceIndex, QString &message,
@@ -197,6 +188,13 @@ FontImportOutcome FontImporter::importInstalled(const QString &name, const font:
     }
     const fontimport::InstalledFont &chosen = best ? *best->second : fonts.front();
     return importFile(pathOf(chosen), old, request, chosen.faceIndex);
+}
+
+bool FontImporter::fitsBetter(const fontimport::FittedSize &a, const fontimport::FittedSize &b)
+{
+    if (a.lostDots != b.lostDots)
+        return a.lostDots < b.lostDots;
+    return a.pixelSize > b.pixelSize;
 }
 
 QString FontImporter::codeRanges(const std::vector<int> &codes)

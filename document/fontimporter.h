@@ -69,6 +69,10 @@ public:
     static FontImportOutcome importInstalled(const QString &name, const font::GlyphTable &old,
                                              const FontImportRequest &request);
 
+    // Whether one fitted size is better than another: of two that fit, the
+    // larger; else the one that loses fewer dots, the larger winning a tie.
+    static bool fitsBetter(const fontimport::FittedSize &a, const fontimport::FittedSize &b);
+
     // "160 to 175, 180": codes as ranges, for the notes.
     static QString codeRanges(const std::vector<int> &codes);
 };

@@ -3,6 +3,7 @@
 #include "editor/charactersetwindow.h"
 #include "editor/fontexport.h"
 #include "editor/fontfiledialog.h"
+#include "editor/fontimportwindow.h"
 #include "editor/glyphclipboard.h"
 #include "editor/gridstroke.h"
 #include "editor/textpreview.h"
@@ -10,6 +11,7 @@
 
 #include "document/charactersets.h"
 #include "document/charsetchoice.h"
+#include "document/fontimportsource.h"
 #include "document/lcdoperations.h"
 #include "font/numbertext.h"
 #include "lcdlink/port/portnames.h"
@@ -257,6 +259,9 @@ void Main::createEditActions()
     // The selector's own Up and Down, from anywhere in the window.
     addEditAction(tr("Previous Code"), {QKeySequence(Qt::Key_PageUp)}, [this] { stepCode(-1); });
     addEditAction(tr("Next Code"), {QKeySequence(Qt::Key_PageDown)}, [this] { stepCode(1); });
+    QAction *importFrom =
+        addEditAction(tr("Import from Font…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+                      [this] { showImportWindow(); });
     QAction *exportAs = addEditAction(
         tr("Export As…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &Main::exportFont);
     QAction *textPreview =
@@ -282,7 +287,7 @@ void Main::createEditActions()
     m_editMenu->addSeparator();
     m_editMenu->addAction(clearGlyph);
     m_editMenu->addSeparator();
-    m_editMenu->addAction(exportAs);
+    m_editMenu->addActions({importFrom, exportAs});
     m_editMenu->addSeparator();
     m_editMenu->addActions({textPreview, characterSet});
 
@@ -418,12 +423,44 @@ void Main::exportFont()
     FontExport(m_dialogs, m_document, lcdlink::settingsFilePath()).exportFont(this);
 }
 
+void Main::showImportWindow(const QString &fontFile)
+{
+    if (!m_importWindow) {
+        m_importWindow = new FontImportWindow(
+            m_dialogs, m_document, [this] { return selectedCode(); }, lcdlink::settingsFilePath(),
+            this);
+        m_importWindow->setCharacters([this] { return m_charset->set().codeCharacters(); });
+        m_importWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_importWindow, &FontImportWindow::imported, this, &Main::showImported);
+        connect(m_importWindow, &QDialog::finished, m_importWindow, &QObject::deleteLater);
+    }
+    if (!fontFile.isEmpty())
+        m_importWindow->openFile(fontFile);
+    showModeless(m_importWindow);
+}
+
+void Main::showImported(const QString &notes)
+{
+    showStartCode();
+    if (!notes.isEmpty())
+        m_dialogs.showMessage(this, notes);
+}
+
 void Main::LoadFile(const QString &FileName)
 {
     FileOutcome loaded;
     {
         platform::BusyCursor busy;
         loaded = m_document.load(FileName);
+    }
+    // None of pixelkiln's own formats: the import window takes a font that
+    // FreeType reads.
+    if (!loaded && loaded.notRecognised) {
+        QString message;
+        if (FontImportSource::openFile(FileName, message)) {
+            showImportWindow(FileName);
+            return;
+        }
     }
     if (!loaded) {
         m_dialogs.showMessage(this, loaded.message);

@@ -30,6 +30,7 @@ namespace editor {
 
 class CharacterSetWindow;
 class CharsetChoice;
+class FontImportWindow;
 class GridStroke;
 class LoadFrm;
 class Save;
@@ -108,6 +109,9 @@ private:
     void showTextPreview();
     void showCharacterSetWindow();
     void showSymbolTips();
+    // The import window, with the font file given or the one used last.
+    void showImportWindow(const QString &fontFile = {});
+    void showImported(const QString &notes);
 
     platform::DialogService &m_dialogs;
     FontDocument &m_document;
@@ -119,6 +123,7 @@ private:
     CharsetChoice *m_charset = nullptr;
     QPointer<TextPreview> m_textPreview;
     QPointer<CharacterSetWindow> m_characterSetWindow;
+    QPointer<FontImportWindow> m_importWindow;
     bool m_extraHidden = false;
     bool m_exiting = false;
 

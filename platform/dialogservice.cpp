@@ -45,4 +45,17 @@ SaveChoice MessageBoxDialogs::chooseSaveFile(QWidget *parent, const QString &cap
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
+QString MessageBoxDialogs::chooseOpenFile(QWidget *parent, const QString &caption,
+                                          const QString &folder, const QStringList &filters)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace platform

@@ -32,6 +32,10 @@ public:
     virtual SaveChoice chooseSaveFile(QWidget *parent, const QString &caption,
                                       const QString &folder, const QStringList &filters,
                                       const QString &filter) = 0;
+    // A file to read, chosen in the folder under the name filters; empty
+    // where the dialog was cancelled.
+    virtual QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QStringList &filters) = 0;
 };
 
 // Message boxes on screen, with the program's title as their caption.
@@ -44,6 +48,8 @@ public:
     bool askYesNo(QWidget *parent, const QString &text) override;
     SaveChoice chooseSaveFile(QWidget *parent, const QString &caption, const QString &folder,
                               const QStringList &filters, const QString &filter) override;
+    QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &folder,
+                           const QStringList &filters) override;
 
 private:
     QString m_caption;

@@ -616,6 +616,13 @@
     </message>
 </context>
 <context>
+    <name>FontImportSource</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>FontImporter</name>
     <message>
         <source>FreeType cannot open it</source>
@@ -1128,6 +1135,135 @@
     </message>
 </context>
 <context>
+    <name>editor::FontImportWindow</name>
+    <message>
+        <source>Import from Font</source>
+        <translation>Aus Schrift importieren</translation>
+    </message>
+    <message>
+        <source>Search the installed fonts</source>
+        <translation>Installierte Schriften durchsuchen</translation>
+    </message>
+    <message>
+        <source>Font File…</source>
+        <translation>Schriftdatei…</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Schrift:</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>St&amp;yle:</source>
+        <translation>S&amp;til:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Hinting:</source>
+        <translation>&amp;Hinting:</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right:</source>
+        <translation>Nach &amp;rechts:</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down:</source>
+        <translation>Nach &amp;unten:</translation>
+    </message>
+    <message>
+        <source>Codes to fill</source>
+        <translation>Zu füllende Codes</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>Only the b&amp;lank ones</source>
+        <translation>Nur die &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Ra&amp;nge:</source>
+        <translation>&amp;Bereich:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Black: the glyphs imported.
+Grey: the glyphs kept.</source>
+        <translation>Schwarz: die importierten Zeichen.
+Grau: die behaltenen Zeichen.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Font File to Import</source>
+        <translation>Zu importierende Schriftdatei</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf *.otb *.fon)</source>
+        <translation>Schriften (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf *.otb *.fon)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (fitted)</source>
+        <translation>%1 (angepasst)</translation>
+    </message>
+    <message>
+        <source>Only the selected &amp;glyph (%1)</source>
+        <translation>Nur das gewählte &amp;Zeichen (%1)</translation>
+    </message>
+    <message>
+        <source>Loses dots: %1</source>
+        <translation>Verliert Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Not in the font: %1</source>
+        <translation>Nicht in der Schrift: %1</translation>
+    </message>
+    <message>
+        <source>No code to fill.</source>
+        <translation>Kein Code zu füllen.</translation>
+    </message>
+    <message>
+        <source>Import Font</source>
+        <translation>Schriftart importieren</translation>
+    </message>
+</context>
+<context>
     <name>editor::LoadFrm</name>
     <message>
         <source>Load Font File</source>
@@ -1241,6 +1377,10 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>Character Set…</source>
         <translation>Zeichensatz…</translation>
+    </message>
+    <message>
+        <source>Import from Font…</source>
+        <translation>Aus Schrift importieren…</translation>
     </message>
 </context>
 <context>

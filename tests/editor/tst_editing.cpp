@@ -524,8 +524,9 @@ private slots:
                           "Paste | Ctrl+V", "Shift Left | Ctrl+Left", "Shift Right | Ctrl+Right",
                           "Shift Up | Ctrl+Up", "Shift Down | Ctrl+Down", "Invert | Ctrl+I",
                           "Mirror Left-Right | Ctrl+M", "Mirror Top-Bottom | Ctrl+Shift+M",
-                          "Clear Glyph | Del", "Export As… | Ctrl+Shift+E",
-                          "Text Preview | Ctrl+Shift+T", "Character Set… | "}));
+                          "Clear Glyph | Del", "Import from Font… | Ctrl+Shift+O",
+                          "Export As… | Ctrl+Shift+E", "Text Preview | Ctrl+Shift+T",
+                          "Character Set… | "}));
 
         QAction *invert = menu->actions().at(entries.indexOf("Invert | Ctrl+I") + 3);
         QCOMPARE(invert->text(), QStringLiteral("Invert")); // after three separators
@@ -544,9 +545,9 @@ private slots:
         const auto found = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
             return action->text() == QStringLiteral("Export As…");
         });
-        QVERIFY(found != actions.end() && found != actions.begin());
+        QVERIFY(found != actions.end() && found - actions.begin() >= 2);
         QAction *exportAs = *found;
-        QVERIFY((*(found - 1))->isSeparator());
+        QVERIFY((*(found - 2))->isSeparator()); // Import from Font… before it
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exportAs).center());
         QCOMPARE(m_dialogs->saveRequests().size(), 1);
         QCOMPARE(m_dialogs->saveRequests().constFirst().filters, editor::FontExport::nameFilters());

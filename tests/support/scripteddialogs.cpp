@@ -12,11 +12,18 @@ void ScriptedDialogs::scriptSaveChoice(SaveChoice choice)
     m_saveChoices.push_back(std::move(choice));
 }
 
+void ScriptedDialogs::scriptOpenChoice(QString path)
+{
+    m_openChoices.push_back(std::move(path));
+}
+
 void ScriptedDialogs::clear()
 {
     m_script.clear();
     m_saveChoices.clear();
     m_saveRequests.clear();
+    m_openChoices.clear();
+    m_openRequests.clear();
     m_texts.clear();
     m_mismatches.clear();
 }
@@ -40,6 +47,17 @@ SaveChoice ScriptedDialogs::chooseSaveFile(QWidget *, const QString &caption, co
     SaveChoice choice = std::move(m_saveChoices.front());
     m_saveChoices.pop_front();
     return choice;
+}
+
+QString ScriptedDialogs::chooseOpenFile(QWidget *, const QString &caption, const QString &,
+                                        const QStringList &)
+{
+    m_openRequests.append(caption);
+    if (m_openChoices.empty())
+        return {};
+    QString path = std::move(m_openChoices.front());
+    m_openChoices.pop_front();
+    return path;
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::answer(const QString &text, Answer unscripted,

@@ -32,6 +32,9 @@ public:
     // The choice in the next save dialog; one without a scripted choice is
     // cancelled.
     void scriptSaveChoice(SaveChoice choice);
+    // The file chosen in the next open dialog; one without a scripted choice
+    // is cancelled.
+    void scriptOpenChoice(QString path);
 
     // The texts of every box shown so far, in order.
     const QStringList &texts() const { return m_texts; }
@@ -39,13 +42,20 @@ public:
     const QStringList &mismatches() const { return m_mismatches; }
     // Every save dialog shown so far, in order.
     const QList<SaveRequest> &saveRequests() const { return m_saveRequests; }
-    int pending() const { return static_cast<int>(m_script.size() + m_saveChoices.size()); }
+    // The captions of every open dialog shown so far, in order.
+    const QStringList &openRequests() const { return m_openRequests; }
+    int pending() const
+    {
+        return static_cast<int>(m_script.size() + m_saveChoices.size() + m_openChoices.size());
+    }
     void clear();
 
     void showMessage(QWidget *parent, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
     SaveChoice chooseSaveFile(QWidget *parent, const QString &caption, const QString &folder,
                               const QStringList &filters, const QString &filter) override;
+    QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &folder,
+                           const QStringList &filters) override;
 
 private:
     struct Reply
@@ -61,6 +71,8 @@ private:
     QStringList m_mismatches;
     std::deque<SaveChoice> m_saveChoices;
     QList<SaveRequest> m_saveRequests;
+    std::deque<QString> m_openChoices;
+    QStringList m_openRequests;
 };
 
 } // namespace platform

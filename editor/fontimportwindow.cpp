@@ -1,0 +1,516 @@
+#include "editor/fontimportwindow.h"
+
+#include "document/fontdocument.h"
+#include "editor/importpreview.h"
+#include "platform/dialogservice.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace editor {
+
+namespace {
+
+using fontimport::Hinting;
+
+const QString FamilyKey = QStringLiteral("import/family");
+const QString StyleKey = QStringLiteral("import/style");
+const QString FileKey = QStringLiteral("import/file");
+const QString FolderKey = QStringLiteral("import/folder");
+const QString HintingKey = QStringLiteral("import/hinting");
+const QString ShiftXKey = QStringLiteral("import/shift-x");
+const QString ShiftYKey = QStringLiteral("import/shift-y");
+const QString BoldKey = QStringLiteral("import/bold");
+const QString CodesKey = QStringLiteral("import/codes");
+const QString FirstKey = QStringLiteral("import/first");
+const QString LastKey = QStringLiteral("import/last");
+
+// The settings file's names for the hinting and the codes, which do not
+// change with the language.
+constexpr std::array<const char *, 4> HintingNames {"mono", "normal", "auto", "none"};
+constexpr std::array<const char *, 4> CodesNames {"all", "blank", "selected", "range"};
+
+// The style a family is shown in first: its plain one, where it has one.
+QString plainStyle(const QStringList &styles)
+{
+    for (const char *name : {"Regular", "Book", "Normal", "Medium", "Roman"}) {
+        for (const QString &style : styles) {
+            if (style.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return style;
+        }
+    }
+    return styles.isEmpty() ? QString() : styles.constFirst();
+}
+
+QLabel *swatch(const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(14, 14);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocument &document,
+                                   std::function<int()> selectedCode, QString settingsFile,
+                                   QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_document(document),
+      m_selectedCode(std::move(selectedCode)), m_settingsFile(std::move(settingsFile))
+{
+    setObjectName(QStringLiteral("ImportFont"));
+    setWindowTitle(tr("Import from Font"));
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setPlaceholderText(tr("Search the installed fonts"));
+    m_search->setClearButtonEnabled(true);
+    m_families = new QListWidget(this);
+    m_families->setObjectName(QStringLiteral("families"));
+    m_families->setMinimumWidth(220);
+    m_chooseFile = new QPushButton(tr("Font File…"), this);
+    m_chooseFile->setObjectName(QStringLiteral("chooseFile"));
+    m_chooseFile->setAutoDefault(false);
+    auto *fontColumn = new QVBoxLayout;
+    auto *fontLabel = new QLabel(tr("&Font:"), this);
+    fontLabel->setBuddy(m_search);
+    fontColumn->addWidget(fontLabel);
+    fontColumn->addWidget(m_search);
+    fontColumn->addWidget(m_families, 1);
+    fontColumn->addWidget(m_chooseFile, 0, Qt::AlignLeft);
+
+    m_style = new QComboBox(this);
+    m_style->setObjectName(QStringLiteral("style"));
+    m_size = new QComboBox(this);
+    m_size->setObjectName(QStringLiteral("size"));
+    m_hinting = new QComboBox(this);
+    m_hinting->setObjectName(QStringLiteral("hinting"));
+    m_hinting->addItem(tr("Mono"), int(Hinting::Mono));
+    m_hinting->addItem(tr("Normal"), int(Hinting::Normal));
+    m_hinting->addItem(tr("Auto"), int(Hinting::Auto));
+    m_hinting->addItem(tr("None"), int(Hinting::None));
+    m_shiftColumns = new QSpinBox(this);
+    m_shiftColumns->setObjectName(QStringLiteral("shiftX"));
+    m_shiftColumns->setRange(-fontimport::MaxShiftColumns, fontimport::MaxShiftColumns);
+    m_shiftRows = new QSpinBox(this);
+    m_shiftRows->setObjectName(QStringLiteral("shiftY"));
+    m_shiftRows->setRange(-fontimport::MaxShiftRows, fontimport::MaxShiftRows);
+    m_bold = new QCheckBox(tr("&Bold"), this);
+    m_bold->setObjectName(QStringLiteral("bold"));
+    auto *form = new QFormLayout;
+    form->addRow(tr("St&yle:"), m_style);
+    form->addRow(tr("&Size:"), m_size);
+    form->addRow(tr("&Hinting:"), m_hinting);
+    form->addRow(tr("Shift &right:"), m_shiftColumns);
+    form->addRow(tr("Shift &down:"), m_shiftRows);
+    form->addRow(QString(), m_bold);
+
+    auto *codesBox = new QGroupBox(tr("Codes to fill"), this);
+    m_codes = new QButtonGroup(this);
+    auto *codesLayout = new QVBoxLayout(codesBox);
+    const std::array<QString, 4> codeTexts {tr("&All"), tr("Only the b&lank ones"), QString(),
+                                            tr("Ra&nge:")};
+    for (int i = 0; i < int(codeTexts.size()); ++i) {
+        auto *button = new QRadioButton(codeTexts[std::size_t(i)], codesBox);
+        button->setObjectName(QStringLiteral("codes_%1").arg(QLatin1String(CodesNames[i])));
+        m_codes->addButton(button, i);
+        if (i + 1 < int(codeTexts.size()))
+            codesLayout->addWidget(button);
+    }
+    m_codes->button(0)->setChecked(true);
+    m_first = new QSpinBox(codesBox);
+    m_first->setObjectName(QStringLiteral("first"));
+    m_last = new QSpinBox(codesBox);
+    m_last->setObjectName(QStringLiteral("last"));
+    for (QSpinBox *box : {m_first, m_last})
+        box->setRange(font::FirstCode, font::LastCode);
+    m_last->setValue(font::LastCode);
+    auto *rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(m_codes->button(int(ImportedCodes::Range)));
+    rangeRow->addWidget(m_first);
+    rangeRow->addWidget(new QLabel(tr("to"), codesBox));
+    rangeRow->addWidget(m_last);
+    rangeRow->addStretch();
+    codesLayout->addLayout(rangeRow);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(fontColumn, 1);
+    top->addLayout(form);
+    top->addWidget(codesBox, 0, Qt::AlignTop);
+
+    m_fontName = new QLabel(this);
+    m_fontName->setObjectName(QStringLiteral("fontName"));
+    m_fontName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont nameFont = m_fontName->font();
+    nameFont.setBold(true);
+    m_fontName->setFont(nameFont);
+
+    m_preview = new ImportPreview(this);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_clippedCount = new QLabel(this);
+    m_clippedCount->setObjectName(QStringLiteral("clippedCount"));
+    m_missingCount = new QLabel(this);
+    m_missingCount->setObjectName(QStringLiteral("missingCount"));
+    auto *legend = new QGridLayout;
+    legend->addWidget(swatch(ImportPreview::clippedColour(), this), 0, 0);
+    legend->addWidget(m_clippedCount, 0, 1);
+    legend->addWidget(swatch(ImportPreview::missingColour(), this), 1, 0);
+    legend->addWidget(m_missingCount, 1, 1);
+    auto *legendText = new QLabel(tr("Black: the glyphs imported.\nGrey: the glyphs kept."), this);
+    legend->addWidget(legendText, 2, 0, 1, 2);
+    legend->setRowStretch(3, 1);
+    auto *previewRow = new QHBoxLayout;
+    previewRow->addWidget(m_preview);
+    previewRow->addLayout(legend, 1);
+
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("problem"));
+    m_problem->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
+    m_import->setObjectName(QStringLiteral("import"));
+    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    m_import->setDefault(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_fontName);
+    layout->addLayout(previewRow);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+
+    connect(m_search, &QLineEdit::textChanged, this, &FontImportWindow::filterFamilies);
+    connect(m_families, &QListWidget::currentItemChanged, this, &FontImportWindow::chooseFamily);
+    connect(m_families, &QListWidget::itemClicked, this, [this] {
+        if (!m_file.isEmpty())
+            chooseFamily();
+    });
+    connect(m_style, &QComboBox::currentIndexChanged, this, &FontImportWindow::chooseStyle);
+    connect(m_chooseFile, &QAbstractButton::clicked, this, &FontImportWindow::chooseFile);
+    connect(m_size, &QComboBox::currentIndexChanged, this, [this] {
+        m_sizeChosen = true;
+        updatePreview();
+    });
+    connect(m_hinting, &QComboBox::currentIndexChanged, this, &FontImportWindow::refit);
+    connect(m_shiftColumns, &QSpinBox::valueChanged, this, &FontImportWindow::refit);
+    connect(m_shiftRows, &QSpinBox::valueChanged, this, &FontImportWindow::refit);
+    connect(m_bold, &QCheckBox::toggled, this, &FontImportWindow::refit);
+    connect(m_codes, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            updatePreview();
+    });
+    for (QSpinBox *box : {m_first, m_last}) {
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            m_codes->button(int(ImportedCodes::Range))->setChecked(true);
+            updatePreview();
+        });
+    }
+    connect(&m_document, &FontDocument::glyphChanged, this, &FontImportWindow::updatePreview);
+    connect(&m_document, &FontDocument::fontReplaced, this, &FontImportWindow::updatePreview);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FontImportWindow::importGlyphs);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    listFamilies();
+    restoreSettings();
+    m_families->setFocus();
+}
+
+FontImportWindow::~FontImportWindow() = default;
+
+void FontImportWindow::listFamilies()
+{
+    for (const fontimport::InstalledFont &font : fontimport::installedFonts({})) {
+        if (font.family.empty())
+            continue;
+        m_installed[QString::fromStdString(font.family)][QString::fromStdString(font.style)]
+            .push_back(font);
+    }
+    const QSignalBlocker blocker(m_families);
+    m_families->addItems(m_installed.keys());
+}
+
+void FontImportWindow::filterFamilies(const QString &text)
+{
+    for (int row = 0; row < m_families->count(); ++row) {
+        QListWidgetItem *item = m_families->item(row);
+        item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
+    }
+}
+
+void FontImportWindow::chooseFamily()
+{
+    const QListWidgetItem *item = m_families->currentItem();
+    if (!item)
+        return;
+    const QStringList styles = m_installed.value(item->text()).keys();
+    {
+        const QSignalBlocker blocker(m_style);
+        m_style->clear();
+        m_style->addItems(styles);
+        m_style->setCurrentText(plainStyle(styles));
+        m_style->setEnabled(true);
+    }
+    chooseStyle();
+}
+
+void FontImportWindow::chooseStyle()
+{
+    const QListWidgetItem *item = m_families->currentItem();
+    if (!item)
+        return;
+    const auto fonts = m_installed.value(item->text()).value(m_style->currentText());
+    QString message;
+    m_file.clear();
+    useSource(FontImportSource::openInstalled(fonts, message), message);
+}
+
+void FontImportWindow::chooseFile()
+{
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    const QString folder = settings.value(FolderKey, QDir::homePath()).toString();
+    const QString path = m_dialogs.chooseOpenFile(
+        this, tr("Font File to Import"), folder,
+        {tr("Fonts (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf "
+            "*.otb *.fon)"),
+         tr("All files (*)")});
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool FontImportWindow::openFile(const QString &path)
+{
+    QString message;
+    std::optional<FontImportSource> source = FontImportSource::openFile(path, message);
+    if (!source) {
+        m_dialogs.showMessage(this, message);
+        return false;
+    }
+    showFile(path, std::move(*source));
+    return true;
+}
+
+void FontImportWindow::showFile(const QString &path, FontImportSource source)
+{
+    {
+        const QSignalBlocker families(m_families);
+        const QSignalBlocker style(m_style);
+        // The list keeps a current family, or it would take its first one
+        // when it gets the focus; a click on it goes back to that family.
+        if (!m_families->currentItem() && m_families->count() > 0)
+            m_families->setCurrentItem(m_families->item(0));
+        m_families->clearSelection();
+        m_style->clear();
+        m_style->setEnabled(false);
+    }
+    m_file = QFileInfo(path).absoluteFilePath();
+    useSource(std::move(source), {});
+}
+
+void FontImportWindow::useSource(std::optional<FontImportSource> source, const QString &message)
+{
+    m_source = std::move(source);
+    m_fontName->setText(m_source ? (m_file.isEmpty() ? m_source->name()
+                                                     : tr("%1 (%2)").arg(m_source->name(), m_file))
+                                 : message);
+    m_sizeChosen = false;
+    refit();
+}
+
+fontimport::ImportSettings FontImportWindow::renderSettings() const
+{
+    fontimport::ImportSettings settings;
+    settings.render.hinting = static_cast<Hinting>(m_hinting->currentData().toInt());
+    settings.bold = m_bold->isChecked();
+    settings.shiftColumns = m_shiftColumns->value();
+    settings.shiftRows = m_shiftRows->value();
+    settings.characters = m_characters();
+    settings.codes = codes();
+    return settings;
+}
+
+void FontImportWindow::setCharacters(std::function<fontimport::CodeCharacters()> characters)
+{
+    m_characters = std::move(characters);
+    updatePreview();
+}
+
+std::vector<int> FontImportWindow::codes() const
+{
+    return FontImportSource::codesToFill(static_cast<ImportedCodes>(m_codes->checkedId()),
+                                         m_document.glyphs(), m_selectedCode(), m_first->value(),
+                                         m_last->value(), m_characters());
+}
+
+std::optional<int> FontImportWindow::pixelSize() const
+{
+    if (m_size->currentIndex() < 0)
+        return std::nullopt;
+    return m_size->currentData().toInt();
+}
+
+void FontImportWindow::refit()
+{
+    const std::optional<int> chosen = pixelSize();
+    {
+        const QSignalBlocker blocker(m_size);
+        m_size->clear();
+        if (m_source) {
+            const std::optional<fontimport::FittedSize> fitted =
+                m_source->fittedSize(renderSettings());
+            for (const int size : m_source->sizes()) {
+                const bool fits = fitted && fitted->pixelSize == size;
+                m_size->addItem(fits ? tr("%1 (fitted)").arg(size) : QString::number(size), size);
+            }
+            const int wanted = m_sizeChosen && chosen ? *chosen : fitted ? fitted->pixelSize : 0;
+            m_size->setCurrentIndex(std::max(0, m_size->findData(wanted)));
+        }
+    }
+    updatePreview();
+}
+
+void FontImportWindow::updatePreview()
+{
+    m_codes->button(int(ImportedCodes::Selected))
+        ->setText(tr("Only the selected &glyph (%1)").arg(m_selectedCode()));
+    const std::vector<int> filled = codes();
+    m_outcome.reset();
+    const std::optional<int> size = pixelSize();
+    if (m_source && size)
+        m_outcome = m_source->importGlyphs(m_document.glyphs(), *size, renderSettings());
+    if (!m_outcome || !m_outcome->done) {
+        m_preview->showImport(m_document.glyphs(), {}, {}, {});
+        m_problem->setText(m_outcome ? m_outcome->message : QString());
+        m_clippedCount->setText(tr("Loses dots: %1").arg(0));
+        m_missingCount->setText(tr("Not in the font: %1").arg(0));
+        m_import->setEnabled(false);
+        return;
+    }
+    const fontimport::ImportReport &report = m_outcome->report;
+    m_preview->showImport(m_outcome->glyphs, filled, report.clippedCodes, report.missingCodes);
+    m_clippedCount->setText(tr("Loses dots: %1").arg(report.clippedCodes.size()));
+    m_missingCount->setText(tr("Not in the font: %1").arg(report.missingCodes.size()));
+    m_problem->setText(filled.empty() ? tr("No code to fill.") : QString());
+    m_import->setEnabled(!filled.empty());
+}
+
+void FontImportWindow::importGlyphs()
+{
+    // The selected glyph may have changed since the preview was drawn.
+    updatePreview();
+    if (!m_outcome || !m_outcome->done || codes().empty())
+        return;
+    saveSettings();
+    m_document.replaceFont(m_outcome->glyphs, tr("Import Font"));
+    const QString notes = m_outcome->notes.join(u'\n');
+    accept();
+    emit imported(notes);
+}
+
+void FontImportWindow::restoreSettings()
+{
+    const QSettings settings(m_settingsFile, QSettings::IniFormat);
+    const auto indexOf = [&](const QString &key, const auto &names) {
+        const QString name = settings.value(key).toString();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (name == QLatin1String(names[i]))
+                return int(i);
+        }
+        return 0;
+    };
+    {
+        const QSignalBlocker hinting(m_hinting);
+        const QSignalBlocker columns(m_shiftColumns);
+        const QSignalBlocker rows(m_shiftRows);
+        const QSignalBlocker bold(m_bold);
+        const QSignalBlocker codes(m_codes);
+        const QSignalBlocker first(m_first);
+        const QSignalBlocker last(m_last);
+        m_hinting->setCurrentIndex(indexOf(HintingKey, HintingNames));
+        m_shiftColumns->setValue(settings.value(ShiftXKey, 0).toInt());
+        m_shiftRows->setValue(settings.value(ShiftYKey, 0).toInt());
+        m_bold->setChecked(settings.value(BoldKey, false).toBool());
+        m_codes->button(indexOf(CodesKey, CodesNames))->setChecked(true);
+        m_first->setValue(settings.value(FirstKey, font::FirstCode).toInt());
+        m_last->setValue(settings.value(LastKey, font::LastCode).toInt());
+    }
+
+    // A font file used last that has gone, or changed into no font, is
+    // passed over in silence: the window opens with an installed font.
+    const QString file = settings.value(FileKey).toString();
+    if (!file.isEmpty()) {
+        QString message;
+        if (std::optional<FontImportSource> source = FontImportSource::openFile(file, message)) {
+            showFile(file, std::move(*source));
+            return;
+        }
+    }
+    QString family = settings.value(FamilyKey).toString();
+    QString style = settings.value(StyleKey).toString();
+    if (!m_installed.contains(family)) {
+        family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        style.clear();
+    }
+    if (!m_installed.contains(family)) {
+        const std::vector<fontimport::InstalledFont> mono =
+            fontimport::installedFonts(":spacing=mono");
+        family = mono.empty() ? QString() : QString::fromStdString(mono.front().family);
+    }
+    const QList<QListWidgetItem *> items = m_families->findItems(family, Qt::MatchExactly);
+    QListWidgetItem *item = items.isEmpty() ? m_families->item(0) : items.constFirst();
+    if (!item) {
+        updatePreview();
+        return;
+    }
+    m_families->setCurrentItem(item); // shows its plain style
+    if (!style.isEmpty() && m_style->findText(style) >= 0 && style != m_style->currentText())
+        m_style->setCurrentText(style);
+    m_families->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+}
+
+void FontImportWindow::saveSettings() const
+{
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    const QListWidgetItem *item = m_families->currentItem();
+    settings.setValue(FileKey, m_file);
+    settings.setValue(FamilyKey, item && m_file.isEmpty() ? item->text() : QString());
+    settings.setValue(StyleKey, m_file.isEmpty() ? m_style->currentText() : QString());
+    if (!m_file.isEmpty())
+        settings.setValue(FolderKey, QFileInfo(m_file).absolutePath());
+    settings.setValue(HintingKey,
+                      QLatin1String(HintingNames[std::size_t(m_hinting->currentIndex())]));
+    settings.setValue(ShiftXKey, m_shiftColumns->value());
+    settings.setValue(ShiftYKey, m_shiftRows->value());
+    settings.setValue(BoldKey, m_bold->isChecked());
+    settings.setValue(CodesKey, QLatin1String(CodesNames[std::size_t(m_codes->checkedId())]));
+    settings.setValue(FirstKey, m_first->value());
+    settings.setValue(LastKey, m_last->value());
+    settings.sync();
+}
+
+} // namespace editor

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "document/fontimportsource.h"
+
+#include <QDialog>
+#include <QMap>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace platform {
+class DialogService;
+} // namespace platform
+
+namespace editor {
+
+class FontDocument;
+class ImportPreview;
+
+// Import from Font: glyphs from an installed font or a font file, with the
+// size, hinting, shifts, bold and the codes to fill chosen while the preview
+// shows all 160 as they would come out. Import replaces the codes chosen in
+// one step of the history; Cancel changes nothing. The choices are kept in
+// the settings file's [import] group for the next time.
+class FontImportWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FontImportWindow(platform::DialogService &dialogs, FontDocument &document,
+                     std::function<int()> selectedCode, QString settingsFile,
+                     QWidget *parent = nullptr);
+    ~FontImportWindow() override;
+
+    // Shows the font of a file, as the font to import from; false, with a
+    // message shown, where FreeType cannot read it.
+    bool openFile(const QString &path);
+    // Which character fills each code: the character set's, asked at each
+    // preview and import; Latin-1 until one is given.
+    void setCharacters(std::function<fontimport::CodeCharacters()> characters);
+
+signals:
+    // The glyphs were imported; the notes say what the user should know.
+    void imported(const QString &notes);
+
+private:
+    void listFamilies();
+    void filterFamilies(const QString &text);
+    void chooseFamily();
+    void chooseStyle();
+    void chooseFile();
+    void showFile(const QString &path, FontImportSource source);
+    void useSource(std::optional<FontImportSource> source, const QString &message);
+    void refit();
+    void updatePreview();
+    void importGlyphs();
+    void restoreSettings();
+    void saveSettings() const;
+    fontimport::ImportSettings renderSettings() const;
+    std::vector<int> codes() const;
+    std::optional<int> pixelSize() const;
+
+    platform::DialogService &m_dialogs;
+    std::function<fontimport::CodeCharacters()> m_characters = fontimport::latin1Characters;
+    FontDocument &m_document;
+    std::function<int()> m_selectedCode;
+    QString m_settingsFile;
+    // The installed fonts of each family, by style.
+    QMap<QString, QMap<QString, std::vector<fontimport::InstalledFont>>> m_installed;
+    std::optional<FontImportSource> m_source;
+    QString m_file; // where the font is a file chosen rather than an installed one
+    std::optional<FontImportOutcome> m_outcome;
+    bool m_sizeChosen = false; // by the user, rather than fitted
+
+    QLineEdit *m_search = nullptr;
+    QListWidget *m_families = nullptr;
+    QPushButton *m_chooseFile = nullptr;
+    QLabel *m_fontName = nullptr;
+    QComboBox *m_style = nullptr;
+    QComboBox *m_size = nullptr;
+    QComboBox *m_hinting = nullptr;
+    QSpinBox *m_shiftColumns = nullptr;
+    QSpinBox *m_shiftRows = nullptr;
+    QCheckBox *m_bold = nullptr;
+    QButtonGroup *m_codes = nullptr;
+    QSpinBox *m_first = nullptr;
+    QSpinBox *m_last = nullptr;
+    ImportPreview *m_preview = nullptr;
+    QLabel *m_clippedCount = nullptr;
+    QLabel *m_missingCount = nullptr;
+    QLabel *m_problem = nullptr;
+    QPushButton *m_import = nullptr;
+};
+
+} // namespace editor
