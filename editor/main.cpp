@@ -4,8 +4,10 @@
 #include "editor/fontfiledialog.h"
 #include "editor/glyphclipboard.h"
 #include "editor/gridstroke.h"
+#include "editor/restorewindow.h"
 #include "editor/viewfont.h"
 
+#include "document/fontrecovery.h"
 #include "document/lcdoperations.h"
 #include "font/numbertext.h"
 #include "lcdlink/port/portnames.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace editor {
 
@@ -58,8 +61,9 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 } // namespace
 
 Main::Main(platform::DialogService &dialogs, FontDocument &document,
-           lcdlink::LcdOperations &operations, QWidget *parent)
-    : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations)
+           lcdlink::LcdOperations &operations, FontRecovery *recovery, QWidget *parent)
+    : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations),
+      m_recovery(recovery)
 {
     setObjectName(QStringLiteral("Main"));
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
@@ -252,6 +256,9 @@ void Main::createEditActions()
     addEditAction(tr("Next Code"), {QKeySequence(Qt::Key_PageDown)}, [this] { stepCode(1); });
     QAction *exportAs = addEditAction(
         tr("Export As…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &Main::exportFont);
+    QAction *restore = addEditAction(
+        tr("Restore…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &Main::showRestoreWindow);
+    restore->setEnabled(m_recovery != nullptr);
 
     const QUndoStack &history = m_document.history();
     connect(&history, &QUndoStack::canUndoChanged, this, &Main::updateHistoryActions);
@@ -271,7 +278,7 @@ void Main::createEditActions()
     m_editMenu->addSeparator();
     m_editMenu->addAction(clearGlyph);
     m_editMenu->addSeparator();
-    m_editMenu->addAction(exportAs);
+    m_editMenu->addActions({exportAs, restore});
 
     QList<QWidget *> withMenu {m_preview};
     for (platform::GridButton *button : m_pixelButtons)
@@ -369,10 +376,40 @@ void Main::SaveFile(const QString &FileName)
     {
         // A save to a slow disk, or a large file to read, takes seconds.
         platform::BusyCursor busy;
-        saved = m_document.save(FileName);
+        saved = m_recovery ? saveKeepingReplaced(m_document, FileName, m_recovery->store())
+                           : m_document.save(FileName);
     }
     if (!saved)
         m_dialogs.showMessage(this, saved.message);
+    // The file was saved; that its old content could not be kept is no
+    // reason to stop the user with a box.
+    else if (!saved.message.isEmpty())
+        std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(saved.message));
+}
+
+void Main::showRestoreWindow()
+{
+    if (!m_recovery)
+        return;
+    auto *window = new RestoreWindow(m_recovery->entries(), this);
+    connect(window, &RestoreWindow::entryChosen, this, &Main::restoreEntry);
+    showModeless(window);
+}
+
+void Main::restoreEntry(const recovery::RecoveryEntry &entry)
+{
+    FileOutcome restored;
+    {
+        platform::BusyCursor busy;
+        restored = m_recovery->restore(entry);
+    }
+    if (!restored) {
+        m_dialogs.showMessage(this, restored.message);
+        return;
+    }
+    showStartCode();
+    if (!restored.message.isEmpty())
+        m_dialogs.showMessage(this, restored.message);
 }
 
 void Main::exportFont()
