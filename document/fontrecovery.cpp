@@ -47,6 +47,8 @@ void FontRecovery::flush()
         encodeFont(m_document.glyphs(), font::formatForExtension({}), m_store.fontFilePath());
     if (const files::FileWrite written = m_store.keepFont(bytes); !written)
         emit keepFailed(keepFailedMessage(m_store.fontFilePath(), written));
+    else
+        emit fontKept();
 }
 
 FileOutcome FontRecovery::restore(const recovery::RecoveryEntry &entry)

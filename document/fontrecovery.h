@@ -37,6 +37,8 @@ public:
     FileOutcome restore(const recovery::RecoveryEntry &entry);
 
 signals:
+    // The font was written to the store.
+    void fontKept();
     // The font could not be kept: the message says where and why.
     void keepFailed(const QString &message);
 
