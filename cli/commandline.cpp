@@ -191,8 +191,11 @@ QString CommandLine::helpText(const QList<Command> &commands) const
                      tr("The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the "
                         "variables above; the last export's folder, format and scale under "
                         "[export]; enabled=false under [recovery] turns the safety net off.")},
-                    {QDir::toNativeSeparators(recovery::RecoveryStore::userFolder()),
-                     tr("The safety net: font.pkf, the editor's font as it was last changed, "
+                    // The folder as the user knows it, not as this run's
+                    // environment spells it out at length.
+                    {QStringLiteral("$XDG_DATA_HOME/pixelkiln/recovery"),
+                     tr("The safety net, where XDG_DATA_HOME is ~/.local/share unless set: "
+                        "font.pkf, the editor's font as it was last changed, "
                         "and under replaced/ the files that were replaced, each with a note of "
                         "its path and time.")}});
     text += u'\n' + tr("See also:") + u'\n' +
