@@ -131,7 +131,7 @@ private slots:
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_services = std::make_unique<editor::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
+                                                m_services->operations, &m_services->recovery);
         m_main->show();
         m_main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
@@ -517,13 +517,13 @@ private slots:
                     action->shortcut().toString(QKeySequence::PortableText) +
                     (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
         }
-        QCOMPARE(
-            entries,
-            (QStringList {"Undo Dot | Ctrl+Z", "Redo | Ctrl+Shift+Z (off)", "Copy | Ctrl+C",
-                          "Paste | Ctrl+V", "Shift Left | Ctrl+Left", "Shift Right | Ctrl+Right",
-                          "Shift Up | Ctrl+Up", "Shift Down | Ctrl+Down", "Invert | Ctrl+I",
-                          "Mirror Left-Right | Ctrl+M", "Mirror Top-Bottom | Ctrl+Shift+M",
-                          "Clear Glyph | Del", "Export As… | Ctrl+Shift+E"}));
+        QCOMPARE(entries,
+                 (QStringList {
+                     "Undo Dot | Ctrl+Z", "Redo | Ctrl+Shift+Z (off)", "Copy | Ctrl+C",
+                     "Paste | Ctrl+V", "Shift Left | Ctrl+Left", "Shift Right | Ctrl+Right",
+                     "Shift Up | Ctrl+Up", "Shift Down | Ctrl+Down", "Invert | Ctrl+I",
+                     "Mirror Left-Right | Ctrl+M", "Mirror Top-Bottom | Ctrl+Shift+M",
+                     "Clear Glyph | Del", "Export As… | Ctrl+Shift+E", "Restore… | Ctrl+Shift+R"}));
 
         QAction *invert = menu->actions().at(entries.indexOf("Invert | Ctrl+I") + 3);
         QCOMPARE(invert->text(), QStringLiteral("Invert")); // after three separators
@@ -532,14 +532,15 @@ private slots:
         QCOMPARE(shown(), font::transformed(withDots({0}), GlyphTransform::Invert));
     }
 
-    // The entry after the last separator opens the dialog.
+    // The first entry after the last separator opens the dialog; Restore…
+    // follows it.
     void exportFromMenu()
     {
         auto *menu = m_main->findChild<QMenu *>();
         QTest::mouseClick(window(), Qt::RightButton, {}, centre(20));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QAction *exportAs = menu->actions().constLast();
-        QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+        QAction *exportAs = menu->actions().at(menu->actions().size() - 2);
+        QVERIFY(menu->actions().at(menu->actions().size() - 3)->isSeparator());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exportAs).center());
         QCOMPARE(m_dialogs->saveRequests().size(), 1);
         QCOMPARE(m_dialogs->saveRequests().constFirst().filters, editor::FontExport::nameFilters());
