@@ -3,6 +3,7 @@
 #include "document/fontfileaccess.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 
 namespace editor {
 
@@ -43,6 +44,18 @@ void FontRecovery::flush()
     if (!m_pending)
         return;
     m_pending = false;
+    const QString path = m_store.fontFilePath();
+    if (!m_keptThisRun) {
+        m_keptThisRun = true;
+        if (const std::optional<QByteArray> earlier =
+                recovery::RecoveryStore::contentToKeep(path)) {
+            const files::FileWrite kept =
+                m_store.keepReplaced(path, *earlier, recovery::RecoveryEntry::Kind::EarlierFont,
+                                     QFileInfo(path).lastModified());
+            if (!kept)
+                emit keepFailed(keepFailedMessage(m_store.folder(), kept));
+        }
+    }
     const QByteArray bytes =
         encodeFont(m_document.glyphs(), font::formatForExtension({}), m_store.fontFilePath());
     if (const files::FileWrite written = m_store.keepFont(bytes); !written)

@@ -11,8 +11,9 @@ namespace editor {
 // The safety net of the editor's font: after a change, at most once a
 // second, the font is kept in the store, and once more when the editor
 // ends with a change not yet kept. A failure to keep it never stops the
-// user; it is only signalled. Bringing an entry back is one step of the
-// document's history.
+// user; it is only signalled. The first keep of a run moves the last run's
+// font among the replaced files, so that a change made before a restore
+// loses nothing. Bringing an entry back is one step of the document's history.
 class FontRecovery : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ private:
     recovery::RecoveryStore &m_store;
     QTimer m_timer;
     bool m_pending = false;
+    bool m_keptThisRun = false;
 };
 
 // Replaces the file with the document's font, as FontDocument::save does,

@@ -884,6 +884,10 @@
         <source>the font of the last run</source>
         <translation>die Schrift des letzten Laufs</translation>
     </message>
+    <message>
+        <source>the font of an earlier run</source>
+        <translation>die Schrift eines früheren Laufs</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPrompt</name>

@@ -16,6 +16,7 @@ namespace {
 
 const QString ContentSuffix = QStringLiteral(".content");
 const QString NoteSuffix = QStringLiteral(".json");
+const QString EarlierFontKind = QStringLiteral("earlier-font");
 
 files::FileWrite failed(const QString &reason)
 {
@@ -35,7 +36,11 @@ std::optional<RecoveryEntry> readNote(const QString &notePath, const QString &co
         QDateTime::fromString(note.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
     if (path.isEmpty() || !time.isValid() || !QFileInfo(contentPath).isFile())
         return std::nullopt;
-    return RecoveryEntry {RecoveryEntry::Kind::Replaced, path, time, contentPath};
+    const RecoveryEntry::Kind kind =
+        note.value(QStringLiteral("kind")).toString() == EarlierFontKind
+        ? RecoveryEntry::Kind::EarlierFont
+        : RecoveryEntry::Kind::Replaced;
+    return RecoveryEntry {kind, path, time, contentPath};
 }
 
 } // namespace
@@ -93,8 +98,8 @@ std::optional<QByteArray> RecoveryStore::contentToKeep(const QString &path)
     return bytes;
 }
 
-files::FileWrite RecoveryStore::keepReplaced(const QString &originalPath,
-                                             const QByteArray &content) const
+files::FileWrite RecoveryStore::keepReplaced(const QString &originalPath, const QByteArray &content,
+                                             RecoveryEntry::Kind kind, const QDateTime &time) const
 {
     if (!m_enabled)
         return failed(tr("the safety net is turned off"));
@@ -114,8 +119,11 @@ files::FileWrite RecoveryStore::keepReplaced(const QString &originalPath,
     }
     if (const files::FileWrite written = files::writeFile(base + ContentSuffix, content); !written)
         return written;
-    const QJsonObject note {{QStringLiteral("path"), QFileInfo(originalPath).absoluteFilePath()},
-                            {QStringLiteral("time"), now.toString(Qt::ISODateWithMs)}};
+    QJsonObject note {{QStringLiteral("path"), QFileInfo(originalPath).absoluteFilePath()},
+                      {QStringLiteral("time"),
+                       (time.isValid() ? time.toUTC() : now).toString(Qt::ISODateWithMs)}};
+    if (kind == RecoveryEntry::Kind::EarlierFont)
+        note.insert(QStringLiteral("kind"), EarlierFontKind);
     const files::FileWrite written =
         files::writeFile(base + NoteSuffix, QJsonDocument(note).toJson(QJsonDocument::Compact));
     if (!written)
@@ -185,6 +193,8 @@ QString RecoveryStore::entryName(const RecoveryEntry &entry)
 {
     if (entry.kind == RecoveryEntry::Kind::LastFont)
         return tr("the font of the last run");
+    if (entry.kind == RecoveryEntry::Kind::EarlierFont)
+        return tr("the font of an earlier run");
     return QDir::toNativeSeparators(entry.originalPath);
 }
 

@@ -12,11 +12,12 @@
 
 namespace recovery {
 
-// One thing that can be brought back: the editor's font of the last run, or
-// the content that a save replaced, with the path it had.
+// One thing that can be brought back: the editor's font of the last run, the
+// content that a save replaced, with the path it had, or the font of an
+// earlier run, which a later run's first change replaced.
 struct RecoveryEntry
 {
-    enum class Kind { LastFont, Replaced };
+    enum class Kind { LastFont, Replaced, EarlierFont };
     Kind kind = Kind::LastFont;
     QString originalPath; // where a replaced file was; empty for the last font
     QDateTime time; // when the font was kept, or the file replaced
@@ -58,8 +59,10 @@ public:
     // save replaces it.
     static std::optional<QByteArray> contentToKeep(const QString &path);
     // The content that a save replaced at originalPath, dropping the oldest
-    // beyond KeptFiles.
-    files::FileWrite keepReplaced(const QString &originalPath, const QByteArray &content) const;
+    // beyond KeptFiles. Its time is now unless given.
+    files::FileWrite keepReplaced(const QString &originalPath, const QByteArray &content,
+                                  RecoveryEntry::Kind kind = RecoveryEntry::Kind::Replaced,
+                                  const QDateTime &time = {}) const;
 
     // Newest first: the last font, if any, among the replaced files by time.
     QList<RecoveryEntry> entries() const;

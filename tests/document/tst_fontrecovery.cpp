@@ -56,6 +56,7 @@ private slots:
     void fontFollowsEditsCoalesced();
     void pendingChangeIsKeptAtTheEnd();
     void loadedFileIsNoChange();
+    void earlierRunsFontIsKeptOnTheFirstChange();
     void failedKeepIsOnlySignalled();
     void replacedFilesAreKept_data();
     void replacedFilesAreKept();
@@ -136,6 +137,31 @@ void FontRecoveryTest::loadedFileIsNoChange()
     }
     // The last run's font is still there to be brought back.
     QCOMPARE(readFile(m_store->fontFilePath()), fontBytes(randomFont(1)));
+}
+
+void FontRecoveryTest::earlierRunsFontIsKeptOnTheFirstChange()
+{
+    QVERIFY(m_store->keepFont(fontBytes(randomFont(1))));
+    const QDateTime earlier = QFileInfo(m_store->fontFilePath()).lastModified();
+    editor::FontDocument document;
+    {
+        editor::FontRecovery recovery(document, *m_store);
+        document.replaceFont(randomFont(2));
+        recovery.flush();
+        document.replaceFont(randomFont(3));
+        recovery.flush();
+    }
+    // The earlier run's font once, not this run's first keep.
+    const QList<RecoveryEntry> entries = m_store->entries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].kind, RecoveryEntry::Kind::LastFont);
+    QCOMPARE(RecoveryStore::content(entries[0]),
+             std::optional<QByteArray>(fontBytes(randomFont(3))));
+    QCOMPARE(entries[1].kind, RecoveryEntry::Kind::EarlierFont);
+    QCOMPARE(entries[1].time, earlier);
+    QCOMPARE(RecoveryStore::content(entries[1]),
+             std::optional<QByteArray>(fontBytes(randomFont(1))));
+    QCOMPARE(RecoveryStore::entryName(entries[1]), QStringLiteral("the font of an earlier run"));
 }
 
 void FontRecoveryTest::failedKeepIsOnlySignalled()
