@@ -9,6 +9,7 @@
 #include "cli/fonts.h"
 #include "cli/ports.h"
 #include "cli/render.h"
+#include "cli/restore.h"
 #include "cli/send.h"
 #include "cli/show.h"
 #include "lcdlink/port/portnames.h"
@@ -17,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <limits>
 #include <utility>
 
 namespace cli {
@@ -104,6 +106,12 @@ bool CommandLine::needsNoWindow(const QStringList &arguments)
                                              QStringLiteral("-v"), QStringLiteral("--version")};
     if (find(commands(), arguments[1]) || helpAndVersion.contains(arguments[1]))
         return true;
+    // --restore N alone opens the entry in the editor; anything else is
+    // the list, a write to FILE or a usage error.
+    if (arguments[1] == RestoreOption) {
+        const QStringList words = wordsBeforeOptions(arguments.mid(1));
+        return words.size() != 1 || !numberIn(words[0], 1, std::numeric_limits<int>::max());
+    }
     return !editorWordsProblem(wordsBeforeOptions(arguments)).isEmpty();
 }
 
@@ -140,6 +148,7 @@ QString CommandLine::helpText(const QList<Command> &commands) const
     text += QStringLiteral("  %1 [FILE]\n").arg(ProgramName);
     for (const Command &command : commands)
         text += QStringLiteral("  %1 %2\n").arg(ProgramName, command.synopsis);
+    text += QStringLiteral("  %1 --restore [N [FILE]]\n").arg(ProgramName);
     text += QStringLiteral("  %1 --help | --version\n\n").arg(ProgramName);
     text += platform::wrappedText(
                 tr("Designs the 160-glyph, 6 x 8-dot font of a 120 x 32-dot serial graphic "
@@ -162,7 +171,16 @@ QString CommandLine::helpText(const QList<Command> &commands) const
     text += u'\n' + tr("Options:") + u'\n' +
         optionLines({helpOption(),
                      QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        tr("Shows the version."))});
+                                        tr("Shows the version.")),
+                     QCommandLineOption(QStringLiteral("restore"),
+                                        tr("Lists what the safety net kept, numbered from 1 and "
+                                           "newest first: the editor's font of the last run and "
+                                           "the last %1 files that Save, convert or --restore "
+                                           "replaced, with their times. With N, opens entry N "
+                                           "in the editor; with N and FILE, writes it to FILE "
+                                           "as it was kept.")
+                                            .arg(recovery::RecoveryStore::KeptFiles),
+                                        QStringLiteral("[N [FILE]]"))});
     text += u'\n' + tr("Environment:") + u'\n' +
         twoColumns({{QStringLiteral("PIXELKILN_COM1 ... PIXELKILN_COM4"),
                      tr("The device that COM1 to COM4 stand for, in place of the ports the "
@@ -173,7 +191,14 @@ QString CommandLine::helpText(const QList<Command> &commands) const
         twoColumns({{QDir::toNativeSeparators(lcdlink::settingsFilePath()),
                      tr("The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the "
                         "variables above; the last export's folder, format and scale under "
-                        "[export].")}});
+                        "[export]; enabled=false under [recovery] turns the safety net off.")},
+                    // The folder as the user knows it, not as this run's
+                    // environment spells it out at length.
+                    {QStringLiteral("$XDG_DATA_HOME/pixelkiln/recovery"),
+                     tr("The safety net, where XDG_DATA_HOME is ~/.local/share unless set: "
+                        "font.pkf, the editor's font as it was last changed, "
+                        "and under replaced/ the files that were replaced, each with a note of "
+                        "its path and time.")}});
     text += u'\n' + tr("See also:") + u'\n' +
         twoColumns({{QStringLiteral("pixelkiln-lcd"),
                      tr("A virtual display on a pseudo-terminal, to try a font, send and the "
@@ -210,6 +235,16 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
     if (first == u"-h" || first == u"--help") {
         m_console.out(helpText(all));
         return ExitStatus::Done;
+    }
+    if (first == RestoreOption) {
+        const QStringList words = arguments.mid(2);
+        for (const QString &word : words) {
+            if (word.startsWith(u'-'))
+                return CommandContext::usageError(m_console,
+                                                  tr("--restore takes no option \"%1\"").arg(word));
+        }
+        return runRestore(m_console, words,
+                          recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()));
     }
     if (first == u"-v" || first == u"--version") {
         m_console.out(
@@ -267,14 +302,36 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
 
 int CommandLine::parseEditorArguments(const QStringList &arguments, QString &file)
 {
+    EditorStart start;
+    const int status = parseEditorArguments(arguments, start);
+    file = start.file;
+    return status;
+}
+
+int CommandLine::parseEditorArguments(const QStringList &arguments, EditorStart &start)
+{
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption restore(QStringLiteral("restore"), {}, QStringLiteral("N"));
+    parser.addOption(restore);
     if (!parser.parse(arguments))
         return static_cast<int>(CommandContext::usageError(m_console, parser.errorText()));
     const QStringList positional = parser.positionalArguments();
     if (const QString problem = editorWordsProblem(positional); !problem.isEmpty())
         return static_cast<int>(CommandContext::usageError(m_console, problem));
-    file = positional.value(0);
+    if (parser.isSet(restore)) {
+        if (!positional.isEmpty())
+            return static_cast<int>(CommandContext::usageError(
+                m_console, tr("--restore N opens no FILE \"%1\"").arg(positional[0])));
+        ExitStatus status = ExitStatus::Done;
+        start.restore =
+            restoreEntry(m_console, parser.value(restore),
+                         recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()), status);
+        if (!start.restore)
+            return static_cast<int>(status);
+        return -1;
+    }
+    start.file = positional.value(0);
     return -1;
 }
 

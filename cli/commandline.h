@@ -2,16 +2,28 @@
 
 #include "cli/command.h"
 #include "cli/serialports.h"
+#include "document/recovery/recoverystore.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <optional>
 
 namespace cli {
 
 class Console;
 
+// What the editor starts with: the font file it loads, or the entry of the
+// safety net it brings back.
+struct EditorStart
+{
+    QString file;
+    std::optional<recovery::RecoveryEntry> restore;
+};
+
 // pixelkiln's commands, each run without a window: send, backlight,
-// convert, render and ports, and --help and --version. The exit status is 0
+// convert, render and ports, and --help, --version and --restore (but for
+// --restore N, which starts the editor). The exit status is 0
 // when the command did all it was asked, 1 when it failed, 2 for a usage
 // error.
 class CommandLine
@@ -40,6 +52,8 @@ public:
     // The editor's own arguments: at most one FILE. Returns the status to
     // end with, or -1 when the editor should start; file is FILE or empty.
     int parseEditorArguments(const QStringList &arguments, QString &file);
+    // The same with --restore N, whose entry comes from the user's store.
+    int parseEditorArguments(const QStringList &arguments, EditorStart &start);
 
     static QStringList commandNames();
     // What may follow the program's name: "[FILE] | send | backlight | ...".

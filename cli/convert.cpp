@@ -9,6 +9,7 @@
 #include "document/fontdocument.h"
 #include "document/fontfileaccess.h"
 #include "document/fontimporter.h"
+#include "document/fontrecovery.h"
 #include "document/formatmessages.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
@@ -144,11 +145,16 @@ ExitStatus writeFont(const CommandContext &context, const FontDocument &document
                    editor::encodeFont(document.glyphs(), *format, QStringLiteral("font"), options))
             ? ExitStatus::Done
             : ExitStatus::Failed;
-    const FileOutcome saved = document.save(output, *format, options);
+    // What OUT held is kept in the safety net, as a Save in the editor keeps it.
+    const FileOutcome saved =
+        editor::saveKeepingReplaced(document, output, *format, options,
+                                    recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()));
     if (!saved) {
         context.console().err(saved.message + u'\n');
         return ExitStatus::Failed;
     }
+    if (!saved.message.isEmpty())
+        context.warn(saved.message);
     return ExitStatus::Done;
 }
 

@@ -1,22 +1,29 @@
 #pragma once
 
 #include "document/fontdocument.h"
+#include "document/fontrecovery.h"
 #include "document/lcdoperations.h"
 #include "lcdlink/port/port.h"
+#include "lcdlink/port/portnames.h"
 
 namespace editor {
 
 // What the editor's windows work on, built before them and gone after them:
-// the font document, and the display operations on the one port of the run.
+// the font document, the display operations on the one port of the run, and
+// the safety net in the user's data folder, which keeps the font as it
+// changes.
 struct Services
 {
     explicit Services(lcdlink::DeviceResolver resolver = lcdlink::systemResolver())
-        : operations(port, std::move(resolver))
+        : operations(port, std::move(resolver)),
+          store(recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()))
     { }
 
     lcdlink::Port port;
     FontDocument document;
     lcdlink::LcdOperations operations;
+    recovery::RecoveryStore store;
+    FontRecovery recovery {document, store};
 };
 
 } // namespace editor

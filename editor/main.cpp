@@ -6,12 +6,14 @@
 #include "editor/fontimportwindow.h"
 #include "editor/glyphclipboard.h"
 #include "editor/gridstroke.h"
+#include "editor/restorewindow.h"
 #include "editor/textpreview.h"
 #include "editor/viewfont.h"
 
 #include "document/charactersets.h"
 #include "document/charsetchoice.h"
 #include "document/fontimportsource.h"
+#include "document/fontrecovery.h"
 #include "document/lcdoperations.h"
 #include "font/numbertext.h"
 #include "lcdlink/port/portnames.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace editor {
 
@@ -64,8 +67,9 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 } // namespace
 
 Main::Main(platform::DialogService &dialogs, FontDocument &document,
-           lcdlink::LcdOperations &operations, QWidget *parent)
-    : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations)
+           lcdlink::LcdOperations &operations, FontRecovery *recovery, QWidget *parent)
+    : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations),
+      m_recovery(recovery)
 {
     setObjectName(QStringLiteral("Main"));
     m_charset = new CharsetChoice(lcdlink::settingsFilePath(), this);
@@ -268,6 +272,9 @@ void Main::createEditActions()
         addEditAction(tr("Text Preview"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
                       &Main::showTextPreview);
     QAction *characterSet = addEditAction(tr("Character Set…"), {}, &Main::showCharacterSetWindow);
+    QAction *restore = addEditAction(
+        tr("Restore…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &Main::showRestoreWindow);
+    restore->setEnabled(m_recovery != nullptr);
 
     const QUndoStack &history = m_document.history();
     connect(&history, &QUndoStack::canUndoChanged, this, &Main::updateHistoryActions);
@@ -287,7 +294,7 @@ void Main::createEditActions()
     m_editMenu->addSeparator();
     m_editMenu->addAction(clearGlyph);
     m_editMenu->addSeparator();
-    m_editMenu->addActions({importFrom, exportAs});
+    m_editMenu->addActions({importFrom, exportAs, restore});
     m_editMenu->addSeparator();
     m_editMenu->addActions({textPreview, characterSet});
 
@@ -412,10 +419,40 @@ void Main::SaveFile(const QString &FileName)
     {
         // A save to a slow disk, or a large file to read, takes seconds.
         platform::BusyCursor busy;
-        saved = m_document.save(FileName);
+        saved = m_recovery ? saveKeepingReplaced(m_document, FileName, m_recovery->store())
+                           : m_document.save(FileName);
     }
     if (!saved)
         m_dialogs.showMessage(this, saved.message);
+    // The file was saved; that its old content could not be kept is no
+    // reason to stop the user with a box.
+    else if (!saved.message.isEmpty())
+        std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(saved.message));
+}
+
+void Main::showRestoreWindow()
+{
+    if (!m_recovery)
+        return;
+    auto *window = new RestoreWindow(m_recovery->entries(), this);
+    connect(window, &RestoreWindow::entryChosen, this, &Main::restoreEntry);
+    showModeless(window);
+}
+
+void Main::restoreEntry(const recovery::RecoveryEntry &entry)
+{
+    FileOutcome restored;
+    {
+        platform::BusyCursor busy;
+        restored = m_recovery->restore(entry);
+    }
+    if (!restored) {
+        m_dialogs.showMessage(this, restored.message);
+        return;
+    }
+    showStartCode();
+    if (!restored.message.isEmpty())
+        m_dialogs.showMessage(this, restored.message);
 }
 
 void Main::exportFont()

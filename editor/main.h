@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/fontdocument.h"
+#include "document/recovery/recoverystore.h"
 #include "platform/numberedcontrols.h"
 
 #include <QPointer>
@@ -31,6 +32,7 @@ namespace editor {
 class CharacterSetWindow;
 class CharsetChoice;
 class FontImportWindow;
+class FontRecovery;
 class GridStroke;
 class LoadFrm;
 class Save;
@@ -41,7 +43,8 @@ class ViewFont;
 // small preview above it, the code selector, and the buttons that reach the
 // rest of the program. It shows the font document and hands the user's edits
 // to it, and the download window hands its choices to the display
-// operations. Both services are built before the window and outlive it. Only
+// operations, and Restore… lists what the safety net kept. The services are
+// built before the window and outlive it. Only
 // its Exit button ends the program.
 //
 // Beyond its buttons it edits through the mouse on the grid (a drag paints),
@@ -53,7 +56,8 @@ class Main : public QWidget
 
 public:
     Main(platform::DialogService &dialogs, FontDocument &document,
-         lcdlink::LcdOperations &operations, QWidget *parent = nullptr);
+         lcdlink::LcdOperations &operations, FontRecovery *recovery = nullptr,
+         QWidget *parent = nullptr);
 
     // The window's fixed inner area, 4212 x 4284 twips.
     static QSize innerSize();
@@ -65,7 +69,8 @@ public:
     void LoadLetter(int Letter);
 
     // Writes the whole font to the file, replacing it only once all is
-    // written; a failure is reported and loses nothing.
+    // written; a failure is reported and loses nothing. What the file held
+    // is kept by the safety net.
     void SaveFile(const QString &FileName);
     // Reads a font file; only a file read whole replaces the font, and code 33
     // is shown then. A bad file is reported and changes nothing.
@@ -112,10 +117,13 @@ private:
     // The import window, with the font file given or the one used last.
     void showImportWindow(const QString &fontFile = {});
     void showImported(const QString &notes);
+    void showRestoreWindow();
+    void restoreEntry(const recovery::RecoveryEntry &entry);
 
     platform::DialogService &m_dialogs;
     FontDocument &m_document;
     lcdlink::LcdOperations &m_operations;
+    FontRecovery *m_recovery;
     lcdlink::DL *m_dl = nullptr;
     Save *m_saveWindow = nullptr;
     LoadFrm *m_loadWindow = nullptr;

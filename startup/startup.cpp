@@ -20,7 +20,22 @@ std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QStri
     if (!file.isEmpty()) {
         editor->window.LoadFile(file);
         editor->services.document.startHistoryHere();
+        // The file is safe where it is; the last run's font stays until
+        // the user changes this one.
+        editor->services.recovery.forgetPending();
     }
+    return editor;
+}
+
+std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs,
+                                   const recovery::RecoveryEntry &entry)
+{
+    auto editor = std::make_unique<Editor>(dialogs);
+    const FileOutcome restored = editor->services.recovery.restore(entry);
+    if (!restored.message.isEmpty())
+        dialogs.showMessage(&editor->window, restored.message);
+    editor->services.document.startHistoryHere();
+    editor->window.LoadLetter(editor->window.selectedCode());
     return editor;
 }
 
@@ -39,10 +54,10 @@ int startEditor(QApplication &app, const QStringList &programArguments)
             }
         }
     }
-    QString file;
+    cli::EditorStart start;
     {
         cli::StandardConsole console;
-        if (const int status = cli::CommandLine(console).parseEditorArguments(arguments, file);
+        if (const int status = cli::CommandLine(console).parseEditorArguments(arguments, start);
             status >= 0)
             return status;
     }
@@ -50,13 +65,21 @@ int startEditor(QApplication &app, const QStringList &programArguments)
     for (const QString &problem : lcdlink::userPortOverrideProblems())
         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(problem));
     platform::MessageBoxDialogs dialogs(Main::title());
-    const std::unique_ptr<Editor> editor = openEditor(dialogs, file);
+    const std::unique_ptr<Editor> editor =
+        start.restore ? openEditor(dialogs, *start.restore) : openEditor(dialogs, start.file);
+    // The safety net never stops the user with a box.
+    QObject::connect(&editor->services.recovery, &FontRecovery::keepFailed,
+                     [](const QString &message) {
+                         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(message));
+                     });
     Main *window = &editor->window;
     QObject::connect(
         window, &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     window->show();
-    return app.exec();
+    const int status = app.exec();
+    editor->services.recovery.flush();
+    return status;
 }
 
 } // namespace editor

@@ -427,10 +427,6 @@
         <translation>Dateien:</translation>
     </message>
     <message>
-        <source>The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the variables above; the last export&apos;s folder, format and scale under [export].</source>
-        <translation>Die Einstellungsdatei: COM1=/dev/ttyUSB4 usw. unter [ports], wie die Variablen oben; Ordner, Format und Maßstab des letzten Exports unter [export].</translation>
-    </message>
-    <message>
         <source>See also:</source>
         <translation>Siehe auch:</translation>
     </message>
@@ -595,6 +591,62 @@
     <message>
         <source>--charset is for --bdf-encoding unicode and for fonts read through FreeType; %1 was read by pixelkiln&apos;s own reader, without it.</source>
         <translation>--charset gilt für --bdf-encoding unicode und für Schriftarten, die FreeType liest; %1 wurde von pixelkilns eigenem Leser gelesen, ohne es.</translation>
+    </message>
+    <message>
+        <source>Lists what the safety net kept, numbered from 1 and newest first: the editor&apos;s font of the last run and the last %1 files that Save, convert or --restore replaced, with their times. With N, opens entry N in the editor; with N and FILE, writes it to FILE as it was kept.</source>
+        <translation>Listet auf, was das Sicherheitsnetz aufbewahrt hat, von 1 an nummeriert und das Neueste zuerst: die Schrift des Editors aus dem letzten Lauf und die letzten %1 Dateien, die Speichern, convert oder --restore ersetzt haben, mit ihren Zeiten. Mit N öffnet es Eintrag N im Editor; mit N und FILE schreibt es ihn so nach FILE, wie er aufbewahrt wurde.</translation>
+    </message>
+    <message>
+        <source>The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the variables above; the last export&apos;s folder, format and scale under [export]; enabled=false under [recovery] turns the safety net off.</source>
+        <translation>Die Einstellungsdatei: COM1=/dev/ttyUSB4 usw. unter [ports], wie die Variablen oben; Ordner, Format und Maßstab des letzten Exports unter [export]; enabled=false unter [recovery] schaltet das Sicherheitsnetz ab.</translation>
+    </message>
+    <message>
+        <source>The safety net, where XDG_DATA_HOME is ~/.local/share unless set: font.pkf, the editor&apos;s font as it was last changed, and under replaced/ the files that were replaced, each with a note of its path and time.</source>
+        <translation>Das Sicherheitsnetz, wobei XDG_DATA_HOME ohne eigenen Wert ~/.local/share ist: font.pkf, die Schrift des Editors in ihrer letzten Änderung, und unter replaced/ die ersetzten Dateien, jede mit einer Notiz ihres Pfads und ihrer Zeit.</translation>
+    </message>
+    <message>
+        <source>--restore takes no option &quot;%1&quot;</source>
+        <translation>--restore nimmt keine Option „%1“</translation>
+    </message>
+    <message>
+        <source>--restore N opens no FILE &quot;%1&quot;</source>
+        <translation>--restore N öffnet keine FILE „%1“</translation>
+    </message>
+    <message>
+        <source>--restore takes the number of an entry, not &quot;%1&quot;</source>
+        <translation>--restore nimmt die Nummer eines Eintrags, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>There is no entry %1: nothing has been kept to restore.</source>
+        <translation>Es gibt keinen Eintrag %1: Es wurde nichts zum Wiederherstellen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>There is no entry %1: pixelkiln --restore lists %2.</source>
+        <translation>Es gibt keinen Eintrag %1: pixelkiln --restore listet %2 auf.</translation>
+    </message>
+    <message>
+        <source>--restore takes N and FILE, not &quot;%1&quot;</source>
+        <translation>--restore nimmt N und FILE, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Nothing has been kept to restore in %1.</source>
+        <translation>In %1 wurde nichts zum Wiederherstellen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>--restore N needs FILE without a window</source>
+        <translation>--restore N braucht ohne Fenster eine FILE</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1015,25 @@
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the safety net is turned off</source>
+        <translation>das Sicherheitsnetz ist abgeschaltet</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the font of the last run</source>
+        <translation>die Schrift des letzten Laufs</translation>
+    </message>
+    <message>
+        <source>the font of an earlier run</source>
+        <translation>die Schrift eines früheren Laufs</translation>
+    </message>
+</context>
+<context>
     <name>TerminalPrompt</name>
     <message>
         <source>Glyph page %1: the display waits for its data. Press Enter to send it (Ctrl+D stops).</source>
@@ -1264,6 +1335,17 @@ Grau: die behaltenen Zeichen.</translation>
     </message>
 </context>
 <context>
+    <name>editor::FontRecovery</name>
+    <message>
+        <source>Could not keep a copy in %1: %2</source>
+        <translation>In %1 konnte keine Kopie aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>editor::LoadFrm</name>
     <message>
         <source>Load Font File</source>
@@ -1381,6 +1463,29 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>Import from Font…</source>
         <translation>Aus Schrift importieren…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+</context>
+<context>
+    <name>editor::RestoreWindow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Nothing has been kept to restore.</source>
+        <translation>Es wurde nichts zum Wiederherstellen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Fonts that can be restored, newest first:</source>
+        <translation>Schriften, die sich wiederherstellen lassen, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "cli/console.h"
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
+#include "document/recovery/recoverystore.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
 #include "font/glyph.h"
@@ -228,6 +229,9 @@ private slots:
 
     void editorArguments_data();
     void editorArguments();
+    void restoreBringsBackWhatWasReplaced();
+    void restoreRefusesWrongCalls_data();
+    void restoreRefusesWrongCalls();
     void misspeltCommandsAreNamed_data();
     void misspeltCommandsAreNamed();
     void portsNamesTheDevicesAndTheirAccess();
@@ -1460,6 +1464,9 @@ void CommandLineTest::editorArguments_data()
     row("a word that is no command", {"frobnicate"}, true, 2, "");
     row("a misspelt command and a file", {"sned", "lcd.fnt"}, true, 2, "");
     row("an unknown option", {"--fast"}, false, 2, "");
+    row("the list of what was kept", {"--restore"}, true, 2, "");
+    row("a kept entry to a file", {"--restore", "1", "out.fnt"}, true, 2, "");
+    row("a kept entry that is no number", {"--restore", "one"}, true, 2, "");
     QTest::newRow("a file and the toolkit's options")
         << QStringList {"a.fnt", "-style", "fusion"} << false << QStringList {"a.fnt"} << -1
         << "a.fnt";
@@ -1480,6 +1487,125 @@ void CommandLineTest::editorArguments()
     QTEST(file, "file");
     QCOMPARE(m_console.errors.contains(QStringLiteral("Usage: pixelkiln")),
              m_console.errors.size() > 0);
+}
+
+namespace {
+
+// The user's data and settings folders, scratch ones for a test.
+class ScratchHome
+{
+public:
+    ScratchHome()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("config"))));
+    }
+    ~ScratchHome()
+    {
+        qputenv("XDG_DATA_HOME", m_data);
+        qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    bool isValid() const { return m_folder.isValid(); }
+
+private:
+    QByteArray m_data = qgetenv("XDG_DATA_HOME");
+    QByteArray m_config = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+void CommandLineTest::restoreBringsBackWhatWasReplaced()
+{
+    const ScratchHome home;
+    QVERIFY(home.isValid());
+    QVERIFY(recovery::RecoveryStore::userFolder().startsWith(
+        QFileInfo(qEnvironmentVariable("XDG_DATA_HOME")).absoluteFilePath()));
+    const QString out = m_folder.filePath(QStringLiteral("out.fnt"));
+    const QByteArray first("first\0content\r\n", 16);
+    const QByteArray second = QByteArray::fromStdString(font::encodeFontFile(randomFont(44)));
+    QVERIFY(writeFile(out, first));
+    QCOMPARE(run({"convert", m_font, out}), 0);
+    QVERIFY(writeFile(out, second));
+    QCOMPARE(run({"convert", m_font, out}), 0);
+    QCOMPARE(readFile(out), readFile(m_font));
+    // A new file replaces nothing.
+    QCOMPARE(run({"convert", m_font, m_folder.filePath(QStringLiteral("new.fnt"))}), 0);
+
+    m_console = ScriptedConsole();
+    QCOMPARE(run({"--restore"}), 0);
+    QStringList lines = m_console.output.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (int n = 1; n <= 2; ++n) {
+        const QStringList fields = lines[n - 1].split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        QCOMPARE(fields[0], QString::number(n));
+        QVERIFY(QDateTime::fromString(fields[1], QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+        QCOMPARE(fields[2], out);
+    }
+
+    // Newest first; the file FILE replaced is kept in its turn.
+    const QString copy = m_folder.filePath(QStringLiteral("copy.fnt"));
+    QCOMPARE(run({"--restore", "1", copy}), 0);
+    QCOMPARE(readFile(copy), second);
+    QCOMPARE(run({"--restore", "2", copy}), 0);
+    QCOMPARE(readFile(copy), first);
+    m_console = ScriptedConsole();
+    QCOMPARE(run({"--restore"}), 0);
+    QCOMPARE(m_console.output.count(u'\n'), 3);
+    QVERIFY(m_console.output.startsWith(QStringLiteral("1\t")));
+    QVERIFY(m_console.output.section(u'\n', 0, 0).endsWith(copy));
+    QVERIFY(m_console.errors.isEmpty());
+
+    // The editor takes entry N in place of a file.
+    cli::EditorStart start;
+    CommandLine commandLine(m_console, [] { return QList<lcdlink::PortDevice>(); }, {});
+    QCOMPARE(commandLine.parseEditorArguments({"pixelkiln", "--restore", "2"}, start), -1);
+    QVERIFY(start.file.isEmpty());
+    QVERIFY(start.restore);
+    QCOMPARE(start.restore->originalPath, out);
+    QCOMPARE(recovery::RecoveryStore::content(*start.restore), std::optional<QByteArray>(second));
+    QVERIFY(!CommandLine::needsNoWindow({"pixelkiln", "--restore", "3", "-style", "fusion"}));
+    QCOMPARE(commandLine.parseEditorArguments({"pixelkiln", "--restore", "4"}, start), 1);
+    QVERIFY(m_console.errors.contains(QStringLiteral("There is no entry 4")));
+
+    // Turned off, nothing more is kept; what is there is still listed.
+    QVERIFY(QDir().mkpath(QFileInfo(lcdlink::settingsFilePath()).path()));
+    QVERIFY(writeFile(lcdlink::settingsFilePath(), "[recovery]\nenabled=false\n"));
+    QCOMPARE(run({"convert", m_font, out}), 0);
+    QCOMPARE(run({"--restore", "1", copy}), 0);
+    m_console = ScriptedConsole();
+    QCOMPARE(run({"--restore"}), 0);
+    QCOMPARE(m_console.output.count(u'\n'), 3);
+}
+
+void CommandLineTest::restoreRefusesWrongCalls_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no number") << QStringList {"--restore", "last", "a.fnt"} << 2 << "not \"last\"";
+    QTest::newRow("zero") << QStringList {"--restore", "0", "a.fnt"} << 2 << "not \"0\"";
+    QTest::newRow("no such entry")
+        << QStringList {"--restore", "7", "a.fnt"} << 1 << "There is no entry 7";
+    QTest::newRow("a word too many")
+        << QStringList {"--restore", "1", "a.fnt", "b.fnt"} << 2 << "not \"b.fnt\"";
+    QTest::newRow("an option") << QStringList {"--restore", "--quiet"} << 2 << "--quiet";
+}
+
+void CommandLineTest::restoreRefusesWrongCalls()
+{
+    QFETCH(QStringList, arguments);
+    const ScratchHome home;
+    QVERIFY(home.isValid());
+    const QString file = m_folder.filePath(QStringLiteral("a.fnt"));
+    QVERIFY(writeFile(file, "as it was"));
+    QDir::setCurrent(m_folder.path());
+    QTEST(run(arguments), "status");
+    QFETCH(QString, error);
+    QVERIFY2(m_console.errors.contains(error), qPrintable(m_console.errors));
+    QCOMPARE(readFile(file), QByteArray("as it was"));
+    QVERIFY(!QFileInfo::exists(recovery::RecoveryStore::userFolder()));
 }
 
 void CommandLineTest::misspeltCommandsAreNamed_data()

@@ -132,7 +132,7 @@ private slots:
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_services = std::make_unique<editor::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
+                                                m_services->operations, &m_services->recovery);
         m_main->show();
         m_main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
@@ -525,8 +525,8 @@ private slots:
                           "Shift Up | Ctrl+Up", "Shift Down | Ctrl+Down", "Invert | Ctrl+I",
                           "Mirror Left-Right | Ctrl+M", "Mirror Top-Bottom | Ctrl+Shift+M",
                           "Clear Glyph | Del", "Import from Font… | Ctrl+Shift+O",
-                          "Export As… | Ctrl+Shift+E", "Text Preview | Ctrl+Shift+T",
-                          "Character Set… | "}));
+                          "Export As… | Ctrl+Shift+E", "Restore… | Ctrl+Shift+R",
+                          "Text Preview | Ctrl+Shift+T", "Character Set… | "}));
 
         QAction *invert = menu->actions().at(entries.indexOf("Invert | Ctrl+I") + 3);
         QCOMPARE(invert->text(), QStringLiteral("Invert")); // after three separators
@@ -607,8 +607,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const font::FontFormat *written = font::formatNamed(format.toStdString());
         QVERIFY(written);
-        QCOMPARE(file.readAll(),
-                 editor::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
+        QCOMPARE(
+            file.readAll(),
+            editor::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
     }
 
     // The next export starts in the folder and under the filter of the last.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "document/fontdocument.h"
+#include "document/recovery/recoverystore.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace editor {
+
+// The safety net of the editor's font: after a change, at most once a
+// second, the font is kept in the store, and once more when the editor
+// ends with a change not yet kept. A failure to keep it never stops the
+// user; it is only signalled. The first keep of a run moves the last run's
+// font among the replaced files, so that a change made before a restore
+// loses nothing. Bringing an entry back is one step of the document's history.
+class FontRecovery : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Changes are kept no sooner than this after the first of them.
+    static constexpr int DelayMs = 1000;
+
+    FontRecovery(FontDocument &document, recovery::RecoveryStore &store, QObject *parent = nullptr);
+    // Keeps a change still waiting.
+    ~FontRecovery() override;
+
+    const recovery::RecoveryStore &store() const { return m_store; }
+    bool pending() const { return m_pending; }
+    // Keeps the font now, if a change waits.
+    void flush();
+    // The font as it is needs no keeping: it was just loaded from a file.
+    void forgetPending();
+
+    QList<recovery::RecoveryEntry> entries() const { return m_store.entries(); }
+    // The entry's font becomes the document's, as one step.
+    FileOutcome restore(const recovery::RecoveryEntry &entry);
+
+signals:
+    // The font was written to the store.
+    void fontKept();
+    // The font could not be kept: the message says where and why.
+    void keepFailed(const QString &message);
+
+private:
+    void changed();
+
+    FontDocument &m_document;
+    recovery::RecoveryStore &m_store;
+    QTimer m_timer;
+    bool m_pending = false;
+    bool m_keptThisRun = false;
+};
+
+// Replaces the file with the document's font, as FontDocument::save does,
+// keeping what the file held in the store when the save succeeds. The
+// outcome's message names a failure to keep it, when the save itself went well.
+FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
+                                const recovery::RecoveryStore &store);
+FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
+                                const font::FontFormat &format, const FontWriteOptions &options,
+                                const recovery::RecoveryStore &store);
+
+// The message of a kept file that could not be written, for a warning.
+QString keepFailedMessage(const QString &path, const files::FileWrite &write);
+
+} // namespace editor
