@@ -91,6 +91,13 @@ public:
     const std::optional<Page> &storedPage(int lcdPage) const;
     // The bytes read so far.
     std::uint64_t position() const { return m_position; }
+    // How many of a glyph page's 486 bytes have come while one is being
+    // received; none otherwise. Every byte until the last is taken as its
+    // data, so a sender that stops short garbles the next one.
+    std::optional<int> pendingPageBytes() const
+    {
+        return m_state == State::GlyphData ? std::optional<int>(m_incomingBytes) : std::nullopt;
+    }
 
 private:
     enum class State { Idle, Escape, UploadD, GlyphData, StoreNumber, FontNumber };

@@ -102,6 +102,7 @@ private slots:
     void formFeedClearsTheScreen();
     void piecesOfAnySizeGiveTheSameDisplay();
     void garbageLeavesAUsableDisplay();
+    void tellsAPageUnderWay();
 };
 
 void DisplayModelTest::streams_data()
@@ -311,6 +312,24 @@ void DisplayModelTest::garbageLeavesAUsableDisplay()
     QCOMPARE(display.cursor(), 0);
     display.feed(std::uint8_t('A'));
     QCOMPARE(display.cursor(), 1);
+}
+
+// A glyph page under way says how far it came, so that a sender that
+// stopped short can be shown; a page received, or none begun, says nothing.
+void DisplayModelTest::tellsAPageUnderWay()
+{
+    display::DisplayModel model;
+    QCOMPARE(model.pendingPageBytes(), std::optional<int>());
+    const QByteArray start = QByteArray("\x1b"
+                                        "DG") +
+        QByteArray(13, '\x7f');
+    model.feed(std::span(reinterpret_cast<const std::uint8_t *>(start.constData()),
+                         static_cast<std::size_t>(start.size())));
+    QCOMPARE(model.pendingPageBytes(), std::optional<int>(13));
+    const QByteArray rest(display::DisplayModel::PageBytes - 13, '\0');
+    model.feed(std::span(reinterpret_cast<const std::uint8_t *>(rest.constData()),
+                         static_cast<std::size_t>(rest.size())));
+    QCOMPARE(model.pendingPageBytes(), std::optional<int>());
 }
 
 QTEST_APPLESS_MAIN(DisplayModelTest)
