@@ -427,30 +427,23 @@ bool claimsAdafruitGfx(std::string_view start)
 
 bool AdafruitGfxReader::feed(std::string_view bytes)
 {
-    if (!m_tooLarge && m_text.size() + bytes.size() > AdafruitGfxMaxFile) {
-        m_tooLarge = true;
-        m_text.clear();
-        m_text.shrink_to_fit();
-    }
-    if (!m_tooLarge)
-        m_text.append(bytes);
-    return needsMore();
+    return m_file.take(bytes);
 }
 
 ReadResult AdafruitGfxReader::finish()
 {
-    if (m_tooLarge) {
+    if (m_file.tooLarge()) {
         return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(AdafruitGfxMaxFile) + 1,
                                  static_cast<long long>(AdafruitGfxMaxFile)));
     }
-    Parser parser(m_text);
+    Parser parser(m_file.bytes());
     if (auto problem = parser.run(); problem)
         return refused(*problem);
     if (!parser.haveFont) {
         // Words of Adafruit GFX in a file of no GFXfont: a table of some
         // other font, read as C.
         CArrayReader cSource(m_options);
-        cSource.feed(m_text);
+        cSource.feed(m_file.bytes());
         return cSource.finish();
     }
     const auto bitmap = std::ranges::find(parser.byteLists, parser.bitmapName, &ByteList::name);

@@ -4,6 +4,7 @@
 #include "font/formats/carrayreader.h"
 #include "font/formats/fontreader.h"
 #include "font/formats/readoptions.h"
+#include "font/formats/wholefile.h"
 #include "font/glyphtable.h"
 
 #include <cstddef>
@@ -52,7 +53,7 @@ public:
     { }
 
     bool feed(std::string_view bytes) override;
-    bool needsMore() const override { return !m_tooLarge; }
+    bool needsMore() const override { return !m_file.tooLarge(); }
     // Read, or Refused: what the C reader came to without a GFXfont
     // initializer, NoArray (NotRecognised) without the arrays it names,
     // BadLine naming the field that is
@@ -66,8 +67,7 @@ public:
 
 private:
     int m_shiftRows = 0;
-    std::string m_text;
-    bool m_tooLarge = false;
+    WholeFile m_file {AdafruitGfxMaxFile};
     ReadOptions m_options;
 };
 

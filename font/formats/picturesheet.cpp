@@ -52,21 +52,14 @@ int scaleOf(const png::Header &header)
 
 bool PictureSheetReader::feed(std::string_view bytes)
 {
-    if (m_tooLarge)
-        return false;
-    if (bytes.size() > SheetMaxFile - m_bytes.size()) {
-        m_tooLarge = true;
-        return false;
-    }
-    m_bytes += bytes;
-    return true;
+    return m_file.take(bytes);
 }
 
 ReadResult PictureSheetReader::finish()
 {
-    if (m_tooLarge)
+    if (m_file.tooLarge())
         return refused(Kind::TooLarge, (long long)SheetMaxFile + 1, (long long)SheetMaxFile);
-    const png::HeaderRead header = png::readHeader(m_bytes);
+    const png::HeaderRead header = png::readHeader(m_file.bytes());
     if (header.problem.kind == png::Problem::Kind::NotPng)
         return {};
     if (header.problem)
@@ -77,7 +70,7 @@ ReadResult PictureSheetReader::finish()
 
     const png::SampleGrid grid {std::uint32_t(scale), std::uint32_t(scale / 2),
                                 std::uint32_t(SheetDotsAcross), std::uint32_t(SheetDotsDown)};
-    const png::DarkPixels pixels = png::darkPixels(m_bytes, header.header, grid);
+    const png::DarkPixels pixels = png::darkPixels(m_file.bytes(), header.header, grid);
     if (pixels.problem)
         return refused(pixels.problem);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/formats/fontreader.h"
+#include "font/formats/wholefile.h"
 #include "font/glyphtable.h"
 
 #include <cstddef>
@@ -34,7 +35,7 @@ class PictureSheetReader : public FontReader
 {
 public:
     bool feed(std::string_view bytes) override;
-    bool needsMore() const override { return !m_tooLarge; }
+    bool needsMore() const override { return !m_file.tooLarge(); }
     // Read, or NotRecognised without the PNG signature, or Refused:
     // TooLarge for a file past SheetMaxFile, SheetSize for a picture of any
     // size but 96·N x 80·N for an N from 1 to SheetMaxScale (value its width,
@@ -43,8 +44,7 @@ public:
     ReadResult finish() override;
 
 private:
-    std::string m_bytes;
-    bool m_tooLarge = false;
+    WholeFile m_file {SheetMaxFile};
 };
 
 // The sheet as a PNG of black dots on white, one bit a pixel.

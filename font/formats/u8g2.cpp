@@ -496,23 +496,16 @@ bool claimsU8g2(std::string_view start)
 
 bool U8g2Reader::feed(std::string_view bytes)
 {
-    if (!m_tooLarge && m_text.size() + bytes.size() > U8g2MaxFile) {
-        m_tooLarge = true;
-        m_text.clear();
-        m_text.shrink_to_fit();
-    }
-    if (!m_tooLarge)
-        m_text.append(bytes);
-    return needsMore();
+    return m_file.take(bytes);
 }
 
 ReadResult U8g2Reader::finish()
 {
-    if (m_tooLarge) {
+    if (m_file.tooLarge()) {
         return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(U8g2MaxFile) + 1,
                                  static_cast<long long>(U8g2MaxFile)));
     }
-    const ArrayBytes array = ArrayScanner(m_text).run();
+    const ArrayBytes array = ArrayScanner(m_file.bytes()).run();
     if (!array.found)
         return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
     if (array.bad)

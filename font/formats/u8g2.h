@@ -2,6 +2,7 @@
 
 #include "font/formats/fontreader.h"
 #include "font/formats/readoptions.h"
+#include "font/formats/wholefile.h"
 #include "font/glyphtable.h"
 
 #include <cstddef>
@@ -43,7 +44,7 @@ public:
     explicit U8g2Reader(ReadOptions options = {}) : m_shiftRows(options.shiftRows) { }
 
     bool feed(std::string_view bytes) override;
-    bool needsMore() const override { return !m_tooLarge; }
+    bool needsMore() const override { return !m_file.tooLarge(); }
     // Read, or NotRecognised (NoArray) without an array, or Refused:
     // U8g2Truncated for an array shorter than its header or glyph list,
     // TooLarge for a bit width above U8g2MaxBitWidth or a glyph wider or
@@ -56,8 +57,7 @@ public:
 
 private:
     int m_shiftRows = 0;
-    std::string m_text;
-    bool m_tooLarge = false;
+    WholeFile m_file {U8g2MaxFile};
 };
 
 // The bit widths of the run lengths of 0s and of 1s the writer chose.
