@@ -14,12 +14,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using virtuallcd::VirtualDisplay;
@@ -71,6 +74,10 @@ public:
 private:
     int m_fd;
 };
+
+// More than the pseudo-terminal holds unread: what was sent beyond it the
+// program has read.
+constexpr qint64 PseudoTerminalBuffer = 64 * 1024;
 
 } // namespace
 
@@ -258,20 +265,48 @@ void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
 void VirtualDisplayTest::endsOnSignals_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::addColumn<bool>("flooded");
+    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    // A sender that never pauses, with downloads and bytes the display does
+    // not know, each a line of the log.
+    QTest::newRow("SIGINT under a flood") << SIGINT << true;
+    QTest::newRow("SIGTERM under a flood") << SIGTERM << true;
 }
 
 void VirtualDisplayTest::endsOnSignals()
 {
     QFETCH(int, signal);
+    QFETCH(bool, flooded);
     QProcess program;
     program.start(QStringLiteral(PIXELKILN_LCD_EXECUTABLE), QStringList());
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
     const QString device = QString::fromLocal8Bit(program.readLine()).trimmed();
+
+    const QByteArray bytes =
+        fullDownloadOf(m_glyphs, 1) + QByteArray(4096, '\x01') + QByteArray(4096, 'A');
+    std::atomic<qint64> sent = 0;
+    Sender sender(device);
+    std::thread flood;
+    // The flood ends when the program has gone and the line with it.
+    const auto stopFlood = qScopeGuard([&] {
+        if (program.state() != QProcess::NotRunning)
+            program.kill();
+        if (flood.joinable())
+            flood.join();
+    });
+    if (flooded) {
+        QVERIFY(sender.isOpen());
+        flood = std::thread([&] {
+            while (sender.write(bytes))
+                sent += bytes.size();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(sent > 4 * PseudoTerminalBuffer, 20000);
+    }
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-    QVERIFY(program.waitForFinished(10000));
+    // A hang, not a speed, is what this catches; the bench times it.
+    QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(QString::fromLocal8Bit(program.readAll()).contains("PIXELKILN_COM1=" + device),

@@ -1,5 +1,7 @@
 #include "virtuallcd/device/displaylog.h"
 
+#include <algorithm>
+
 namespace virtuallcd {
 
 QString DisplayLog::textEntry() const
@@ -11,60 +13,80 @@ QString DisplayLog::textEntry() const
     return entry;
 }
 
-DisplayLog::Change DisplayLog::add(const DisplayModel::Event &event)
+void DisplayLog::add(const DisplayModel::Event &event)
 {
     using Kind = DisplayModel::Event::Kind;
     if (event.kind == Kind::Character) {
-        const bool running = m_characters > 0;
-        if (!running)
+        if (m_characters == 0)
             add(QString());
         ++m_characters;
         if (!event.covered)
             ++m_uncovered;
-        m_entries.back() = textEntry();
-        return running ? Change::LastChanged : Change::Added;
+        return;
     }
     const QString number = QString::number(event.number);
     switch (event.kind) {
     case Kind::GlyphPageReceived:
-        return add(tr("ESC D G + %1 bytes: glyph page received").arg(DisplayModel::PageBytes));
+        add(tr("ESC D G + %1 bytes: glyph page received").arg(DisplayModel::PageBytes));
+        break;
     case Kind::PageStored:
-        return add(tr("ESC X %1: stored as LCD page %1").arg(number));
+        add(tr("ESC X %1: stored as LCD page %1").arg(number));
+        break;
     case Kind::NothingToStore:
-        return add(tr("ESC X %1: no glyph page received to store").arg(number));
+        add(tr("ESC X %1: no glyph page received to store").arg(number));
+        break;
     case Kind::PageOutOfRange:
-        return add(tr("ESC X %1: no LCD page %1, the pages are 0 to %2")
-                       .arg(number, QString::number(DisplayModel::LcdPageCount - 1)));
+        add(tr("ESC X %1: no LCD page %1, the pages are 0 to %2")
+                .arg(number, QString::number(DisplayModel::LcdPageCount - 1)));
+        break;
     case Kind::ScreenCleared:
-        return add(tr("form feed: screen cleared"));
+        add(tr("form feed: screen cleared"));
+        break;
     case Kind::FontSelected:
-        return add(tr("ESC F %1: font %1").arg(number));
+        add(tr("ESC F %1: font %1").arg(number));
+        break;
     case Kind::BacklightOn:
-        return add(tr("backlight on"));
+        add(tr("backlight on"));
+        break;
     case Kind::BacklightOff:
-        return add(tr("backlight off"));
+        add(tr("backlight off"));
+        break;
     case Kind::UnknownByte:
-        return add(
-            tr("unknown byte %1 at position %2").arg(number, QString::number(event.position)));
+        add(tr("unknown byte %1 at position %2").arg(number, QString::number(event.position)));
+        break;
     case Kind::Character:
         break;
     }
-    return Change::LastChanged;
 }
 
-DisplayLog::Change DisplayLog::add(const QString &entry)
+void DisplayLog::add(const QString &entry)
 {
+    if (m_characters > 0)
+        m_entries.back() = textEntry();
     m_characters = 0;
     m_uncovered = 0;
     m_entries.push_back(entry);
+    ++m_count;
     if (m_entries.size() > MaxEntries)
         m_entries.pop_front();
-    return Change::Added;
 }
 
-QStringList DisplayLog::entries() const
+QStringList DisplayLog::entriesFrom(std::uint64_t number) const
 {
-    return QStringList(m_entries.cbegin(), m_entries.cend());
+    const std::uint64_t from = std::max(number, firstNumber()) - firstNumber();
+    if (from >= m_entries.size())
+        return {};
+    QStringList entries(m_entries.cbegin() + std::ptrdiff_t(from), m_entries.cend());
+    if (m_characters > 0)
+        entries.back() = textEntry();
+    return entries;
+}
+
+QString DisplayLog::last() const
+{
+    if (m_entries.empty())
+        return {};
+    return m_characters > 0 ? textEntry() : m_entries.back();
 }
 
 } // namespace virtuallcd
