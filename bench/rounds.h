@@ -36,7 +36,7 @@ inline void printSpread(const char *label, const std::vector<double> &values, co
                         const char *target = nullptr)
 {
     const Spread spread = spreadOf(values);
-    std::printf("  %-34s %8.3f%s  (%.3f to %.3f)", label, spread.median, unit, spread.min,
+    std::printf("  %-38s %8.3f%s  (%.3f to %.3f)", label, spread.median, unit, spread.min,
                 spread.max);
     if (target)
         std::printf("  target: %s", target);
