@@ -6,6 +6,7 @@
 // with their minimum and maximum.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>

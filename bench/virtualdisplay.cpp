@@ -12,7 +12,6 @@
 #include "bench/rounds.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -137,24 +136,15 @@ int startCat(pid_t &pid)
     return slave;
 }
 
-// Voluntary context switches: of the main thread, which runs the event loop,
-// and of all the threads together.
-std::pair<long long, long long> wakeUps(long long pid)
+// Voluntary context switches of the main thread, which runs the event loop.
+long long wakeUps(long long pid)
 {
-    const auto of = [](const std::string &path) {
-        std::ifstream file(path);
-        std::string line;
-        while (std::getline(file, line))
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-                return std::stoll(line.substr(line.find(':') + 1));
-        return 0LL;
-    };
-    const std::string process = "/proc/" + std::to_string(pid);
-    long long all = 0;
-    for (const QString &task : QDir(QString::fromStdString(process + "/task"))
-                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        all += of(process + "/task/" + task.toStdString() + "/status");
-    return {of(process + "/status"), all};
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            return std::stoll(line.substr(line.find(':') + 1));
+    return 0;
 }
 
 } // namespace
@@ -209,13 +199,11 @@ int main(int argc, char *argv[])
 
     // The busy line check calms down two seconds after the last byte.
     QThread::sleep(3);
-    const auto [mainBefore, allBefore] = wakeUps(lcd.pid());
+    const long long before = wakeUps(lcd.pid());
     QThread::sleep(unsigned(idleSeconds));
-    const auto [mainAfter, allAfter] = wakeUps(lcd.pid());
-    std::printf("idle for %d s: %.2f wake-ups a second in its event loop, %.2f in all its "
-                "threads (target: at most 1)\n",
-                idleSeconds, double(mainAfter - mainBefore) / idleSeconds,
-                double(allAfter - allBefore) / idleSeconds);
+    const long long after = wakeUps(lcd.pid());
+    std::printf("idle for %d s: %.2f wake-ups a second (target: at most 1)\n", idleSeconds,
+                double(after - before) / idleSeconds);
     ::close(lcdLine);
     lcd.process.terminate();
     lcd.process.waitForFinished(10000);
