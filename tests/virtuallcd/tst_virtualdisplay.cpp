@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <atomic>
 #include <csignal>
@@ -88,6 +89,8 @@ class VirtualDisplayTest : public QObject
 private slots:
     void init();
     void logsTheCommandsInWords();
+    void theLogViewFollowsTheLog_data();
+    void theLogViewFollowsTheLog();
     void showsTheScreenAndTheBacklight();
     void showsTheLineSettingsTheSenderSet();
     void writesTheSnapshotWhenTheScreenChanges();
@@ -138,6 +141,48 @@ void VirtualDisplayTest::logsTheCommandsInWords()
     QCOMPARE(log->toPlainText(), expected.join(u'\n'));
     QVERIFY(sender.write("Hi"));
     QTRY_COMPARE(log->toPlainText(), expected.join(u'\n') + "\ntext: 2 characters");
+}
+
+void VirtualDisplayTest::theLogViewFollowsTheLog_data()
+{
+    QTest::addColumn<QByteArrayList>("parts");
+    QTest::addColumn<QString>("last");
+    // Each part is sent once the view shows the one before.
+    QTest::newRow("a run of characters grows across two parts")
+        << QByteArrayList {"\x0c"
+                           "AB",
+                           "CD"}
+        << QStringLiteral("text: 4 characters (4 without a stored glyph)");
+    QTest::newRow("more entries than the log keeps, at once")
+        << QByteArrayList {"\x0c",
+                           QByteArray(int(virtuallcd::DisplayLog::MaxEntries) + 700, '\x01')}
+        << QStringLiteral("unknown byte 1 at position 5700");
+    QTest::newRow("a grown run, then more than the log keeps")
+        << QByteArrayList {"\x0c"
+                           "A",
+                           "B" + QByteArray(int(virtuallcd::DisplayLog::MaxEntries), '\x01')}
+        << QStringLiteral("unknown byte 1 at position 5002");
+}
+
+void VirtualDisplayTest::theLogViewFollowsTheLog()
+{
+    QFETCH(QByteArrayList, parts);
+    QFETCH(QString, last);
+    VirtualDisplayDevice device({});
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, device);
+    auto *log = control<QPlainTextEdit>(&display, "log");
+    Sender sender(device.devicePath());
+    QVERIFY(sender.isOpen());
+    qint64 sent = 0;
+    for (const QByteArray &part : parts) {
+        QVERIFY(sender.write(part));
+        sent += part.size();
+        QTRY_COMPARE(device.display().position(), quint64(sent));
+        QTRY_COMPARE(log->toPlainText(), device.log().entries().join(u'\n'));
+    }
+    QCOMPARE(device.log().last(), last);
+    QCOMPARE(log->document()->blockCount(), int(device.log().entries().size()));
 }
 
 void VirtualDisplayTest::showsTheScreenAndTheBacklight()

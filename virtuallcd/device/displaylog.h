@@ -38,14 +38,22 @@ public:
     std::uint64_t firstNumber() const { return m_count - m_entries.size(); }
 
 private:
-    QString textEntry() const;
+    // An event as it came, worded only when it is read: a flood brings far
+    // more entries than anyone reads, and most leave the log unread.
+    struct Entry
+    {
+        DisplayModel::Event event;
+        int characters = 0; // of a run of characters
+        int uncovered = 0;
+        QString text; // an entry given in words
+    };
 
-    // A run of characters comes a byte at a time; its entry is worded when
-    // it is read or the run ends, not for every character.
-    std::deque<QString> m_entries;
+    void push(Entry entry);
+    static QString wording(const Entry &entry);
+
+    std::deque<Entry> m_entries;
     std::uint64_t m_count = 0;
-    int m_characters = 0; // of the run that the last entry counts; 0 when it is none
-    int m_uncovered = 0;
+    bool m_running = false; // the last entry is a run of characters that may grow
 };
 
 } // namespace virtuallcd

@@ -22,7 +22,7 @@ using display::DisplayModel;
 
 namespace {
 
-constexpr int LogPauseMilliseconds = 50;
+constexpr int LogPauseMilliseconds = 100;
 
 } // namespace
 
