@@ -16,7 +16,7 @@ namespace {
 // sender is at work, rarely while the line is quiet, so that an idle display
 // does not keep waking the machine.
 constexpr int BusyLineCheckMilliseconds = 50;
-constexpr int IdleLineCheckMilliseconds = 1000;
+constexpr int IdleLineCheckMilliseconds = 1500;
 // How long after its last byte a sender counts as at work.
 constexpr int BusyMilliseconds = 2000;
 // The shortest time between two snapshot writes: a flood of characters must
