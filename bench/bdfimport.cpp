@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
         return importChild(argv[2]);
 
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     if (QStandardPaths::findExecutable(QStringLiteral("bdftopcf")).isEmpty())
         giveUp(QStringLiteral("bdftopcf (xfonts-utils) is not installed"));
     QTemporaryDir scratch;

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 41;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 81;
 
     PtyPair line;
     if (!line.isValid()) {

@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 31;
     std::vector<double> editorTimes, emptyTimes, ratios, cpuRatios;
     sample(program, QStringLiteral("--empty")); // warm the file cache
     for (int round = 0; round < rounds; ++round) {

@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == u"--with-overview" || mode == u"--without-overview")
         return memoryChild(mode == u"--with-overview");
-    const int rounds = mode.isEmpty() ? 41 : std::max(1, mode.toInt());
+    const int rounds = mode.isEmpty() ? 101 : std::max(1, mode.toInt());
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     editor::Services services;

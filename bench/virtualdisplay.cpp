@@ -152,7 +152,7 @@ long long wakeUps(long long pid)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 25;
     const int idleSeconds = argc > 2 ? std::max(1, atoi(argv[2])) : 30;
     std::signal(SIGPIPE, SIG_IGN);
 
