@@ -7,6 +7,7 @@
 // large file than of a small one.
 
 #include "font/formats/bdf.h"
+#include "bench/rounds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -108,28 +109,24 @@ struct Sample
 {
     double ms = 0;
     QByteArray output;
+    double cpuMs = 0;
 };
 
 Sample sample(const QString &program, const QStringList &arguments)
 {
+    const double cpuBefore = bench::childrenCpuSeconds();
     QProcess process;
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
     const bool finished = process.waitForFinished(120000);
-    Sample result {static_cast<double>(timer.nsecsElapsed()) / 1e6,
-                   process.readAllStandardOutput()};
+    Sample result {static_cast<double>(timer.nsecsElapsed()) / 1e6, process.readAllStandardOutput(),
+                   (bench::childrenCpuSeconds() - cpuBefore) * 1000.0};
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         giveUp(QStringLiteral("%1 %2 failed: %3")
                    .arg(program, arguments.join(u' '),
                         QString::fromLocal8Bit(process.readAllStandardError())));
     return result;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The peak memory a child reported, in kB.
@@ -149,7 +146,7 @@ int main(int argc, char *argv[])
         return importChild(argv[2]);
 
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     if (QStandardPaths::findExecutable(QStringLiteral("bdftopcf")).isEmpty())
         giveUp(QStringLiteral("bdftopcf (xfonts-utils) is not installed"));
     QTemporaryDir scratch;
@@ -165,23 +162,26 @@ int main(int argc, char *argv[])
     // Once each first, to warm the file cache.
     sample(bdftopcf, toolArguments);
     sample(self, importArguments);
-    std::vector<double> toolTimes;
-    std::vector<double> importTimes;
+    std::vector<double> toolTimes, importTimes, ratios, cpuRatios;
     for (int round = 0; round < rounds; ++round) {
-        toolTimes.push_back(sample(bdftopcf, toolArguments).ms);
-        importTimes.push_back(sample(self, importArguments).ms);
+        const Sample tool = sample(bdftopcf, toolArguments);
+        const Sample import = sample(self, importArguments);
+        toolTimes.push_back(tool.ms);
+        importTimes.push_back(import.ms);
+        ratios.push_back(import.ms / tool.ms);
+        cpuRatios.push_back(import.cpuMs / tool.cpuMs);
     }
-    const double toolMs = median(toolTimes);
-    const double importMs = median(importTimes);
 
     const long largeKb = reportedPeakKb(sample(self, importArguments).output);
     const long smallKb = reportedPeakKb(sample(self, {QStringLiteral("--import"), small}).output);
 
-    std::printf("reading GNU Unifont as BDF (%.1f MB), median of %d runs each:\n",
+    std::printf("reading GNU Unifont as BDF (%.1f MB), bdftopcf and the import in turns, %d "
+                "rounds (median, min to max):\n",
                 static_cast<double>(QFile(unifont).size()) / 1e6, rounds);
-    std::printf("  bdftopcf -o /dev/null  %8.1f ms\n", toolMs);
-    std::printf("  pixelkiln import       %8.1f ms\n", importMs);
-    std::printf("  ratio                  %8.2f\n", importMs / toolMs);
+    bench::printSpread("bdftopcf -o /dev/null", toolTimes, " ms");
+    bench::printSpread("pixelkiln import", importTimes, " ms");
+    bench::printSpread("ratio", ratios);
+    bench::printSpread("ratio of processor time", cpuRatios);
     std::printf("peak memory (VmHWM) of the import:\n");
     std::printf("  GNU Unifont  %8ld kB\n", largeKb);
     std::printf("  5x8 (%.0f kB) %8ld kB\n", static_cast<double>(QFile(small).size()) / 1e3,

@@ -10,6 +10,8 @@
 #include "tests/support/ptypair.h"
 #include "tests/support/randomfont.h"
 
+#include "bench/rounds.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,8 +24,9 @@
 
 namespace {
 
-double runMs(const QStringList &arguments, int &status)
+double runMs(const QStringList &arguments, int &status, double &cpuMs)
 {
+    const double cpuBefore = bench::childrenCpuSeconds();
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     QElapsedTimer timer;
@@ -32,13 +35,8 @@ double runMs(const QStringList &arguments, int &status)
     process.waitForFinished(60000);
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    cpuMs = (bench::childrenCpuSeconds() - cpuBefore) * 1000.0;
     return ms;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace
@@ -46,7 +44,7 @@ double median(std::vector<double> times)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 41;
 
     PtyPair line;
     QTemporaryDir folder;
@@ -70,14 +68,18 @@ int main(int argc, char *argv[])
     const auto bytes = static_cast<qsizetype>(
         lcdlink::sequenceBytes(lcdlink::fullDownload(font::GlyphTable(), 0)).size());
 
-    std::vector<double> sendTimes;
-    std::vector<double> versionTimes;
+    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(lcdlink::displayLineSettings());
+    const double wireMs = static_cast<double>(bytes) * lcdlink::bitsPerCharacter(line9600) /
+        line9600.baudRate * 1000.0;
+    std::vector<double> sendTimes, versionTimes, ratios, cpuRatios, ofWire;
     for (int round = 0; round <= rounds; ++round) {
         int sendStatus = 0;
         int versionStatus = 0;
-        const double sendMs = runMs(send, sendStatus);
+        double sendCpu = 0;
+        double versionCpu = 0;
+        const double sendMs = runMs(send, sendStatus, sendCpu);
         const qsizetype arrived = line.take().size();
-        const double versionMs = runMs(version, versionStatus);
+        const double versionMs = runMs(version, versionStatus, versionCpu);
         if (sendStatus != 0 || versionStatus != 0 || arrived != bytes) {
             std::fprintf(stderr, "bench_commandline: send %d, --version %d, %lld of %lld bytes\n",
                          sendStatus, versionStatus, static_cast<long long>(arrived),
@@ -87,21 +89,19 @@ int main(int argc, char *argv[])
         if (round > 0) { // the first round warms up
             sendTimes.push_back(sendMs);
             versionTimes.push_back(versionMs);
+            ratios.push_back(sendMs / versionMs);
+            cpuRatios.push_back(sendCpu / versionCpu);
+            ofWire.push_back(100.0 * (sendMs - versionMs) / wireMs);
         }
     }
-    const double sendMs = median(sendTimes);
-    const double versionMs = median(versionTimes);
-    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(lcdlink::displayLineSettings());
-    const double wireMs = static_cast<double>(bytes) * lcdlink::bitsPerCharacter(line9600) /
-        line9600.baudRate * 1000.0;
-    std::printf("pixelkiln send --pages 0 --no-prompt --delay 0 to a pseudo-terminal, median of "
-                "%d runs each:\n",
+    std::printf("pixelkiln send --pages 0 --no-prompt --delay 0 to a pseudo-terminal and "
+                "pixelkiln --version in turns, %d rounds (median, min to max):\n",
                 rounds);
-    std::printf("  send                  %8.2f ms\n", sendMs);
-    std::printf("  --version             %8.2f ms\n", versionMs);
-    std::printf("  the command's own     %8.2f ms\n", sendMs - versionMs);
-    std::printf("  wire time at 9600     %8.2f ms\n", wireMs);
-    std::printf("  ratio                 %8.2f %% of wire time (target: at most 2 %%)\n",
-                100.0 * (sendMs - versionMs) / wireMs);
+    bench::printSpread("send", sendTimes, " ms");
+    bench::printSpread("--version", versionTimes, " ms");
+    bench::printSpread("send over --version", ratios);
+    bench::printSpread("the same in processor time", cpuRatios);
+    std::printf("  wire time at 9600 baud                 %8.2f ms\n", wireMs);
+    bench::printSpread("send beyond --version, of wire time", ofWire, " %", "at most 2 %");
     return 0;
 }

@@ -12,21 +12,42 @@
 #include "tests/support/ptypair.h"
 #include "tests/support/scripteddialogs.h"
 
+#include "bench/rounds.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+// The processor time of this process, user and system.
+double processorSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+        double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 25;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 81;
 
     PtyPair line;
     if (!line.isValid()) {
@@ -51,15 +72,20 @@ int main(int argc, char *argv[])
     auto *download = dl->findChild<QPushButton *>(QStringLiteral("Command3"));
 
     // Page pair 1, the second entry of the list.
-    const auto bytes =
-        static_cast<qsizetype>(lcdlink::sequenceBytes(lcdlink::fullDownload(glyphs, 1)).size());
-    std::vector<double> times;
+    const lcdlink::Bytes sequence = lcdlink::sequenceBytes(lcdlink::fullDownload(glyphs, 1));
+    const auto bytes = static_cast<qsizetype>(sequence.size());
+    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(lcdlink::displayLineSettings());
+    const double wireMs = static_cast<double>(bytes) * lcdlink::bitsPerCharacter(line9600) /
+        line9600.baudRate * 1000.0;
+    std::vector<double> ofWire, ratios, cpuRatios;
     for (int round = 0; round <= rounds; ++round) {
         dialogs.clear();
         QElapsedTimer timer;
+        double cpuBefore = processorSeconds();
         timer.start();
         download->click();
         const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const double cpu = processorSeconds() - cpuBefore;
         const qsizetype arrived = line.take().size();
         if (arrived != bytes || dialogs.texts().size() != 2) {
             std::fprintf(stderr, "bench_download: %lld of %lld bytes arrived; boxes: %s\n",
@@ -67,20 +93,35 @@ int main(int argc, char *argv[])
                          qPrintable(dialogs.texts().join(QStringLiteral(" | "))));
             return 1;
         }
-        if (round > 0) // the first round warms up
-            times.push_back(ms);
+        // The same bytes, opened, written, drained and closed without the
+        // program: what any sender pays.
+        cpuBefore = processorSeconds();
+        timer.restart();
+        const int fd = ::open(QFile::encodeName(line.slavePath()).constData(), O_RDWR | O_NOCTTY);
+        const bool written = fd >= 0 &&
+            ::write(fd, sequence.data(), sequence.size()) == static_cast<ssize_t>(sequence.size());
+        if (fd >= 0) {
+            ::tcdrain(fd);
+            ::close(fd);
+        }
+        const double bareMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const double bareCpu = processorSeconds() - cpuBefore;
+        if (!written || line.take().size() != bytes) {
+            std::fprintf(stderr, "bench_download: the bare write did not arrive\n");
+            return 1;
+        }
+        if (round > 0) { // the first round warms up
+            ofWire.push_back(100.0 * ms / wireMs);
+            ratios.push_back(ms / bareMs);
+            cpuRatios.push_back(cpu / std::max(bareCpu, 1e-6));
+        }
     }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    // 8 data bits, a start and a stop bit: 10 bits on the line per byte.
-    const lcdlink::LineSettings line9600 = *lcdlink::parseSettings(lcdlink::displayLineSettings());
-    const double wireMs = static_cast<double>(bytes) * lcdlink::bitsPerCharacter(line9600) /
-        line9600.baudRate * 1000.0;
-    std::printf("full download of %lld bytes, median of %d runs:\n", static_cast<long long>(bytes),
-                rounds);
-    std::printf("  program's own time   %8.2f ms (fastest %.2f, slowest %.2f)\n", median,
-                times.front(), times.back());
-    std::printf("  wire time at 9600    %8.2f ms\n", wireMs);
-    std::printf("  ratio                %8.2f %% of wire time\n", 100.0 * median / wireMs);
+    std::printf("full download of %lld bytes through the DL window, next to the same bytes "
+                "written straight to the line, %d rounds (median, min to max):\n",
+                static_cast<long long>(bytes), rounds);
+    bench::printSpread("program's own time, of wire time", ofWire, " %");
+    bench::printSpread("over the bare write", ratios);
+    bench::printSpread("the same in processor time", cpuRatios);
+    std::printf("  wire time at 9600 baud                 %8.2f ms\n", wireMs);
     return 0;
 }

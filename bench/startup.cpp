@@ -9,6 +9,8 @@
 #include "platform/catalogues/translations.h"
 #include "platform/dialogservice.h"
 
+#include "bench/rounds.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -71,8 +73,15 @@ int child(int argc, char *argv[], bool editorWindow)
     return app.exec();
 }
 
-double sample(const QString &program, const QString &mode)
+struct Sample
 {
+    double ms = 0;
+    double cpuMs = 0; // of the child, user and system
+};
+
+Sample sample(const QString &program, const QString &mode)
+{
+    const double cpuBefore = bench::childrenCpuSeconds();
     QProcess process;
     QElapsedTimer timer;
     timer.start();
@@ -86,13 +95,7 @@ double sample(const QString &program, const QString &mode)
                      qPrintable(mode), process.readAllStandardError().constData());
         std::exit(1);
     }
-    return ms;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {ms, (bench::childrenCpuSeconds() - cpuBefore) * 1000.0};
 }
 
 } // namespace
@@ -104,21 +107,25 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
-    std::vector<double> editorTimes;
-    std::vector<double> emptyTimes;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 31;
+    std::vector<double> editorTimes, emptyTimes, ratios, cpuRatios;
     sample(program, QStringLiteral("--empty")); // warm the file cache
     for (int round = 0; round < rounds; ++round) {
-        editorTimes.push_back(sample(program, QStringLiteral("--editor")));
-        emptyTimes.push_back(sample(program, QStringLiteral("--empty")));
+        const Sample editor = sample(program, QStringLiteral("--editor"));
+        const Sample empty = sample(program, QStringLiteral("--empty"));
+        editorTimes.push_back(editor.ms);
+        emptyTimes.push_back(empty.ms);
+        ratios.push_back(editor.ms / empty.ms);
+        cpuRatios.push_back(editor.cpuMs / empty.cpuMs);
     }
-    const double editorMs = median(editorTimes);
-    const double emptyMs = median(emptyTimes);
-    std::printf("start-up to first paint, median of %d runs each (platform %s):\n", rounds,
+    std::printf("start-up to first paint, editor and empty window in turns, %d rounds (median, "
+                "min to max; platform %s):\n",
+                rounds,
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default"
                                                      : qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("  editor window  %8.1f ms\n", editorMs);
-    std::printf("  empty window   %8.1f ms\n", emptyMs);
-    std::printf("  ratio          %8.2f\n", editorMs / emptyMs);
+    bench::printSpread("editor window", editorTimes, " ms");
+    bench::printSpread("empty window", emptyTimes, " ms");
+    bench::printSpread("ratio", ratios);
+    bench::printSpread("ratio of processor time", cpuRatios);
     return 0;
 }

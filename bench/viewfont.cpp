@@ -9,6 +9,8 @@
 #include "platform/dialogservice.h"
 #include "platform/twips.h"
 
+#include "bench/rounds.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -63,12 +65,6 @@ void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 font::GlyphTable busyFont()
@@ -126,7 +122,7 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == u"--with-overview" || mode == u"--without-overview")
         return memoryChild(mode == u"--with-overview");
-    const int rounds = mode.isEmpty() ? 15 : std::max(1, mode.toInt());
+    const int rounds = mode.isEmpty() ? 101 : std::max(1, mode.toInt());
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     editor::Services services;
@@ -139,6 +135,7 @@ int main(int argc, char *argv[])
 
     std::vector<double> overviewTimes;
     std::vector<double> emptyTimes;
+    std::vector<double> ratios;
     for (int round = 0; round <= rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -162,14 +159,15 @@ int main(int argc, char *argv[])
         if (round > 0) { // the first round warms up
             overviewTimes.push_back(overviewMs);
             emptyTimes.push_back(emptyMs);
+            ratios.push_back(overviewMs / emptyMs);
         }
     }
-    const double overviewMs = median(overviewTimes);
-    const double emptyMs = median(emptyTimes);
-    std::printf("View Font click to first painted overview, median of %d runs:\n", rounds);
-    std::printf("  overview (7,680 squares, 160 labels)  %8.2f ms\n", overviewMs);
-    std::printf("  empty window of the same size         %8.2f ms\n", emptyMs);
-    std::printf("  ratio                                 %8.2f\n", overviewMs / emptyMs);
+    std::printf("View Font click to first painted overview, next to an empty window of the same "
+                "size, %d rounds (median, min to max):\n",
+                rounds);
+    bench::printSpread("overview (7,680 squares, 160 labels)", overviewTimes, " ms");
+    bench::printSpread("empty window of the same size", emptyTimes, " ms");
+    bench::printSpread("ratio", ratios, "", "under 2.0, aiming at 1.5");
 
     const long without = memoryOf(QStringLiteral("--without-overview"));
     const long with = memoryOf(QStringLiteral("--with-overview"));

@@ -1,5 +1,7 @@
 #include "display/displaymodel.h"
 
+#include <algorithm>
+
 namespace display {
 
 namespace {
@@ -131,7 +133,7 @@ void DisplayModel::breakOff()
 
 void DisplayModel::clearScreen()
 {
-    m_screen.reset();
+    m_screen.fill(false);
     m_cursor = 0;
 }
 
@@ -143,11 +145,13 @@ void DisplayModel::draw(int code)
     const std::optional<Page> &page = storedPage(lcdPage);
     const int left = m_cursor % CellsPerLine * CellWidth;
     const int top = m_cursor / CellsPerLine * CellHeight;
-    for (int x = 0; x < CellWidth; ++x) {
-        const std::uint8_t column =
-            page ? (*page)[static_cast<std::size_t>(glyph * CellWidth + x)] : 0;
-        for (int y = 0; y < CellHeight; ++y)
-            m_screen[static_cast<std::size_t>((top + y) * Width + left + x)] = (column >> y) & 1;
+    std::array<std::uint8_t, CellWidth> columns {};
+    if (page)
+        std::copy_n(page->begin() + glyph * CellWidth, CellWidth, columns.begin());
+    for (int y = 0; y < CellHeight; ++y) {
+        bool *row = m_screen.data() + (top + y) * Width + left;
+        for (int x = 0; x < CellWidth; ++x)
+            row[x] = ((columns[static_cast<std::size_t>(x)] >> y) & 1) != 0;
     }
     emitEvent(Event::Kind::Character, code, page.has_value());
     m_cursor = (m_cursor + 1) % CellCount;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -110,7 +109,9 @@ private:
     void draw(int code);
     void clearScreen();
 
-    std::bitset<static_cast<std::size_t>(Width *Height)> m_screen;
+    // A byte a dot, not a bit: a character writes 48 of them, and byte
+    // stores are what keeps the decoder fast.
+    std::array<bool, static_cast<std::size_t>(Width *Height)> m_screen {};
     std::array<std::optional<Page>, LcdPageCount> m_pages;
     std::optional<Page> m_received;
     Page m_incoming {};

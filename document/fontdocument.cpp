@@ -6,22 +6,47 @@
 #include <QStringList>
 #include <QUndoCommand>
 
+#include <array>
+#include <cstdint>
+
 namespace editor {
 
-// A change of one glyph: its dots before and after.
+namespace {
+
+// The dots of a glyph, one bit a pixel index: a step keeps only the dots it
+// flips, as undoing and redoing it both flip them, so a dot click costs eight
+// bytes instead of two copies of the glyph.
+using DotBits = std::uint64_t;
+
+DotBits dotBits(const font::Glyph &glyph)
+{
+    DotBits bits = 0;
+    for (std::size_t pixel = 0; pixel < glyph.size(); ++pixel)
+        bits |= DotBits(glyph[pixel]) << pixel;
+    return bits;
+}
+
+font::Glyph flipped(font::Glyph glyph, DotBits flips)
+{
+    for (std::size_t pixel = 0; pixel < glyph.size(); ++pixel)
+        glyph[pixel] = glyph[pixel] != (((flips >> pixel) & 1U) != 0);
+    return glyph;
+}
+
+} // namespace
+
+// A change of one glyph: the code and the dots it flips.
 class GlyphStep : public QUndoCommand
 {
 public:
-    GlyphStep(FontDocument &document, int code, const font::Glyph &after, const QString &name,
-              int stroke)
-        : QUndoCommand(name), m_document(document), m_code(code), m_before(document.glyph(code)),
-          m_after(after), m_stroke(stroke)
+    GlyphStep(FontDocument &document, int code, DotBits flips, const QString &name, int stroke)
+        : QUndoCommand(name), m_document(document), m_flips(flips), m_code(code), m_stroke(stroke)
     { }
 
     int code() const { return m_code; }
 
-    void undo() override { m_document.putGlyph(m_code, m_before); }
-    void redo() override { m_document.putGlyph(m_code, m_after); }
+    void undo() override { flip(); }
+    void redo() override { flip(); }
 
     int id() const override { return m_stroke != 0 ? StrokeId : -1; }
     bool mergeWith(const QUndoCommand *other) override
@@ -29,7 +54,7 @@ public:
         const auto *next = static_cast<const GlyphStep *>(other);
         if (next->m_stroke != m_stroke || next->m_code != m_code)
             return false;
-        m_after = next->m_after;
+        m_flips ^= next->m_flips;
         setText(FontDocument::tr("Stroke"));
         return true;
     }
@@ -37,31 +62,49 @@ public:
 private:
     static constexpr int StrokeId = 1;
 
+    void flip() { m_document.putGlyph(m_code, flipped(m_document.glyph(m_code), m_flips)); }
+
     FontDocument &m_document;
+    DotBits m_flips;
     int m_code;
-    font::Glyph m_before;
-    font::Glyph m_after;
     int m_stroke;
 };
 
-// A change of the whole font, a Clear or a load.
+// A change of the whole font, a Clear or a load: the dots it flips in every
+// glyph.
 class FontStep : public QUndoCommand
 {
 public:
     FontStep(FontDocument &document, const font::GlyphTable &after, const QString &name)
-        : QUndoCommand(name), m_document(document), m_before(document.glyphs()), m_after(after)
-    { }
+        : QUndoCommand(name), m_document(document)
+    {
+        for (int code = font::FirstCode; code <= font::LastCode; ++code)
+            m_flips[std::size_t(code - font::FirstCode)] =
+                dotBits(document.glyph(code)) ^ dotBits(font::glyphOf(after, code));
+    }
 
-    void undo() override { m_document.putFont(m_before); }
-    void redo() override { m_document.putFont(m_after); }
+    void undo() override { flip(); }
+    void redo() override { flip(); }
 
 private:
+    void flip()
+    {
+        font::GlyphTable glyphs = m_document.glyphs();
+        for (int code = font::FirstCode; code <= font::LastCode; ++code)
+            font::setGlyph(
+                glyphs, code,
+                flipped(font::glyphOf(glyphs, code), m_flips[std::size_t(code - font::FirstCode)]));
+        m_document.putFont(glyphs);
+    }
+
     FontDocument &m_document;
-    font::GlyphTable m_before;
-    font::GlyphTable m_after;
+    std::array<DotBits, font::GlyphCount> m_flips {};
 };
 
-FontDocument::FontDocument(QObject *parent) : QObject(parent) { }
+FontDocument::FontDocument(QObject *parent) : QObject(parent)
+{
+    m_history.setUndoLimit(HistoryLimit);
+}
 
 void FontDocument::toggleDot(int code, int pixel)
 {
@@ -121,8 +164,13 @@ void FontDocument::replaceFont(const font::GlyphTable &glyphs, const QString &na
 
 void FontDocument::changeGlyph(int code, const font::Glyph &after, const QString &name, int stroke)
 {
-    if (after != glyph(code))
-        m_history.push(new GlyphStep(*this, code, after, name, stroke));
+    const DotBits flips = dotBits(after) ^ dotBits(glyph(code));
+    if (flips == 0)
+        return;
+    // Steps of one name share its text rather than each holding a copy.
+    if (name != m_lastStepName)
+        m_lastStepName = name;
+    m_history.push(new GlyphStep(*this, code, flips, m_lastStepName, stroke));
 }
 
 void FontDocument::changeFont(const font::GlyphTable &glyphs, const QString &name)

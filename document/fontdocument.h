@@ -30,7 +30,7 @@ struct FileOutcome
 };
 
 // The font of the run. Every change goes through it as one step of its
-// history, which lasts for the run, and it says what changed: one glyph, or
+// history, which keeps the last 10,000 steps, and it says what changed: one glyph, or
 // the whole font. A change that changes nothing makes no step. Save and load
 // read and write the font file through the file access; a load replaces the
 // font only when the whole file was good.
@@ -39,6 +39,10 @@ class FontDocument : public QObject
     Q_OBJECT
 
 public:
+    // The steps the history keeps; older ones are dropped, as nobody walks
+    // that far back, so the history of a long session stops growing.
+    static constexpr int HistoryLimit = 10000;
+
     explicit FontDocument(QObject *parent = nullptr);
 
     const font::GlyphTable &glyphs() const { return m_glyphs; }
@@ -121,6 +125,7 @@ private:
     QUndoStack m_history;
     std::optional<Stroke> m_stroke;
     int m_strokes = 0;
+    QString m_lastStepName;
 };
 
 } // namespace editor

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -141,6 +142,62 @@ private slots:
         QVERIFY(document.glyphs() == after);
         QCOMPARE(document.undo(), 65);
         QVERIFY(document.glyphs() == before);
+    }
+
+    // Past its limit the history drops its oldest steps, and every step it
+    // keeps still undoes and redoes exactly, whatever kind of change it was.
+    void historyKeepsItsLastSteps()
+    {
+        FontDocument document;
+        document.replaceFont(randomFont(7));
+        const int limit = FontDocument::HistoryLimit;
+        const int extra = 25;
+        GlyphTable oldestKept;
+        std::uint32_t seed = 12345;
+        const auto next = [&seed](int below) {
+            seed = seed * 1664525U + 1013904223U;
+            return int((seed >> 8) % std::uint32_t(below));
+        };
+        // Counted by what changed, as a paste can happen to change nothing.
+        for (int made = 0; made < limit + extra;) {
+            const GlyphTable before = document.glyphs();
+            const int code = font::FirstCode + next(font::GlyphCount);
+            switch (next(20)) {
+            case 0:
+                document.transformGlyph(code, font::GlyphTransform::Invert);
+                break;
+            case 1:
+                document.pasteGlyph(code, document.glyph(font::FirstCode + next(font::GlyphCount)));
+                break;
+            case 2:
+                document.startStroke(code, next(font::PixelsPerGlyph));
+                for (int dot = 0; dot < 4; ++dot)
+                    document.continueStroke(next(font::PixelsPerGlyph));
+                document.endStroke();
+                break;
+            case 3:
+                document.replaceFont(randomFont(std::uint32_t(made)));
+                break;
+            default:
+                document.toggleDot(code, next(font::PixelsPerGlyph));
+                break;
+            }
+            if (!(document.glyphs() == before) && ++made == extra)
+                oldestKept = document.glyphs();
+        }
+        const GlyphTable newest = document.glyphs();
+        QCOMPARE(document.history().count(), limit);
+
+        int undone = 0;
+        while (document.history().canUndo()) {
+            document.undo();
+            ++undone;
+        }
+        QCOMPARE(undone, limit);
+        QVERIFY(document.glyphs() == oldestKept);
+        while (document.history().canRedo())
+            document.redo();
+        QVERIFY(document.glyphs() == newest);
     }
 
     // A change that changes nothing leaves the history and the font alone.

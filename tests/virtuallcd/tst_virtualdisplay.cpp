@@ -15,14 +15,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using virtuallcd::VirtualDisplay;
@@ -75,6 +79,10 @@ private:
     int m_fd;
 };
 
+// More than the pseudo-terminal holds unread: what was sent beyond it the
+// program has read.
+constexpr qint64 PseudoTerminalBuffer = 64 * 1024;
+
 } // namespace
 
 class VirtualDisplayTest : public QObject
@@ -84,6 +92,8 @@ class VirtualDisplayTest : public QObject
 private slots:
     void init();
     void logsTheCommandsInWords();
+    void theLogViewFollowsTheLog_data();
+    void theLogViewFollowsTheLog();
     void showsTheScreenAndTheBacklight();
     void showsTheLineSettingsTheSenderSet();
     void writesTheSnapshotWhenTheScreenChanges();
@@ -136,6 +146,48 @@ void VirtualDisplayTest::logsTheCommandsInWords()
     QCOMPARE(log->toPlainText(), expected.join(u'\n'));
     QVERIFY(sender.write("Hi"));
     QTRY_COMPARE(log->toPlainText(), expected.join(u'\n') + "\ntext: 2 characters");
+}
+
+void VirtualDisplayTest::theLogViewFollowsTheLog_data()
+{
+    QTest::addColumn<QByteArrayList>("parts");
+    QTest::addColumn<QString>("last");
+    // Each part is sent once the view shows the one before.
+    QTest::newRow("a run of characters grows across two parts")
+        << QByteArrayList {"\x0c"
+                           "AB",
+                           "CD"}
+        << QStringLiteral("text: 4 characters (4 without a stored glyph)");
+    QTest::newRow("more entries than the log keeps, at once")
+        << QByteArrayList {"\x0c",
+                           QByteArray(int(virtuallcd::DisplayLog::MaxEntries) + 700, '\x01')}
+        << QStringLiteral("unknown byte 1 at position 5700");
+    QTest::newRow("a grown run, then more than the log keeps")
+        << QByteArrayList {"\x0c"
+                           "A",
+                           "B" + QByteArray(int(virtuallcd::DisplayLog::MaxEntries), '\x01')}
+        << QStringLiteral("unknown byte 1 at position 5002");
+}
+
+void VirtualDisplayTest::theLogViewFollowsTheLog()
+{
+    QFETCH(QByteArrayList, parts);
+    QFETCH(QString, last);
+    VirtualDisplayDevice device({});
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, device);
+    auto *log = control<QPlainTextEdit>(&display, "log");
+    Sender sender(device.devicePath());
+    QVERIFY(sender.isOpen());
+    qint64 sent = 0;
+    for (const QByteArray &part : parts) {
+        QVERIFY(sender.write(part));
+        sent += part.size();
+        QTRY_COMPARE(device.display().position(), quint64(sent));
+        QTRY_COMPARE(log->toPlainText(), device.log().entries().join(u'\n'));
+    }
+    QCOMPARE(device.log().last(), last);
+    QCOMPARE(log->document()->blockCount(), int(device.log().entries().size()));
 }
 
 void VirtualDisplayTest::showsTheScreenAndTheBacklight()
@@ -278,20 +330,48 @@ void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
 void VirtualDisplayTest::endsOnSignals_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::addColumn<bool>("flooded");
+    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    // A sender that never pauses, with downloads and bytes the display does
+    // not know, each a line of the log.
+    QTest::newRow("SIGINT under a flood") << SIGINT << true;
+    QTest::newRow("SIGTERM under a flood") << SIGTERM << true;
 }
 
 void VirtualDisplayTest::endsOnSignals()
 {
     QFETCH(int, signal);
+    QFETCH(bool, flooded);
     QProcess program;
     program.start(QStringLiteral(PIXELKILN_LCD_EXECUTABLE), QStringList());
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
     const QString device = QString::fromLocal8Bit(program.readLine()).trimmed();
+
+    const QByteArray bytes =
+        fullDownloadOf(m_glyphs, 1) + QByteArray(4096, '\x01') + QByteArray(4096, 'A');
+    std::atomic<qint64> sent = 0;
+    Sender sender(device);
+    std::thread flood;
+    // The flood ends when the program has gone and the line with it.
+    const auto stopFlood = qScopeGuard([&] {
+        if (program.state() != QProcess::NotRunning)
+            program.kill();
+        if (flood.joinable())
+            flood.join();
+    });
+    if (flooded) {
+        QVERIFY(sender.isOpen());
+        flood = std::thread([&] {
+            while (sender.write(bytes))
+                sent += bytes.size();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(sent > 4 * PseudoTerminalBuffer, 20000);
+    }
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-    QVERIFY(program.waitForFinished(10000));
+    // A hang, not a speed, is what this catches; the bench times it.
+    QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(QString::fromLocal8Bit(program.readAll()).contains("PIXELKILN_COM1=" + device),

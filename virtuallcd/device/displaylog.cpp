@@ -1,70 +1,92 @@
 #include "virtuallcd/device/displaylog.h"
 
+#include <algorithm>
+
 namespace virtuallcd {
 
-QString DisplayLog::textEntry() const
-{
-    QString entry =
-        m_characters == 1 ? tr("text: 1 character") : tr("text: %1 characters").arg(m_characters);
-    if (m_uncovered > 0)
-        entry += u' ' + tr("(%1 without a stored glyph)").arg(m_uncovered);
-    return entry;
-}
-
-DisplayLog::Change DisplayLog::add(const DisplayModel::Event &event)
+QString DisplayLog::wording(const Entry &entry)
 {
     using Kind = DisplayModel::Event::Kind;
-    if (event.kind == Kind::Character) {
-        const bool running = m_characters > 0;
-        if (!running)
-            add(QString());
-        ++m_characters;
-        if (!event.covered)
-            ++m_uncovered;
-        m_entries.back() = textEntry();
-        return running ? Change::LastChanged : Change::Added;
-    }
+    const DisplayModel::Event &event = entry.event;
+    if (!entry.text.isNull())
+        return entry.text;
     const QString number = QString::number(event.number);
     switch (event.kind) {
-    case Kind::GlyphPageReceived:
-        return add(tr("ESC D G + %1 bytes: glyph page received").arg(DisplayModel::PageBytes));
-    case Kind::PageStored:
-        return add(tr("ESC X %1: stored as LCD page %1").arg(number));
-    case Kind::NothingToStore:
-        return add(tr("ESC X %1: no glyph page received to store").arg(number));
-    case Kind::PageOutOfRange:
-        return add(tr("ESC X %1: no LCD page %1, the pages are 0 to %2")
-                       .arg(number, QString::number(DisplayModel::LcdPageCount - 1)));
-    case Kind::ScreenCleared:
-        return add(tr("form feed: screen cleared"));
-    case Kind::FontSelected:
-        return add(tr("ESC F %1: font %1").arg(number));
-    case Kind::BacklightOn:
-        return add(tr("backlight on"));
-    case Kind::BacklightOff:
-        return add(tr("backlight off"));
-    case Kind::UnknownByte:
-        return add(
-            tr("unknown byte %1 at position %2").arg(number, QString::number(event.position)));
-    case Kind::Character:
-        break;
+    case Kind::Character: {
+        QString words = entry.characters == 1 ? tr("text: 1 character")
+                                              : tr("text: %1 characters").arg(entry.characters);
+        if (entry.uncovered > 0)
+            words += u' ' + tr("(%1 without a stored glyph)").arg(entry.uncovered);
+        return words;
     }
-    return Change::LastChanged;
+    case Kind::GlyphPageReceived:
+        return tr("ESC D G + %1 bytes: glyph page received").arg(DisplayModel::PageBytes);
+    case Kind::PageStored:
+        return tr("ESC X %1: stored as LCD page %1").arg(number);
+    case Kind::NothingToStore:
+        return tr("ESC X %1: no glyph page received to store").arg(number);
+    case Kind::PageOutOfRange:
+        return tr("ESC X %1: no LCD page %1, the pages are 0 to %2")
+            .arg(number, QString::number(DisplayModel::LcdPageCount - 1));
+    case Kind::ScreenCleared:
+        return tr("form feed: screen cleared");
+    case Kind::FontSelected:
+        return tr("ESC F %1: font %1").arg(number);
+    case Kind::BacklightOn:
+        return tr("backlight on");
+    case Kind::BacklightOff:
+        return tr("backlight off");
+    case Kind::UnknownByte:
+        return tr("unknown byte %1 at position %2").arg(number, QString::number(event.position));
+    }
+    return {};
 }
 
-DisplayLog::Change DisplayLog::add(const QString &entry)
+void DisplayLog::add(const DisplayModel::Event &event)
 {
-    m_characters = 0;
-    m_uncovered = 0;
-    m_entries.push_back(entry);
+    if (event.kind == DisplayModel::Event::Kind::Character) {
+        if (!m_running) {
+            push({event, 0, 0, {}});
+            m_running = true;
+        }
+        Entry &run = m_entries.back();
+        ++run.characters;
+        if (!event.covered)
+            ++run.uncovered;
+        return;
+    }
+    push({event, 0, 0, {}});
+}
+
+void DisplayLog::add(const QString &entry)
+{
+    push({{}, 0, 0, entry.isNull() ? QStringLiteral("") : entry});
+}
+
+void DisplayLog::push(Entry entry)
+{
+    m_running = false;
+    m_entries.push_back(std::move(entry));
+    ++m_count;
     if (m_entries.size() > MaxEntries)
         m_entries.pop_front();
-    return Change::Added;
 }
 
-QStringList DisplayLog::entries() const
+QStringList DisplayLog::entriesFrom(std::uint64_t number) const
 {
-    return QStringList(m_entries.cbegin(), m_entries.cend());
+    const std::uint64_t from = std::max(number, firstNumber()) - firstNumber();
+    QStringList entries;
+    if (from >= m_entries.size())
+        return entries;
+    entries.reserve(qsizetype(m_entries.size() - from));
+    for (auto entry = m_entries.cbegin() + std::ptrdiff_t(from); entry != m_entries.cend(); ++entry)
+        entries.append(wording(*entry));
+    return entries;
+}
+
+QString DisplayLog::last() const
+{
+    return m_entries.empty() ? QString() : wording(m_entries.back());
 }
 
 } // namespace virtuallcd

@@ -115,20 +115,25 @@ std::optional<QString> PseudoTerminal::senderSettings() const
 
 void PseudoTerminal::readAvailable()
 {
-    // A sender that never stops must not keep the window from drawing: a
-    // few reads at a time, then the notifier calls again.
-    char buffer[4096];
-    for (int reads = 0; reads < 16;) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+    // A sender that never stops must not keep the window from drawing or
+    // the program from ending on a signal: a bounded amount at a time, all
+    // of it handed on at once, then the notifier calls again.
+    QByteArray bytes(ReadLimit, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t n = ::read(m_master, bytes.data() + filled, size_t(bytes.size() - filled));
         if (n > 0) {
-            emit received(QByteArray(buffer, n));
-            ++reads;
+            filled += n;
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         break;
     }
+    if (filled == 0)
+        return;
+    bytes.truncate(filled);
+    emit received(bytes);
 }
 
 } // namespace virtuallcd

@@ -32,6 +32,9 @@ public:
     // the pair's own.
     std::optional<QString> senderSettings() const;
 
+    // The most one turn of the event loop reads.
+    static constexpr int ReadLimit = 64 * 1024;
+
 signals:
     void received(const QByteArray &bytes);
 

@@ -15,8 +15,16 @@ namespace virtuallcd {
 namespace {
 
 // How often the line settings are read: a sender sets them on opening and
-// puts the old ones back on closing, and no event says so.
-constexpr int LineCheckMilliseconds = 50;
+// puts the old ones back on closing, and no event says so. Quickly while a
+// sender is at work, rarely while the line is quiet, so that an idle display
+// does not keep waking the machine.
+constexpr int BusyLineCheckMilliseconds = 50;
+constexpr int IdleLineCheckMilliseconds = 1500;
+// How long after its last byte a sender counts as at work.
+constexpr int BusyMilliseconds = 2000;
+// The shortest time between two snapshot writes: a flood of characters must
+// not become a flood of files.
+constexpr int SnapshotPauseMilliseconds = 50;
 
 } // namespace
 
@@ -25,10 +33,24 @@ VirtualDisplayDevice::VirtualDisplayDevice(QString snapshotPath, QObject *parent
 {
     m_display.setListener([this](const DisplayModel::Event &event) { noteEvent(event); });
     connect(&m_line, &PseudoTerminal::received, this, &VirtualDisplayDevice::receive);
-    auto *lineCheck = new QTimer(this);
-    connect(lineCheck, &QTimer::timeout, this, &VirtualDisplayDevice::checkLine);
-    lineCheck->start(LineCheckMilliseconds);
+    m_lineCheck = new QTimer(this);
+    connect(m_lineCheck, &QTimer::timeout, this, &VirtualDisplayDevice::checkLine);
+    m_lineCheck->start(IdleLineCheckMilliseconds);
+    m_snapshotPause = new QTimer(this);
+    m_snapshotPause->setSingleShot(true);
+    m_snapshotPause->setInterval(SnapshotPauseMilliseconds);
+    connect(m_snapshotPause, &QTimer::timeout, this, [this] {
+        if (m_snapshotPending)
+            writeSnapshotNow();
+    });
     writeSnapshot();
+}
+
+VirtualDisplayDevice::~VirtualDisplayDevice()
+{
+    // The last screen a script may read.
+    if (m_snapshotPending)
+        writeSnapshot();
 }
 
 QImage VirtualDisplayDevice::screen(int scale) const
@@ -40,13 +62,29 @@ void VirtualDisplayDevice::receive(const QByteArray &bytes)
 {
     // The sender's settings hold while it writes.
     checkLine();
+    m_lastReceived.start();
+    if (m_lineCheck->interval() != BusyLineCheckMilliseconds)
+        m_lineCheck->start(BusyLineCheckMilliseconds);
     m_screenChanged = false;
+    m_logChanged = false;
     m_display.feed(std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                              static_cast<std::size_t>(bytes.size())));
-    if (m_screenChanged) {
-        writeSnapshot();
-        emit screenChanged();
-    }
+    if (m_logChanged)
+        emit logged();
+    if (!m_screenChanged)
+        return;
+    if (m_snapshotPause->isActive())
+        m_snapshotPending = true;
+    else
+        writeSnapshotNow();
+    emit screenChanged();
+}
+
+void VirtualDisplayDevice::writeSnapshotNow()
+{
+    m_snapshotPending = false;
+    m_snapshotPause->start();
+    writeSnapshot();
 }
 
 void VirtualDisplayDevice::noteEvent(const DisplayModel::Event &event)
@@ -55,16 +93,21 @@ void VirtualDisplayDevice::noteEvent(const DisplayModel::Event &event)
     if (event.kind == Kind::Character || event.kind == Kind::ScreenCleared ||
         event.kind == Kind::BacklightOn || event.kind == Kind::BacklightOff)
         m_screenChanged = true;
-    emit logged(m_log.add(event));
+    m_log.add(event);
+    m_logChanged = true;
 }
 
 void VirtualDisplayDevice::checkLine()
 {
+    if (m_lineCheck->interval() == BusyLineCheckMilliseconds &&
+        m_lastReceived.hasExpired(BusyMilliseconds))
+        m_lineCheck->start(IdleLineCheckMilliseconds);
     const std::optional<QString> settings = m_line.senderSettings();
     if (!settings || settings == m_lineSettings)
         return;
     m_lineSettings = settings;
-    emit logged(m_log.add(tr("line set to %1").arg(*settings)));
+    m_log.add(tr("line set to %1").arg(*settings));
+    emit logged();
     emit lineSettingsChanged(*settings);
 }
 
@@ -100,8 +143,8 @@ void VirtualDisplayDevice::writeSnapshot()
     if (written.reason == m_snapshotError)
         return;
     m_snapshotError = written.reason;
-    emit logged(
-        m_log.add(tr("could not write the snapshot %1: %2").arg(m_snapshotPath, m_snapshotError)));
+    m_log.add(tr("could not write the snapshot %1: %2").arg(m_snapshotPath, m_snapshotError));
+    emit logged();
 }
 
 } // namespace virtuallcd

@@ -4,11 +4,14 @@
 #include "virtuallcd/device/displaylog.h"
 #include "virtuallcd/device/pseudoterminal.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <optional>
+
+class QTimer;
 
 namespace virtuallcd {
 
@@ -25,6 +28,7 @@ class VirtualDisplayDevice : public QObject
 
 public:
     explicit VirtualDisplayDevice(QString snapshotPath, QObject *parent = nullptr);
+    ~VirtualDisplayDevice() override;
 
     // Why a snapshot may never be written to the path: it names something
     // other than a regular file or nothing (a named pipe, a device node,
@@ -48,14 +52,16 @@ public:
 signals:
     // A character, a clear or the backlight changed what the screen shows.
     void screenChanged();
-    // The log has a new last entry, or its last entry grew.
-    void logged(virtuallcd::DisplayLog::Change change);
+    // The log has new entries, or its last entry grew; once for all that one
+    // read brought.
+    void logged();
     void lineSettingsChanged(const QString &settings);
 
 private:
     void receive(const QByteArray &bytes);
     void noteEvent(const DisplayModel::Event &event);
     void checkLine();
+    void writeSnapshotNow();
     void writeSnapshot();
 
     QString m_snapshotPath;
@@ -64,7 +70,12 @@ private:
     DisplayModel m_display;
     DisplayLog m_log;
     std::optional<QString> m_lineSettings;
+    QTimer *m_lineCheck = nullptr;
+    QTimer *m_snapshotPause = nullptr;
+    QElapsedTimer m_lastReceived;
     bool m_screenChanged = false;
+    bool m_logChanged = false;
+    bool m_snapshotPending = false;
 };
 
 } // namespace virtuallcd

@@ -12,11 +12,18 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace virtuallcd {
 
 using display::DisplayModel;
+
+namespace {
+
+constexpr int LogPauseMilliseconds = 100;
+
+} // namespace
 
 VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDisplayDevice &device,
                                QWidget *parent)
@@ -66,7 +73,13 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     connect(m_save, &QPushButton::clicked, this, &VirtualDisplay::saveScreenshotAsked);
 
     connect(&device, &VirtualDisplayDevice::screenChanged, this, &VirtualDisplay::showScreen);
-    connect(&device, &VirtualDisplayDevice::logged, this, &VirtualDisplay::addToLog);
+    // Laying out the text is what costs, so the log comes into the view a
+    // few times a second however fast it grows.
+    m_logPause = new QTimer(this);
+    m_logPause->setSingleShot(true);
+    m_logPause->setInterval(LogPauseMilliseconds);
+    connect(m_logPause, &QTimer::timeout, this, &VirtualDisplay::showLog);
+    connect(&device, &VirtualDisplayDevice::logged, this, &VirtualDisplay::logChanged);
     connect(&device, &VirtualDisplayDevice::lineSettingsChanged, this,
             &VirtualDisplay::showLineSettings);
 
@@ -76,8 +89,7 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
                 .arg(device.devicePath()));
     else
         m_deviceLabel->setText(tr("No pseudo-terminal: %1").arg(device.error()));
-    for (const QString &entry : device.log().entries())
-        m_logView->appendPlainText(entry);
+    showLog();
     if (const auto settings = device.lineSettings())
         showLineSettings(*settings);
     else
@@ -85,16 +97,34 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     showScreen();
 }
 
-void VirtualDisplay::addToLog(DisplayLog::Change change)
+void VirtualDisplay::logChanged()
 {
-    if (change == DisplayLog::Change::Added) {
-        m_logView->appendPlainText(m_device.log().last());
-        return;
+    if (!m_logPause->isActive())
+        m_logPause->start();
+}
+
+void VirtualDisplay::showLog()
+{
+    const DisplayLog &log = m_device.log();
+    if (m_shownEntries == 0 || m_shownEntries - 1 < log.firstNumber()) {
+        // New, or more new entries than the log keeps.
+        m_logView->clear();
+        const QStringList entries = log.entries();
+        if (!entries.isEmpty())
+            m_logView->appendPlainText(entries.join(u'\n'));
+    } else {
+        QStringList fresh = log.entriesFrom(m_shownEntries - 1);
+        const QString grown = fresh.takeFirst();
+        QTextCursor cursor(m_logView->document()->lastBlock());
+        if (cursor.block().text() != grown) {
+            cursor.movePosition(QTextCursor::StartOfBlock);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.insertText(grown);
+        }
+        if (!fresh.isEmpty())
+            m_logView->appendPlainText(fresh.join(u'\n'));
     }
-    QTextCursor cursor(m_logView->document()->lastBlock());
-    cursor.movePosition(QTextCursor::StartOfBlock);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(m_device.log().last());
+    m_shownEntries = log.count();
 }
 
 void VirtualDisplay::showScreen()

@@ -4,11 +4,13 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace platform {
 class DialogService;
@@ -42,7 +44,8 @@ public:
     }
 
 private:
-    void addToLog(DisplayLog::Change change);
+    void logChanged();
+    void showLog();
     void showScreen();
     void showLineSettings(const QString &settings);
     void saveScreenshotAsked();
@@ -57,6 +60,10 @@ private:
     QLabel *m_backlight = nullptr;
     QPushButton *m_save = nullptr;
     QPlainTextEdit *m_logView = nullptr;
+    QTimer *m_logPause = nullptr;
+    // The log entries the view shows, by their number: the last one may
+    // have grown since.
+    std::uint64_t m_shownEntries = 0;
 };
 
 // pixelkiln-lcd's arguments: --snapshot FILE, --help and --version.

@@ -1,0 +1,81 @@
+#pragma once
+
+// What every bench shares: two commands measured in turns, A B A B …, the
+// ratio taken in each round, so that a machine busy with other work slows
+// both sides of a round alike; printed as the median of the rounds' ratios
+// with their minimum and maximum.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Spread
+{
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+inline Spread spreadOf(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+// "  label   1.23 (1.10 to 1.40)", and the target where there is one.
+inline void printSpread(const char *label, const std::vector<double> &values, const char *unit = "",
+                        const char *target = nullptr)
+{
+    const Spread spread = spreadOf(values);
+    std::printf("  %-38s %8.3f%s  (%.3f to %.3f)", label, spread.median, unit, spread.min,
+                spread.max);
+    if (target)
+        std::printf("  target: %s", target);
+    std::printf("\n");
+}
+
+// The processor time, user and system, of the children waited for so far.
+inline double childrenCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+        double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The processor time of a process still running, from /proc/PID/stat.
+inline double processCpuSeconds(long long pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // The fields after the command's name, which may hold blanks, in brackets.
+    const std::size_t end = line.rfind(')');
+    if (end == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(end + 2));
+    std::string field;
+    unsigned long long utime = 0;
+    unsigned long long stime = 0;
+    for (int number = 3; fields >> field; ++number) {
+        if (number == 14)
+            utime = std::stoull(field);
+        if (number == 15) {
+            stime = std::stoull(field);
+            break;
+        }
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace bench
