@@ -184,6 +184,10 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
         <source>A virtual G12032 display on a pseudo-terminal, for trying a font without the hardware. The first line of the output is the terminal device: point pixelkiln&apos;s COM1 at it (PIXELKILN_COM1=DEVICE pixelkiln) or give it to pixelkiln send --port. The window shows the screen, the line settings the sender set, the backlight and a log of the commands received. It ends on its close box, on SIGINT or on SIGTERM. pixelkiln&apos;s COM1 to COM4 stand for the devices that PIXELKILN_COM1 to PIXELKILN_COM4 name, or else those under [ports] in pixelkiln&apos;s settings file (~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE).</source>
         <translation>Ein virtuelles G12032-Display an einem Pseudo-Terminal, um eine Schriftart ohne die Hardware zu erproben. Die erste Zeile der Ausgabe ist das Terminalgerät: Richten Sie pixelkilns COM1 darauf (PIXELKILN_COM1=DEVICE pixelkiln) oder geben Sie es pixelkiln send --port. Das Fenster zeigt den Bildschirm, die Leitungseinstellungen des Senders, die Hintergrundbeleuchtung und ein Protokoll der empfangenen Befehle. Es endet über sein Schließfeld, mit SIGINT oder mit SIGTERM. pixelkilns COM1 bis COM4 stehen für die Geräte, die PIXELKILN_COM1 bis PIXELKILN_COM4 nennen, sonst für die unter [ports] in pixelkilns Einstellungsdatei (~/.config/pixelkiln/pixelkiln.ini: COM1=DEVICE).</translation>
     </message>
+    <message>
+        <source>glyph page: %1 of %2 bytes</source>
+        <translation>Glyphenseite: %1 von %2 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>virtuallcd::VirtualDisplayDevice</name>
@@ -202,6 +206,10 @@ Richten Sie pixelkilns COM1 darauf: PIXELKILN_COM1=%1 pixelkiln</translation>
     <message>
         <source>the snapshot&apos;s folder %1 does not exist; no snapshot is written until it does</source>
         <translation>der Ordner %1 des Schnappschusses existiert nicht; kein Schnappschuss wird geschrieben, bis es ihn gibt</translation>
+    </message>
+    <message>
+        <source>glyph page cut off at %1 of %2 bytes: what comes now is taken as the rest of it, as the display takes it</source>
+        <translation>Glyphenseite bei %1 von %2 Bytes abgebrochen: was jetzt kommt, gilt als ihr Rest, wie das Display es nimmt</translation>
     </message>
 </context>
 </TS>

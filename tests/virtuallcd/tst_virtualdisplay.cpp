@@ -96,6 +96,8 @@ private slots:
     void theLogViewFollowsTheLog();
     void showsTheScreenAndTheBacklight();
     void showsTheLineSettingsTheSenderSet();
+    void showsTheLineSettingsOfASenderOfOneByte();
+    void showsAPageUnderWayAndWhereItWasCutOff();
     void writesTheSnapshotWhenTheScreenChanges();
     void savesAScreenshot();
     void aDownloadFromTheWindowShowsOnTheProgram();
@@ -230,6 +232,45 @@ void VirtualDisplayTest::showsTheLineSettingsTheSenderSet()
     QCOMPARE(device.log().entries(),
              QStringList({"line set to 2400,n,8,1", "line set to 9600,n,8,1"}));
     QCOMPARE(device.lineSettings(), QStringLiteral("9600,n,8,1"));
+}
+
+// A sender that sets the line, sends the backlight byte and is gone before
+// the display reads it is shown all the same.
+void VirtualDisplayTest::showsTheLineSettingsOfASenderOfOneByte()
+{
+    VirtualDisplayDevice device({});
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, device);
+    {
+        Sender sender(device.devicePath());
+        QVERIFY(sender.setSpeed(B2400));
+        QVERIFY(sender.write("\x0e"));
+    }
+    QTRY_COMPARE(control<QLabel>(&display, "backlight")->text(), QStringLiteral("Backlight: on"));
+    QCOMPARE(control<QLabel>(&display, "line")->text(),
+             QStringLiteral("Line: 2400,n,8,1, as the sender set it"));
+}
+
+// The status line says how far a glyph page has come; a page that stops
+// short and is then continued after a pause is logged as cut off.
+void VirtualDisplayTest::showsAPageUnderWayAndWhereItWasCutOff()
+{
+    VirtualDisplayDevice device({});
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, device);
+    auto *pending = control<QLabel>(&display, "pendingPage");
+    QCOMPARE(pending->text(), QString());
+    Sender sender(device.devicePath());
+    QVERIFY(sender.write(QByteArray("\x1b"
+                                    "DG") +
+                         QByteArray(13, '\x3f')));
+    QTRY_COMPARE(pending->text(), QStringLiteral("glyph page: 13 of 486 bytes"));
+    QTest::qWait(1200); // longer than any sender stops inside a page
+    QVERIFY(sender.write(QByteArray(486 - 13, '\0')));
+    QTRY_COMPARE(pending->text(), QString());
+    QTRY_VERIFY(device.log().entries().contains(
+        QStringLiteral("glyph page cut off at 13 of 486 bytes: what comes now is taken as the "
+                       "rest of it, as the display takes it")));
 }
 
 void VirtualDisplayTest::writesTheSnapshotWhenTheScreenChanges()

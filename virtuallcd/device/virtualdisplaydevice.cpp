@@ -25,6 +25,9 @@ constexpr int BusyMilliseconds = 2000;
 // The shortest time between two snapshot writes: a flood of characters must
 // not become a flood of files.
 constexpr int SnapshotPauseMilliseconds = 50;
+// A sender pauses at "Press OK." before a page's bytes, never inside them: a
+// page begun and then this long without a byte was cut off.
+constexpr int CutOffMilliseconds = 1000;
 
 } // namespace
 
@@ -60,17 +63,29 @@ QImage VirtualDisplayDevice::screen(int scale) const
 
 void VirtualDisplayDevice::receive(const QByteArray &bytes)
 {
-    // The sender's settings hold while it writes.
+    // The sender's settings hold while it writes: read them first, so that a
+    // sender of a single byte that is gone by now is shown too.
     checkLine();
+    // The display takes what comes as the rest of the page, so the log says
+    // where the page stopped: the next download is garbled from here.
+    if (const std::optional<int> pending = m_display.pendingPageBytes(); pending && *pending > 0 &&
+        m_lastReceived.isValid() && m_lastReceived.elapsed() >= CutOffMilliseconds) {
+        m_log.add(tr("glyph page cut off at %1 of %2 bytes: what comes now is taken as the rest "
+                     "of it, as the display takes it")
+                      .arg(*pending)
+                      .arg(DisplayModel::PageBytes));
+        m_logChanged = true;
+    }
     m_lastReceived.start();
     if (m_lineCheck->interval() != BusyLineCheckMilliseconds)
         m_lineCheck->start(BusyLineCheckMilliseconds);
     m_screenChanged = false;
-    m_logChanged = false;
     m_display.feed(std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                              static_cast<std::size_t>(bytes.size())));
     if (m_logChanged)
         emit logged();
+    m_logChanged = false;
+    emit received();
     if (!m_screenChanged)
         return;
     if (m_snapshotPause->isActive())

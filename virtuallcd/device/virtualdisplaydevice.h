@@ -56,6 +56,8 @@ signals:
     // read brought.
     void logged();
     void lineSettingsChanged(const QString &settings);
+    // A read came in: how far a glyph page under way has come may have moved.
+    void received();
 
 private:
     void receive(const QByteArray &bytes);

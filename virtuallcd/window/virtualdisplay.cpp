@@ -42,6 +42,8 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     m_lineLabel->setObjectName(QStringLiteral("line"));
     m_backlight = new QLabel(this);
     m_backlight->setObjectName(QStringLiteral("backlight"));
+    m_pendingPage = new QLabel(this);
+    m_pendingPage->setObjectName(QStringLiteral("pendingPage"));
     m_save = new QPushButton(tr("Save Screenshot..."), this);
     m_save->setObjectName(QStringLiteral("saveScreenshot"));
     m_logView = new QPlainTextEdit(this);
@@ -52,6 +54,7 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     auto *status = new QHBoxLayout;
     status->addWidget(m_lineLabel);
     status->addWidget(m_backlight);
+    status->addWidget(m_pendingPage);
     status->addStretch();
     status->addWidget(m_save);
     auto *layout = new QVBoxLayout(this);
@@ -82,6 +85,7 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     connect(&device, &VirtualDisplayDevice::logged, this, &VirtualDisplay::logChanged);
     connect(&device, &VirtualDisplayDevice::lineSettingsChanged, this,
             &VirtualDisplay::showLineSettings);
+    connect(&device, &VirtualDisplayDevice::received, this, &VirtualDisplay::showPendingPage);
 
     if (device.isOpen())
         m_deviceLabel->setText(
@@ -95,6 +99,17 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     else
         m_lineLabel->setText(tr("Line: not set by a sender yet"));
     showScreen();
+    showPendingPage();
+}
+
+// A page begun and not finished: the display takes every byte until its
+// 486th as its data.
+void VirtualDisplay::showPendingPage()
+{
+    const std::optional<int> pending = m_device.display().pendingPageBytes();
+    m_pendingPage->setText(
+        pending ? tr("glyph page: %1 of %2 bytes").arg(*pending).arg(DisplayModel::PageBytes)
+                : QString());
 }
 
 void VirtualDisplay::logChanged()

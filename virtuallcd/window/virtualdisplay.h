@@ -48,6 +48,7 @@ private:
     void showLog();
     void showScreen();
     void showLineSettings(const QString &settings);
+    void showPendingPage();
     void saveScreenshotAsked();
 
     platform::DialogService &m_dialogs;
@@ -58,6 +59,7 @@ private:
     QLabel *m_screen = nullptr;
     QLabel *m_lineLabel = nullptr;
     QLabel *m_backlight = nullptr;
+    QLabel *m_pendingPage = nullptr;
     QPushButton *m_save = nullptr;
     QPlainTextEdit *m_logView = nullptr;
     QTimer *m_logPause = nullptr;
