@@ -1,5 +1,7 @@
 #include "font/glyph.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 namespace font {
@@ -79,6 +81,22 @@ GlyphTable shiftedFont(const GlyphTable &glyphs, int rows)
         setGlyph(shifted, code, glyph);
     }
     return shifted;
+}
+
+std::optional<DotBox> dotBox(const GlyphTable &glyphs, int code)
+{
+    DotBox box {GlyphColumns, GlyphRows, -1, -1};
+    for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel) {
+        if (glyphs.GetDot(code, pixel) == 0)
+            continue;
+        box.left = std::min(box.left, pixel % GlyphColumns);
+        box.right = std::max(box.right, pixel % GlyphColumns);
+        box.top = std::min(box.top, pixel / GlyphColumns);
+        box.bottom = std::max(box.bottom, pixel / GlyphColumns);
+    }
+    if (box.right < 0)
+        return std::nullopt;
+    return box;
 }
 
 } // namespace font

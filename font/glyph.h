@@ -3,6 +3,7 @@
 #include "font/glyphtable.h"
 
 #include <array>
+#include <optional>
 
 namespace font {
 
@@ -22,6 +23,19 @@ enum class GlyphTransform {
     MirrorTopBottom,
     Clear,
 };
+
+// The smallest box around a glyph's set dots, in cell columns and rows;
+// none for a blank glyph.
+struct DotBox
+{
+    int left = 0;
+    int top = 0;
+    int right = 0; // inclusive
+    int bottom = 0;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+std::optional<DotBox> dotBox(const GlyphTable &glyphs, int code);
 
 // A shift loses the dots it moves out of the cell and brings in clear ones.
 Glyph transformed(const Glyph &glyph, GlyphTransform transform);

@@ -1,4 +1,5 @@
 #include "font/formats/adafruitgfx.h"
+#include "font/glyph.h"
 
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/csourcetext.h"
@@ -557,36 +558,26 @@ std::string encodeAdafruitGfx(const GlyphTable &glyphs, std::string_view name)
     std::vector<std::uint8_t> bitmap;
     std::string rows;
     for (int code = FirstCode; code <= LastCode; ++code) {
-        int left = GlyphColumns;
-        int right = -1;
-        int top = GlyphRows;
-        int bottom = -1;
-        for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel) {
-            if (glyphs.GetDot(code, pixel) == 0)
-                continue;
-            left = std::min(left, pixel % GlyphColumns);
-            right = std::max(right, pixel % GlyphColumns);
-            top = std::min(top, pixel / GlyphColumns);
-            bottom = std::max(bottom, pixel / GlyphColumns);
-        }
+        const std::optional<DotBox> dots = dotBox(glyphs, code);
         const std::size_t offset = bitmap.size();
         int width = 0;
         int height = 0;
-        if (right >= 0) {
-            width = right - left + 1;
-            height = bottom - top + 1;
+        int left = 0;
+        int top = CursorRow; // a blank glyph's box: none, at the cursor
+        if (dots) {
+            width = dots->width();
+            height = dots->height();
+            left = dots->left;
+            top = dots->top;
             int bit = 0;
-            for (int row = top; row <= bottom; ++row) {
-                for (int column = left; column <= right; ++column, ++bit) {
+            for (int row = dots->top; row <= dots->bottom; ++row) {
+                for (int column = dots->left; column <= dots->right; ++column, ++bit) {
                     if (bit % 8 == 0)
                         bitmap.push_back(0);
                     if (glyphs.GetDot(code, row * GlyphColumns + column) != 0)
                         bitmap.back() |= static_cast<std::uint8_t>(0x80u >> (bit % 8));
                 }
             }
-        } else {
-            left = 0;
-            top = CursorRow;
         }
         rows += "    {" + std::to_string(offset) + ", " + std::to_string(width) + ", " +
             std::to_string(height) + ", " + std::to_string(Advance) + ", " + std::to_string(left) +

@@ -1,4 +1,5 @@
 #include "font/formats/u8g2.h"
+#include "font/glyph.h"
 
 #include "font/baselinesplit.h"
 #include "font/formats/cheaderwriter.h"
@@ -123,21 +124,10 @@ struct Box
 
 Box trimmedBox(const GlyphTable &glyphs, int code)
 {
-    int left = GlyphColumns;
-    int right = -1;
-    int top = GlyphRows;
-    int bottom = -1;
-    for (int pixel = 0; pixel < PixelsPerGlyph; ++pixel) {
-        if (glyphs.GetDot(code, pixel) == 0)
-            continue;
-        left = std::min(left, pixel % GlyphColumns);
-        right = std::max(right, pixel % GlyphColumns);
-        top = std::min(top, pixel / GlyphColumns);
-        bottom = std::max(bottom, pixel / GlyphColumns);
-    }
-    if (right < 0)
+    const std::optional<DotBox> dots = dotBox(glyphs, code);
+    if (!dots)
         return {};
-    return {right - left + 1, bottom - top + 1, left, Ascent - 1 - bottom, top};
+    return {dots->width(), dots->height(), dots->left, Ascent - 1 - dots->bottom, dots->top};
 }
 
 // Runs of 0s then 1s over the box's dots, row by row: each pair within what
