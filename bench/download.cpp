@@ -3,7 +3,7 @@
 // the program itself takes, next to the time the same bytes need on a real
 // line at 9600 baud. The line is what the user should be waiting for.
 
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/bytes/lcdbytes.h"
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     platform::ScriptedDialogs dialogs; // answers every prompt at once
-    editor::Services services([&line](int count) {
+    document::Services services([&line](int count) {
         return QList<lcdlink::PortDevice>(
             count, lcdlink::PortDevice {line.slavePath(), QStringLiteral("bench line"), true, {}});
     });

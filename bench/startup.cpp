@@ -54,14 +54,14 @@ int child(int argc, char *argv[], bool editorWindow)
     QApplication app(argc, argv);
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     std::unique_ptr<platform::Translations> translations;
-    std::unique_ptr<editor::Services> services;
+    std::unique_ptr<document::Services> services;
     std::unique_ptr<QWidget> window;
     if (editorWindow) {
         // As the program starts: its catalogue for the user's language first.
         translations = std::make_unique<platform::Translations>(
             QStringLiteral("pixelkiln"),
             QStringList {QStringLiteral("qtbase"), QStringLiteral("qtserialport")});
-        services = std::make_unique<editor::Services>();
+        services = std::make_unique<document::Services>();
         window = std::make_unique<editor::Main>(dialogs, services->document, services->operations);
     } else {
         window = std::make_unique<QWidget>();

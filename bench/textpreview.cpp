@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
-    editor::Services services;
+    document::Services services;
     editor::Main editor(dialogs, services.document, services.operations);
     NextPaint paint;
     editor.show();

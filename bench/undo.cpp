@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
-    editor::Services services;
+    document::Services services;
     editor::Main window(dialogs, services.document, services.operations);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::processEvents();
 
-    const int half = editor::FontDocument::HistoryLimit;
+    const int half = document::FontDocument::HistoryLimit;
     int cell = 0;
     // One click first, so that what the first step allocates once (the
     // history's own list, the step's name) is counted with the idle editor.

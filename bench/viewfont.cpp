@@ -92,7 +92,7 @@ long peakKilobytes()
 int memoryChild(bool withOverview)
 {
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
-    editor::Services services;
+    document::Services services;
     editor::Main editor(dialogs, services.document, services.operations);
     services.document.replaceFont(busyFont());
     FirstPaint paint;
@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
     const int rounds = mode.isEmpty() ? 101 : std::max(1, mode.toInt());
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
-    editor::Services services;
+    document::Services services;
     editor::Main editor(dialogs, services.document, services.operations);
     services.document.replaceFont(busyFont());
     FirstPaint paint;

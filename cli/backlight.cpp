@@ -3,7 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "document/operationprompt.h"
+#include "lcdlink/operations/operationprompt.h"
 
 #include <QCommandLineParser>
 

@@ -3,14 +3,14 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "document/fontdocument.h"
-#include "document/formatmessages.h"
+#include "fontio/formatmessages.h"
 
 #include <QRegularExpression>
 
 namespace cli {
 
-using editor::FileOutcome;
-using editor::FormatMessages;
+using document::FileOutcome;
+using fontio::FormatMessages;
 
 CommandContext::CommandContext(Console &console, const Command &command,
                                const QCommandLineParser &parser, QStringList arguments,

@@ -10,15 +10,15 @@
 
 class QCommandLineParser;
 
-namespace editor {
+namespace document {
 class FontDocument;
 struct FileOutcome;
-} // namespace editor
+} // namespace document
 
 namespace cli {
 
 class Console;
-using editor::FontDocument;
+using document::FontDocument;
 
 // What a command runs with: its parsed options and arguments, the terminal,
 // the serial ports; and the ways it ends that every command shares.
@@ -53,7 +53,7 @@ public:
     // How the messages name the input of a file named "-".
     static QString standardInputName();
     // Says what went wrong with a load, or its notes as warnings unless quiet.
-    bool reportLoad(const editor::FileOutcome &loaded, const QString &file, bool quiet) const;
+    bool reportLoad(const document::FileOutcome &loaded, const QString &file, bool quiet) const;
 
 private:
     Console &m_console;

@@ -5,12 +5,12 @@
 #include "cli/console.h"
 #include "cli/fontimportoptions.h"
 #include "cli/fontreadoptions.h"
-#include "document/charactersets.h"
+#include "charset/texts/charactersets.h"
 #include "document/fontdocument.h"
-#include "document/fontfileaccess.h"
-#include "document/fontimporter.h"
+#include "fontio/fontfileaccess.h"
+#include "fontio/fontimporter.h"
 #include "document/fontrecovery.h"
-#include "document/formatmessages.h"
+#include "fontio/formatmessages.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
 #include "font/formats/picturesheet.h"
@@ -27,8 +27,8 @@
 
 namespace cli {
 
-using editor::FileOutcome;
-using editor::FormatMessages;
+using document::FileOutcome;
+using fontio::FormatMessages;
 
 namespace {
 
@@ -106,7 +106,7 @@ bool isBinaryFontFile(const QString &path)
 }
 
 // Says why an import failed, or its notes as warnings.
-bool reportImport(const CommandContext &context, const editor::FontImportOutcome &outcome,
+bool reportImport(const CommandContext &context, const fontio::FontImportOutcome &outcome,
                   const QString &file, bool notPixelkilns)
 {
     if (!outcome.done) {
@@ -126,7 +126,7 @@ bool reportImport(const CommandContext &context, const editor::FontImportOutcome
 
 ExitStatus writeFont(const CommandContext &context, const FontDocument &document,
                      const QString &output, const font::FontFormat *format,
-                     const editor::FontWriteOptions &options)
+                     const fontio::FontWriteOptions &options)
 {
     if (!format)
         format = output == StandardStream
@@ -142,12 +142,12 @@ ExitStatus writeFont(const CommandContext &context, const FontDocument &document
                                   .arg(text(format->title)));
     if (output == StandardStream)
         return context.writeToOutput(
-                   editor::encodeFont(document.glyphs(), *format, QStringLiteral("font"), options))
+                   fontio::encodeFont(document.glyphs(), *format, QStringLiteral("font"), options))
             ? ExitStatus::Done
             : ExitStatus::Failed;
     // What OUT held is kept in the safety net, as a Save in the editor keeps it.
     const FileOutcome saved =
-        editor::saveKeepingReplaced(document, output, *format, options,
+        document::saveKeepingReplaced(document, output, *format, options,
                                     recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()));
     if (!saved) {
         context.console().err(saved.message + u'\n');
@@ -199,7 +199,7 @@ ExitStatus convert(const CommandContext &context)
                 CommandLine::tr("--name \"%1\" is no C identifier; the font is named %2\n")
                     .arg(name, identifier));
     }
-    editor::FontWriteOptions writeOptions;
+    fontio::FontWriteOptions writeOptions;
     writeOptions.name = name;
     if (context.parser().isSet(ScaleOption)) {
         const QString text = context.parser().value(ScaleOption);
@@ -212,9 +212,9 @@ ExitStatus convert(const CommandContext &context)
     }
     // What codes 128 to 191 stand for: --charset, else the settings file's.
     const auto characterSet = [&context]() -> std::optional<charset::CharacterSet> {
-        const editor::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
-            ? editor::CharacterSets::named(context.parser().value(CharsetOption))
-            : editor::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+        const charset::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
+            ? charset::CharacterSets::named(context.parser().value(CharsetOption))
+            : charset::CharacterSets::fromSettings(lcdlink::settingsFilePath());
         if (!chosen.set)
             context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
         return chosen.set;
@@ -243,7 +243,7 @@ ExitStatus convert(const CommandContext &context)
         return ExitStatus::UsageError;
     FontDocument document;
     const auto throughFreeType = [&] {
-        std::optional<editor::FontImportRequest> request = fontImportRequestOf(context, shift);
+        std::optional<fontio::FontImportRequest> request = fontImportRequestOf(context, shift);
         if (!request)
             return ExitStatus::UsageError;
         // The set says which character fills each code from 128 on.
@@ -253,10 +253,10 @@ ExitStatus convert(const CommandContext &context)
         request->settings.characters = set->codeCharacters();
         if (!context.parser().isSet(QStringLiteral("codes")))
             request->settings.codes = fontimport::codesWithCharacters(request->settings.characters);
-        const editor::FontImportOutcome imported = fromInstalled
-            ? editor::FontImporter::importInstalled(context.parser().value(FontOption),
+        const fontio::FontImportOutcome imported = fromInstalled
+            ? fontio::FontImporter::importInstalled(context.parser().value(FontOption),
                                                     document.glyphs(), *request)
-            : editor::FontImporter::importFile(input, document.glyphs(), *request);
+            : fontio::FontImporter::importFile(input, document.glyphs(), *request);
         if (!reportImport(context, imported, input, !fromInstalled))
             return ExitStatus::Failed;
         if (context.parser().isSet(QStringLiteral("layout")) ||

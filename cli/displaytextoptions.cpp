@@ -3,8 +3,8 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "document/charactersets.h"
-#include "document/charset/utf8.h"
+#include "charset/texts/charactersets.h"
+#include "charset/set/utf8.h"
 #include "lcdlink/port/portnames.h"
 
 #include <QCommandLineParser>
@@ -61,9 +61,9 @@ std::optional<lcdlink::Bytes> displayTextCodesOf(const CommandContext &context, 
         status = ExitStatus::Failed;
         return std::nullopt;
     };
-    const editor::CharacterSets::Chosen chosen = parser.isSet(QStringLiteral("charset"))
-        ? editor::CharacterSets::named(parser.value(QStringLiteral("charset")))
-        : editor::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+    const charset::CharacterSets::Chosen chosen = parser.isSet(QStringLiteral("charset"))
+        ? charset::CharacterSets::named(parser.value(QStringLiteral("charset")))
+        : charset::CharacterSets::fromSettings(lcdlink::settingsFilePath());
     if (!chosen.set)
         return fail(chosen.message);
 
@@ -84,7 +84,7 @@ std::optional<lcdlink::Bytes> displayTextCodesOf(const CommandContext &context, 
         charset::displayText(characters, *chosen.set, parser.isSet(QStringLiteral("wrap")));
     if (!shown) {
         status = ExitStatus::UsageError;
-        QString message = editor::CharacterSets::refusal(*shown.refusal, *chosen.set);
+        QString message = charset::CharacterSets::refusal(*shown.refusal, *chosen.set);
         if (shown.refusal->kind == charset::TextRefusal::Kind::PastLastCell)
             message = CommandLine::tr("%1; --wrap lets it go on in the first cell").arg(message);
         context.usageError(message);

@@ -121,11 +121,11 @@ bool fontImportOptionsGiven(const CommandContext &context)
     return false;
 }
 
-std::optional<editor::FontImportRequest> fontImportRequestOf(const CommandContext &context,
+std::optional<fontio::FontImportRequest> fontImportRequestOf(const CommandContext &context,
                                                              int shiftRows)
 {
     const QCommandLineParser &parser = context.parser();
-    editor::FontImportRequest request;
+    fontio::FontImportRequest request;
     if (shiftRows < -fontimport::MaxShiftRows || shiftRows > fontimport::MaxShiftRows) {
         context.usageError(CommandLine::tr("--shift-y is a number of rows from -%1 to %1 for a "
                                            "font read through FreeType, not %2")

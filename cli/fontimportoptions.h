@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/fontimporter.h"
+#include "fontio/fontimporter.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -20,7 +20,7 @@ bool fontImportOptionsGiven(const CommandContext &context);
 
 // The request they make, the font moved shiftRows rows down; nothing, once
 // the usage error has been said, for a value they do not take.
-std::optional<editor::FontImportRequest> fontImportRequestOf(const CommandContext &context,
+std::optional<fontio::FontImportRequest> fontImportRequestOf(const CommandContext &context,
                                                              int shiftRows);
 
 } // namespace cli

@@ -7,7 +7,7 @@
 #include "cli/fontreadoptions.h"
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 #include "document/fontdocument.h"
 #include "lcdlink/bytes/lcdbytes.h"
 

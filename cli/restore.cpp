@@ -86,7 +86,7 @@ ExitStatus runRestore(Console &console, const QStringList &words, const Recovery
         if (const files::FileWrite kept = store.keepReplaced(file, *before);
             !kept && store.enabled())
             console.err(CommandLine::tr("%1: warning: %2")
-                            .arg(ProgramName, editor::keepFailedMessage(store.folder(), kept)) +
+                            .arg(ProgramName, document::keepFailedMessage(store.folder(), kept)) +
                         u'\n');
     }
     return ExitStatus::Done;

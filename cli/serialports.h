@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/port/portnames.h"
 
 #include <QCommandLineOption>

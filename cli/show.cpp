@@ -5,7 +5,7 @@
 #include "cli/console.h"
 #include "cli/displaytextoptions.h"
 #include "cli/terminalprompt.h"
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/port/port.h"
 
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/console.h"
-#include "document/operationprompt.h"
+#include "lcdlink/operations/operationprompt.h"
 #include "lcdlink/port/port.h"
 
 #include <QCoreApplication>

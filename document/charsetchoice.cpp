@@ -1,13 +1,13 @@
 #include "document/charsetchoice.h"
 
-#include "document/charactersets.h"
+#include "charset/texts/charactersets.h"
 
-namespace editor {
+namespace document {
 
 CharsetChoice::CharsetChoice(QString settingsFile, QObject *parent)
     : QObject(parent), m_settingsFile(std::move(settingsFile))
 {
-    const CharacterSets::Chosen chosen = CharacterSets::fromSettings(m_settingsFile);
+    const charset::CharacterSets::Chosen chosen = charset::CharacterSets::fromSettings(m_settingsFile);
     if (chosen.set)
         m_set = *chosen.set;
     else
@@ -17,11 +17,11 @@ CharsetChoice::CharsetChoice(QString settingsFile, QObject *parent)
 void CharsetChoice::choose(const charset::CharacterSet &set)
 {
     m_problem.clear();
-    CharacterSets::remember(m_settingsFile, set);
+    charset::CharacterSets::remember(m_settingsFile, set);
     if (set == m_set)
         return;
     m_set = set;
     emit changed();
 }
 
-} // namespace editor
+} // namespace document

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "document/charset/characterset.h"
+#include "charset/set/characterset.h"
 
 #include <QObject>
 #include <QString>
 
-namespace editor {
+namespace document {
 
 // The character set the editor's windows use, as the settings file keeps it:
 // read at start, written at every choice, and said to every view that shows
@@ -33,4 +33,4 @@ private:
     QString m_problem;
 };
 
-} // namespace editor
+} // namespace document

@@ -1,7 +1,7 @@
 #include "document/fontdocument.h"
 
-#include "document/fontfileaccess.h"
-#include "document/formatmessages.h"
+#include "fontio/fontfileaccess.h"
+#include "fontio/formatmessages.h"
 
 #include <QStringList>
 #include <QUndoCommand>
@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-namespace editor {
+namespace document {
 
 namespace {
 
@@ -247,26 +247,26 @@ QString FontDocument::transformName(font::GlyphTransform transform)
     return tr("Clear Glyph");
 }
 
-QString FontDocument::kindText(PathKind kind)
+QString FontDocument::kindText(fontio::PathKind kind)
 {
     switch (kind) {
-    case PathKind::Folder:
+    case fontio::PathKind::Folder:
         return tr("a folder");
-    case PathKind::NamedPipe:
+    case fontio::PathKind::NamedPipe:
         return tr("a named pipe");
-    case PathKind::CharacterDevice:
+    case fontio::PathKind::CharacterDevice:
         return tr("a character device");
-    case PathKind::BlockDevice:
+    case fontio::PathKind::BlockDevice:
         return tr("a block device");
-    case PathKind::Socket:
+    case fontio::PathKind::Socket:
         return tr("a socket");
-    case PathKind::LinkLoop:
+    case fontio::PathKind::LinkLoop:
         return tr("a loop of symbolic links");
-    case PathKind::DanglingLink:
+    case fontio::PathKind::DanglingLink:
         return tr("a symbolic link to nothing");
-    case PathKind::Missing:
-    case PathKind::RegularFile:
-    case PathKind::Other:
+    case fontio::PathKind::Missing:
+    case fontio::PathKind::RegularFile:
+    case fontio::PathKind::Other:
         break;
     }
     return tr("no file");
@@ -274,26 +274,26 @@ QString FontDocument::kindText(PathKind kind)
 
 FileOutcome FontDocument::save(const QString &path) const
 {
-    return saveOutcome(path, writeFontFile(path, m_glyphs));
+    return saveOutcome(path, fontio::writeFontFile(path, m_glyphs));
 }
 
 FileOutcome FontDocument::save(const QString &path, const font::FontFormat &format,
-                               const FontWriteOptions &options) const
+                               const fontio::FontWriteOptions &options) const
 {
-    return saveOutcome(path, writeFontFile(path, m_glyphs, format, options));
+    return saveOutcome(path, fontio::writeFontFile(path, m_glyphs, format, options));
 }
 
-FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &write)
+FileOutcome FontDocument::saveOutcome(const QString &path, const fontio::FontFileWrite &write)
 {
     switch (write.result) {
-    case FontFileWrite::Result::Written:
+    case fontio::FontFileWrite::Result::Written:
         return {true, {}};
-    case FontFileWrite::Result::NotRegular:
+    case fontio::FontFileWrite::Result::NotRegular:
         return {false,
                 tr("Could not save %1: it is not a regular file (it is %2); nothing was "
                    "replaced.")
                     .arg(path, kindText(write.kind))};
-    case FontFileWrite::Result::Failed:
+    case fontio::FontFileWrite::Result::Failed:
         break;
     }
     return {false, tr("Could not save %1: %2").arg(path, write.reason)};
@@ -301,46 +301,46 @@ FileOutcome FontDocument::saveOutcome(const QString &path, const FontFileWrite &
 
 FileOutcome FontDocument::load(const QString &path, const font::ReadOptions &options)
 {
-    return loadOutcome(readFontFile(path, options), path);
+    return loadOutcome(fontio::readFontFile(path, options), path);
 }
 
 FileOutcome FontDocument::load(QIODevice &device, const QString &name,
                                const font::ReadOptions &options)
 {
-    return loadOutcome(readFontFile(device, options), name);
+    return loadOutcome(fontio::readFontFile(device, options), name);
 }
 
-FileOutcome FontDocument::loadOutcome(const FontFileRead &read, const QString &path)
+FileOutcome FontDocument::loadOutcome(const fontio::FontFileRead &read, const QString &path)
 {
     switch (read.result) {
-    case FontFileRead::Result::Loaded: {
+    case fontio::FontFileRead::Result::Loaded: {
         replaceFont(read.glyphs);
-        QStringList notes {read.reading ? FormatMessages::tableReading(path, *read.reading)
+        QStringList notes {read.reading ? fontio::FormatMessages::tableReading(path, *read.reading)
                                         : QString(),
-                           read.endFontMissing ? FormatMessages::endFontMissing(path) : QString(),
-                           FormatMessages::baselineSplit(path, read.split),
-                           FormatMessages::clippedGlyphs(path, read.clippedCodes)};
+                           read.endFontMissing ? fontio::FormatMessages::endFontMissing(path) : QString(),
+                           fontio::FormatMessages::baselineSplit(path, read.split),
+                           fontio::FormatMessages::clippedGlyphs(path, read.clippedCodes)};
         notes.removeAll(QString());
         return {true, notes.join(u'\n')};
     }
-    case FontFileRead::Result::ImportRefused: {
-        const QString what = FormatMessages::importProblem(read.problem);
+    case fontio::FontFileRead::Result::ImportRefused: {
+        const QString what = fontio::FormatMessages::importProblem(read.problem);
         if (read.problem.line > 0)
             return {false,
                     tr("%1, line %2: %3; the font was not changed.")
                         .arg(path, QString::number(read.problem.line), what)};
         return {false, tr("%1: %2; the font was not changed.").arg(path, what)};
     }
-    case FontFileRead::Result::NotRecognised:
+    case fontio::FontFileRead::Result::NotRecognised:
         return {false, tr("Invalid File Format!"), true};
-    case FontFileRead::Result::NotRegular:
+    case fontio::FontFileRead::Result::NotRegular:
         return {false,
                 tr("%1 is not a regular file (it is %2); the font was not changed.")
                     .arg(path, kindText(read.kind))};
-    case FontFileRead::Result::CannotRead:
+    case fontio::FontFileRead::Result::CannotRead:
         return {false,
                 tr("Could not load %1: %2; the font was not changed.").arg(path, read.reason)};
-    case FontFileRead::Result::Truncated:
+    case fontio::FontFileRead::Result::Truncated:
         return {
             false,
             tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
@@ -349,4 +349,4 @@ FileOutcome FontDocument::loadOutcome(const FontFileRead &read, const QString &p
     return {false, tr("Could not load %1; the font was not changed.").arg(path)};
 }
 
-} // namespace editor
+} // namespace document

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/fontfileaccess.h"
+#include "fontio/fontfileaccess.h"
 #include "font/glyph.h"
 #include "font/glyphtable.h"
 
@@ -12,7 +12,7 @@
 
 class QIODevice;
 
-namespace editor {
+namespace document {
 
 class FontStep;
 class GlyphStep;
@@ -82,7 +82,7 @@ public:
     // path's base name unless the options name it.
     FileOutcome save(const QString &path) const;
     FileOutcome save(const QString &path, const font::FontFormat &format,
-                     const FontWriteOptions &options = {}) const;
+                     const fontio::FontWriteOptions &options = {}) const;
     // A file that cannot be read, is no font file or is cut short changes
     // nothing; the message says which. A good load's message holds its
     // notes, one a line: how a C table was read, where the baseline of a tall
@@ -110,9 +110,9 @@ private:
     void putFont(const font::GlyphTable &glyphs);
 
     // "a named pipe", for a message about a path that is no regular file.
-    static QString kindText(PathKind kind);
-    static FileOutcome saveOutcome(const QString &path, const FontFileWrite &write);
-    FileOutcome loadOutcome(const FontFileRead &read, const QString &path);
+    static QString kindText(fontio::PathKind kind);
+    static FileOutcome saveOutcome(const QString &path, const fontio::FontFileWrite &write);
+    FileOutcome loadOutcome(const fontio::FontFileRead &read, const QString &path);
 
     struct Stroke
     {
@@ -128,4 +128,4 @@ private:
     QString m_lastStepName;
 };
 
-} // namespace editor
+} // namespace document

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-namespace editor {
+namespace document {
 
 namespace {
 
@@ -28,7 +28,7 @@ QString nameOf(const fontimport::FreeTypeFace &face)
 
 std::optional<FontImportSource> FontImportSource::openFile(const QString &path, QString &message)
 {
-    FontImporter::Face face = FontImporter::openFace(path, 0, message);
+    fontio::FontImporter::Face face = fontio::FontImporter::openFace(path, 0, message);
     if (!face)
         return std::nullopt;
     FontImportSource source;
@@ -44,7 +44,7 @@ FontImportSource::openInstalled(const std::vector<fontimport::InstalledFont> &fo
     FontImportSource source;
     for (const fontimport::InstalledFont &font : fonts) {
         const QString path = QFile::decodeName(font.file.c_str());
-        FontImporter::Face face = FontImporter::openFace(path, font.faceIndex, message);
+        fontio::FontImporter::Face face = fontio::FontImporter::openFace(path, font.faceIndex, message);
         if (!face)
             continue;
         if (source.m_name.isEmpty())
@@ -82,7 +82,7 @@ FontImportSource::fittedSize(const fontimport::ImportSettings &settings)
     for (File &file : m_files) {
         const std::optional<fontimport::FittedSize> fitted =
             fontimport::fittedSize(*file.face, settings);
-        if (fitted && (!best || FontImporter::fitsBetter(*fitted, *best)))
+        if (fitted && (!best || fontio::FontImporter::fitsBetter(*fitted, *best)))
             best = fitted;
     }
     return best;
@@ -98,19 +98,19 @@ FontImportSource::File *FontImportSource::fileOfSize(int pixelSize)
     return m_files.empty() ? nullptr : &m_files.front();
 }
 
-FontImportOutcome FontImportSource::importGlyphs(const font::GlyphTable &old, int pixelSize,
+fontio::FontImportOutcome FontImportSource::importGlyphs(const font::GlyphTable &old, int pixelSize,
                                                  const fontimport::ImportSettings &settings)
 {
     File *file = fileOfSize(pixelSize);
     if (!file) {
-        FontImportOutcome outcome;
+        fontio::FontImportOutcome outcome;
         outcome.glyphs = old;
         return outcome;
     }
-    FontImportRequest request;
+    fontio::FontImportRequest request;
     request.pixelSize = pixelSize;
     request.settings = settings;
-    FontImportOutcome outcome = FontImporter::importFace(*file->face, file->path, old, request);
+    fontio::FontImportOutcome outcome = fontio::FontImporter::importFace(*file->face, file->path, old, request);
     outcome.file = file->path;
     return outcome;
 }
@@ -143,4 +143,4 @@ std::vector<int> FontImportSource::codesToFill(ImportedCodes which, const font::
     return codes;
 }
 
-} // namespace editor
+} // namespace document

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/fontimporter.h"
+#include "fontio/fontimporter.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace editor {
+namespace document {
 
 // Which codes an import fills.
 enum class ImportedCodes {
@@ -46,7 +46,7 @@ public:
     // all of its files.
     std::optional<fontimport::FittedSize> fittedSize(const fontimport::ImportSettings &settings);
     // The glyphs at the size, in a copy of old.
-    FontImportOutcome importGlyphs(const font::GlyphTable &old, int pixelSize,
+    fontio::FontImportOutcome importGlyphs(const font::GlyphTable &old, int pixelSize,
                                    const fontimport::ImportSettings &settings);
 
     // The codes to fill of those that stand for a character: of the range
@@ -59,7 +59,7 @@ public:
 private:
     struct File
     {
-        FontImporter::Face face;
+        fontio::FontImporter::Face face;
         QString path;
     };
 
@@ -69,4 +69,4 @@ private:
     QString m_name;
 };
 
-} // namespace editor
+} // namespace document

@@ -1,11 +1,11 @@
 #include "document/fontrecovery.h"
 
-#include "document/fontfileaccess.h"
+#include "fontio/fontfileaccess.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 
-namespace editor {
+namespace document {
 
 FontRecovery::FontRecovery(FontDocument &document, recovery::RecoveryStore &store, QObject *parent)
     : QObject(parent), m_document(document), m_store(store)
@@ -57,7 +57,7 @@ void FontRecovery::flush()
         }
     }
     const QByteArray bytes =
-        encodeFont(m_document.glyphs(), font::formatForExtension({}), m_store.fontFilePath());
+        fontio::encodeFont(m_document.glyphs(), font::formatForExtension({}), m_store.fontFilePath());
     if (const files::FileWrite written = m_store.keepFont(bytes); !written)
         emit keepFailed(keepFailedMessage(m_store.fontFilePath(), written));
     else
@@ -108,10 +108,10 @@ FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &pat
 }
 
 FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
-                                const font::FontFormat &format, const FontWriteOptions &options,
+                                const font::FontFormat &format, const fontio::FontWriteOptions &options,
                                 const recovery::RecoveryStore &store)
 {
     return keeping(path, store, [&] { return document.save(path, format, options); });
 }
 
-} // namespace editor
+} // namespace document

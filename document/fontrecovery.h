@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace editor {
+namespace document {
 
 // The safety net of the editor's font: after a change, at most once a
 // second, the font is kept in the store, and once more when the editor
@@ -59,10 +59,10 @@ private:
 FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
                                 const recovery::RecoveryStore &store);
 FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
-                                const font::FontFormat &format, const FontWriteOptions &options,
+                                const font::FontFormat &format, const fontio::FontWriteOptions &options,
                                 const recovery::RecoveryStore &store);
 
 // The message of a kept file that could not be written, for a warning.
 QString keepFailedMessage(const QString &path, const files::FileWrite &write);
 
-} // namespace editor
+} // namespace document

@@ -2,11 +2,11 @@
 
 #include "document/fontdocument.h"
 #include "document/fontrecovery.h"
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/port/port.h"
 #include "lcdlink/port/portnames.h"
 
-namespace editor {
+namespace document {
 
 // What the editor's windows work on, built before them and gone after them:
 // the font document, the display operations on the one port of the run, and
@@ -26,4 +26,4 @@ struct Services
     FontRecovery recovery {document, store};
 };
 
-} // namespace editor
+} // namespace document

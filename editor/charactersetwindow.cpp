@@ -1,6 +1,6 @@
 #include "editor/charactersetwindow.h"
 
-#include "document/charactersets.h"
+#include "charset/texts/charactersets.h"
 #include "document/charsetchoice.h"
 #include "platform/dialogservice.h"
 
@@ -47,7 +47,7 @@ charset::SetCharacters charactersOf(const charset::CharacterSet &set)
 
 } // namespace
 
-CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs, CharsetChoice &charset,
+CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs, document::CharsetChoice &charset,
                                        QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_charset(charset)
 {
@@ -60,7 +60,7 @@ CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs, Charset
         charset::CharacterSet set = setOfKind(kind);
         if (kind == Kind::Own)
             set = charset::CharacterSet::own({});
-        m_kind->addItem(CharacterSets::title(set));
+        m_kind->addItem(charset::CharacterSets::title(set));
     }
     m_codes = new QTableWidget(charset::SetCodeCount, 1, this);
     m_codes->setObjectName(QStringLiteral("codes"));
@@ -84,7 +84,7 @@ CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs, Charset
 
     connect(m_kind, &QComboBox::activated, this, &CharacterSetWindow::kindChosen);
     connect(m_codes, &QTableWidget::itemChanged, this, &CharacterSetWindow::characterEdited);
-    connect(&m_charset, &CharsetChoice::changed, this, &CharacterSetWindow::showSet);
+    connect(&m_charset, &document::CharsetChoice::changed, this, &CharacterSetWindow::showSet);
     showSet();
 }
 
@@ -131,10 +131,10 @@ void CharacterSetWindow::characterEdited(QTableWidgetItem *item)
         const char32_t character = text.front();
         const auto already = std::find(characters.begin(), characters.end(), character);
         if (character < 0x20 || (character >= 0x7f && character <= 0x9f))
-            refusal = tr("%1 is a control character.").arg(CharacterSets::characterName(character));
+            refusal = tr("%1 is a control character.").arg(charset::CharacterSets::characterName(character));
         else if (already != characters.end() && already != characters.begin() + item->row())
             refusal = tr("%1 stands for code %2 already.")
-                          .arg(CharacterSets::characterName(character))
+                          .arg(charset::CharacterSets::characterName(character))
                           .arg(charset::FirstSetCode + (already - characters.begin()));
         else
             characters[row] = character;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/charset/characterset.h"
+#include "charset/set/characterset.h"
 
 #include <QWidget>
 
@@ -12,9 +12,12 @@ namespace platform {
 class DialogService;
 } // namespace platform
 
+namespace document {
+class CharsetChoice;
+} // namespace document
+
 namespace editor {
 
-class CharsetChoice;
 
 // What codes 128 to 191 stand for: the set chosen from a list, its 64 codes
 // in a table with their characters, which can be edited for an own set.
@@ -24,7 +27,7 @@ class CharacterSetWindow : public QWidget
     Q_OBJECT
 
 public:
-    CharacterSetWindow(platform::DialogService &dialogs, CharsetChoice &charset,
+    CharacterSetWindow(platform::DialogService &dialogs, document::CharsetChoice &charset,
                        QWidget *parent = nullptr);
 
 private:
@@ -33,7 +36,7 @@ private:
     void showSet();
 
     platform::DialogService &m_dialogs;
-    CharsetChoice &m_charset;
+    document::CharsetChoice &m_charset;
     QComboBox *m_kind = nullptr;
     QTableWidget *m_codes = nullptr;
     bool m_showing = false;

@@ -47,7 +47,7 @@ QString nameFilter(const font::FontFormat &format)
 
 } // namespace
 
-FontExport::FontExport(platform::DialogService &dialogs, const FontDocument &document,
+FontExport::FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
                        QString settingsFile)
     : m_dialogs(dialogs), m_document(document), m_settingsFile(std::move(settingsFile))
 { }
@@ -90,9 +90,9 @@ void FontExport::exportFont(QWidget *parent) const
     settings.setValue(FormatKey, QString::fromUtf8(format->name.data(), format->name.size()));
     settings.sync();
 
-    FontWriteOptions options;
+    fontio::FontWriteOptions options;
     options.scale = std::clamp(settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
-    FileOutcome saved;
+    document::FileOutcome saved;
     {
         platform::BusyCursor busy;
         saved = m_document.save(choice.path, *format, options);

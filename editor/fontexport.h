@@ -12,9 +12,12 @@ namespace platform {
 class DialogService;
 } // namespace platform
 
+namespace document {
+class FontDocument;
+} // namespace document
+
 namespace editor {
 
-class FontDocument;
 
 // Export As: the font written in a format the user picks by its name filter
 // in a file dialog, whatever the name's extension. The folder and the format
@@ -25,7 +28,7 @@ class FontExport
     Q_DECLARE_TR_FUNCTIONS(FontExport)
 
 public:
-    FontExport(platform::DialogService &dialogs, const FontDocument &document,
+    FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
                QString settingsFile);
 
     // Asks for the file, writes it and shows what went wrong, if anything.
@@ -39,7 +42,7 @@ public:
 
 private:
     platform::DialogService &m_dialogs;
-    const FontDocument &m_document;
+    const document::FontDocument &m_document;
     QString m_settingsFile;
 };
 

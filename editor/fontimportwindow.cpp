@@ -75,7 +75,7 @@ QLabel *swatch(const QColor &colour, QWidget *parent)
 
 } // namespace
 
-FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocument &document,
+FontImportWindow::FontImportWindow(platform::DialogService &dialogs, document::FontDocument &document,
                                    std::function<int()> selectedCode, QString settingsFile,
                                    QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_document(document),
@@ -149,7 +149,7 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocumen
         box->setRange(font::FirstCode, font::LastCode);
     m_last->setValue(font::LastCode);
     auto *rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(m_codes->button(int(ImportedCodes::Range)));
+    rangeRow->addWidget(m_codes->button(int(document::ImportedCodes::Range)));
     rangeRow->addWidget(m_first);
     rangeRow->addWidget(new QLabel(tr("to"), codesBox));
     rangeRow->addWidget(m_last);
@@ -227,12 +227,12 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs, FontDocumen
     });
     for (QSpinBox *box : {m_first, m_last}) {
         connect(box, &QSpinBox::valueChanged, this, [this] {
-            m_codes->button(int(ImportedCodes::Range))->setChecked(true);
+            m_codes->button(int(document::ImportedCodes::Range))->setChecked(true);
             updatePreview();
         });
     }
-    connect(&m_document, &FontDocument::glyphChanged, this, &FontImportWindow::updatePreview);
-    connect(&m_document, &FontDocument::fontReplaced, this, &FontImportWindow::updatePreview);
+    connect(&m_document, &document::FontDocument::glyphChanged, this, &FontImportWindow::updatePreview);
+    connect(&m_document, &document::FontDocument::fontReplaced, this, &FontImportWindow::updatePreview);
     connect(buttons, &QDialogButtonBox::accepted, this, &FontImportWindow::importGlyphs);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -287,7 +287,7 @@ void FontImportWindow::chooseStyle()
     const auto fonts = m_installed.value(item->text()).value(m_style->currentText());
     QString message;
     m_file.clear();
-    useSource(FontImportSource::openInstalled(fonts, message), message);
+    useSource(document::FontImportSource::openInstalled(fonts, message), message);
 }
 
 void FontImportWindow::chooseFile()
@@ -306,7 +306,7 @@ void FontImportWindow::chooseFile()
 bool FontImportWindow::openFile(const QString &path)
 {
     QString message;
-    std::optional<FontImportSource> source = FontImportSource::openFile(path, message);
+    std::optional<document::FontImportSource> source = document::FontImportSource::openFile(path, message);
     if (!source) {
         m_dialogs.showMessage(this, message);
         return false;
@@ -315,7 +315,7 @@ bool FontImportWindow::openFile(const QString &path)
     return true;
 }
 
-void FontImportWindow::showFile(const QString &path, FontImportSource source)
+void FontImportWindow::showFile(const QString &path, document::FontImportSource source)
 {
     {
         const QSignalBlocker families(m_families);
@@ -332,7 +332,7 @@ void FontImportWindow::showFile(const QString &path, FontImportSource source)
     useSource(std::move(source), {});
 }
 
-void FontImportWindow::useSource(std::optional<FontImportSource> source, const QString &message)
+void FontImportWindow::useSource(std::optional<document::FontImportSource> source, const QString &message)
 {
     m_source = std::move(source);
     m_fontName->setText(m_source ? (m_file.isEmpty() ? m_source->name()
@@ -362,7 +362,7 @@ void FontImportWindow::setCharacters(std::function<fontimport::CodeCharacters()>
 
 std::vector<int> FontImportWindow::codes() const
 {
-    return FontImportSource::codesToFill(static_cast<ImportedCodes>(m_codes->checkedId()),
+    return document::FontImportSource::codesToFill(static_cast<document::ImportedCodes>(m_codes->checkedId()),
                                          m_document.glyphs(), m_selectedCode(), m_first->value(),
                                          m_last->value(), m_characters());
 }
@@ -396,7 +396,7 @@ void FontImportWindow::refit()
 
 void FontImportWindow::updatePreview()
 {
-    m_codes->button(int(ImportedCodes::Selected))
+    m_codes->button(int(document::ImportedCodes::Selected))
         ->setText(tr("Only the selected &glyph (%1)").arg(m_selectedCode()));
     const std::vector<int> filled = codes();
     m_outcome.reset();
@@ -465,7 +465,7 @@ void FontImportWindow::restoreSettings()
     const QString file = settings.value(FileKey).toString();
     if (!file.isEmpty()) {
         QString message;
-        if (std::optional<FontImportSource> source = FontImportSource::openFile(file, message)) {
+        if (std::optional<document::FontImportSource> source = document::FontImportSource::openFile(file, message)) {
             showFile(file, std::move(*source));
             return;
         }

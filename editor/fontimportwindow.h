@@ -22,9 +22,12 @@ namespace platform {
 class DialogService;
 } // namespace platform
 
+namespace document {
+class FontDocument;
+} // namespace document
+
 namespace editor {
 
-class FontDocument;
 class ImportPreview;
 
 // Import from Font: glyphs from an installed font or a font file, with the
@@ -37,7 +40,7 @@ class FontImportWindow : public QDialog
     Q_OBJECT
 
 public:
-    FontImportWindow(platform::DialogService &dialogs, FontDocument &document,
+    FontImportWindow(platform::DialogService &dialogs, document::FontDocument &document,
                      std::function<int()> selectedCode, QString settingsFile,
                      QWidget *parent = nullptr);
     ~FontImportWindow() override;
@@ -59,8 +62,8 @@ private:
     void chooseFamily();
     void chooseStyle();
     void chooseFile();
-    void showFile(const QString &path, FontImportSource source);
-    void useSource(std::optional<FontImportSource> source, const QString &message);
+    void showFile(const QString &path, document::FontImportSource source);
+    void useSource(std::optional<document::FontImportSource> source, const QString &message);
     void refit();
     void updatePreview();
     void importGlyphs();
@@ -72,14 +75,14 @@ private:
 
     platform::DialogService &m_dialogs;
     std::function<fontimport::CodeCharacters()> m_characters = fontimport::latin1Characters;
-    FontDocument &m_document;
+    document::FontDocument &m_document;
     std::function<int()> m_selectedCode;
     QString m_settingsFile;
     // The installed fonts of each family, by style.
     QMap<QString, QMap<QString, std::vector<fontimport::InstalledFont>>> m_installed;
-    std::optional<FontImportSource> m_source;
+    std::optional<document::FontImportSource> m_source;
     QString m_file; // where the font is a file chosen rather than an installed one
-    std::optional<FontImportOutcome> m_outcome;
+    std::optional<fontio::FontImportOutcome> m_outcome;
     bool m_sizeChosen = false; // by the user, rather than fitted
 
     QLineEdit *m_search = nullptr;

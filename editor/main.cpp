@@ -10,11 +10,11 @@
 #include "editor/textpreview.h"
 #include "editor/viewfont.h"
 
-#include "document/charactersets.h"
+#include "charset/texts/charactersets.h"
 #include "document/charsetchoice.h"
 #include "document/fontimportsource.h"
 #include "document/fontrecovery.h"
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "font/numbertext.h"
 #include "lcdlink/port/portnames.h"
 #include "lcdlink/window/dl.h"
@@ -66,13 +66,13 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 
 } // namespace
 
-Main::Main(platform::DialogService &dialogs, FontDocument &document,
-           lcdlink::LcdOperations &operations, FontRecovery *recovery, QWidget *parent)
+Main::Main(platform::DialogService &dialogs, document::FontDocument &document,
+           lcdlink::LcdOperations &operations, document::FontRecovery *recovery, QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations),
       m_recovery(recovery)
 {
     setObjectName(QStringLiteral("Main"));
-    m_charset = new CharsetChoice(lcdlink::settingsFilePath(), this);
+    m_charset = new document::CharsetChoice(lcdlink::settingsFilePath(), this);
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
     setWindowTitle(title());
     platform::useLayoutFont(this);
@@ -112,11 +112,11 @@ Main::Main(platform::DialogService &dialogs, FontDocument &document,
     m_stroke = new GridStroke(m_pixelButtons, this);
     connect(m_stroke, &GridStroke::started, this,
             [this](int cell) { m_document.startStroke(selectedCode(), cell); });
-    connect(m_stroke, &GridStroke::entered, &m_document, &FontDocument::continueStroke);
-    connect(m_stroke, &GridStroke::finished, &m_document, &FontDocument::endStroke);
+    connect(m_stroke, &GridStroke::entered, &m_document, &document::FontDocument::continueStroke);
+    connect(m_stroke, &GridStroke::finished, &m_document, &document::FontDocument::endStroke);
 
-    connect(&m_document, &FontDocument::glyphChanged, this, &Main::showGlyphIfShown);
-    connect(&m_document, &FontDocument::fontReplaced, this, [this] { LoadLetter(selectedCode()); });
+    connect(&m_document, &document::FontDocument::glyphChanged, this, &Main::showGlyphIfShown);
+    connect(&m_document, &document::FontDocument::fontReplaced, this, [this] { LoadLetter(selectedCode()); });
 
     connect(m_hideExtra, &QAbstractButton::clicked, this, &Main::toggleExtraCells);
     connect(m_clear, &QAbstractButton::clicked, this, &Main::clearFont);
@@ -136,7 +136,7 @@ Main::Main(platform::DialogService &dialogs, FontDocument &document,
     });
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
     showSymbolTips();
-    connect(m_charset, &CharsetChoice::changed, this, &Main::showSymbolTips);
+    connect(m_charset, &document::CharsetChoice::changed, this, &Main::showSymbolTips);
 
     createEditActions();
 }
@@ -234,7 +234,7 @@ void Main::createEditActions()
     };
     using T = font::GlyphTransform;
     const auto addTransform = [&](T transform, const QKeySequence &key) {
-        return addEditAction(FontDocument::transformName(transform), {key}, [this, transform] {
+        return addEditAction(document::FontDocument::transformName(transform), {key}, [this, transform] {
             m_document.transformGlyph(selectedCode(), transform);
         });
     };
@@ -409,17 +409,17 @@ void Main::showSymbolTips()
 {
     for (int code = font::FirstCode; code <= font::LastCode; ++code)
         m_symbols->setItemData(code - font::FirstCode,
-                               CharacterSets::codeWithCharacter(code, m_charset->set()),
+                               charset::CharacterSets::codeWithCharacter(code, m_charset->set()),
                                Qt::ToolTipRole);
 }
 
 void Main::SaveFile(const QString &FileName)
 {
-    FileOutcome saved;
+    document::FileOutcome saved;
     {
         // A save to a slow disk, or a large file to read, takes seconds.
         platform::BusyCursor busy;
-        saved = m_recovery ? saveKeepingReplaced(m_document, FileName, m_recovery->store())
+        saved = m_recovery ? document::saveKeepingReplaced(m_document, FileName, m_recovery->store())
                            : m_document.save(FileName);
     }
     if (!saved)
@@ -441,7 +441,7 @@ void Main::showRestoreWindow()
 
 void Main::restoreEntry(const recovery::RecoveryEntry &entry)
 {
-    FileOutcome restored;
+    document::FileOutcome restored;
     {
         platform::BusyCursor busy;
         restored = m_recovery->restore(entry);
@@ -485,7 +485,7 @@ void Main::showImported(const QString &notes)
 
 void Main::LoadFile(const QString &FileName)
 {
-    FileOutcome loaded;
+    document::FileOutcome loaded;
     {
         platform::BusyCursor busy;
         loaded = m_document.load(FileName);
@@ -494,7 +494,7 @@ void Main::LoadFile(const QString &FileName)
     // FreeType reads.
     if (!loaded && loaded.notRecognised) {
         QString message;
-        if (FontImportSource::openFile(FileName, message)) {
+        if (document::FontImportSource::openFile(FileName, message)) {
             showImportWindow(FileName);
             return;
         }

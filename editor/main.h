@@ -27,12 +27,15 @@ class DotSquareSet;
 class GridButton;
 } // namespace platform
 
+namespace document {
+class CharsetChoice;
+class FontRecovery;
+} // namespace document
+
 namespace editor {
 
 class CharacterSetWindow;
-class CharsetChoice;
 class FontImportWindow;
-class FontRecovery;
 class GridStroke;
 class LoadFrm;
 class Save;
@@ -55,8 +58,8 @@ class Main : public QWidget
     Q_OBJECT
 
 public:
-    Main(platform::DialogService &dialogs, FontDocument &document,
-         lcdlink::LcdOperations &operations, FontRecovery *recovery = nullptr,
+    Main(platform::DialogService &dialogs, document::FontDocument &document,
+         lcdlink::LcdOperations &operations, document::FontRecovery *recovery = nullptr,
          QWidget *parent = nullptr);
 
     // The window's fixed inner area, 4212 x 4284 twips.
@@ -121,14 +124,14 @@ private:
     void restoreEntry(const recovery::RecoveryEntry &entry);
 
     platform::DialogService &m_dialogs;
-    FontDocument &m_document;
+    document::FontDocument &m_document;
     lcdlink::LcdOperations &m_operations;
-    FontRecovery *m_recovery;
+    document::FontRecovery *m_recovery;
     lcdlink::DL *m_dl = nullptr;
     Save *m_saveWindow = nullptr;
     LoadFrm *m_loadWindow = nullptr;
     QPointer<ViewFont> m_overview;
-    CharsetChoice *m_charset = nullptr;
+    document::CharsetChoice *m_charset = nullptr;
     QPointer<TextPreview> m_textPreview;
     QPointer<CharacterSetWindow> m_characterSetWindow;
     QPointer<FontImportWindow> m_importWindow;

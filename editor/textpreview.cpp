@@ -1,9 +1,9 @@
 #include "editor/textpreview.h"
 
 #include "display/image/screenimage.h"
-#include "document/charactersets.h"
+#include "charset/texts/charactersets.h"
 #include "document/charsetchoice.h"
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 #include "document/fontdocument.h"
 #include "editor/previewscreen.h"
 #include "lcdlink/bytes/lcdbytes.h"
@@ -35,8 +35,8 @@ QString testText()
 
 } // namespace
 
-TextPreview::TextPreview(platform::DialogService &dialogs, const FontDocument &document,
-                         const CharsetChoice &charset, QString settingsFile, QWidget *parent)
+TextPreview::TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
+                         const document::CharsetChoice &charset, QString settingsFile, QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_document(document), m_charset(charset),
       m_settingsFile(std::move(settingsFile))
 {
@@ -66,9 +66,9 @@ TextPreview::TextPreview(platform::DialogService &dialogs, const FontDocument &d
         move(parent->frameGeometry().topRight() + QPoint(8, 0));
 
     connect(m_text, &QLineEdit::textChanged, this, &TextPreview::redraw);
-    connect(&document, &FontDocument::glyphChanged, this, &TextPreview::redraw);
-    connect(&document, &FontDocument::fontReplaced, this, &TextPreview::redraw);
-    connect(&charset, &CharsetChoice::changed, this, &TextPreview::redraw);
+    connect(&document, &document::FontDocument::glyphChanged, this, &TextPreview::redraw);
+    connect(&document, &document::FontDocument::fontReplaced, this, &TextPreview::redraw);
+    connect(&charset, &document::CharsetChoice::changed, this, &TextPreview::redraw);
     connect(m_screen, &PreviewScreen::cellClicked, this, &TextPreview::cellClicked);
     connect(m_save, &QPushButton::clicked, this, &TextPreview::savePictureAsked);
     redraw();
@@ -86,7 +86,7 @@ void TextPreview::redraw()
     if (!m_charset.problem().isEmpty())
         status << m_charset.problem();
     if (shown.refusal)
-        status << CharacterSets::refusal(*shown.refusal, set);
+        status << charset::CharacterSets::refusal(*shown.refusal, set);
     else if (shown.cells > charset::ScreenCells)
         status << tr("The text takes %1 cells with the blank before it: past the 80th it starts "
                      "again in the first, over what is there.")
@@ -100,7 +100,7 @@ void TextPreview::redraw()
     QStringList tips;
     tips.reserve(charset::ScreenCells);
     for (const int code : m_cells)
-        tips << (code < 0 ? QString() : CharacterSets::codeWithCharacter(code, set));
+        tips << (code < 0 ? QString() : charset::CharacterSets::codeWithCharacter(code, set));
     m_screen->showScreen(m_display, std::move(tips));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/displaymodel.h"
-#include "document/charset/displaytext.h"
+#include "charset/set/displaytext.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,10 +14,13 @@ namespace platform {
 class DialogService;
 } // namespace platform
 
-namespace editor {
-
+namespace document {
 class CharsetChoice;
 class FontDocument;
+} // namespace document
+
+namespace editor {
+
 class PreviewScreen;
 
 // A line of text on the display's screen as a full download shows it, the
@@ -30,8 +33,8 @@ class TextPreview : public QWidget
     Q_OBJECT
 
 public:
-    TextPreview(platform::DialogService &dialogs, const FontDocument &document,
-                const CharsetChoice &charset, QString settingsFile, QWidget *parent = nullptr);
+    TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
+                const document::CharsetChoice &charset, QString settingsFile, QWidget *parent = nullptr);
 
     // The screen shown now, as the display model has it.
     const display::DisplayModel &display() const { return m_display; }
@@ -52,8 +55,8 @@ private:
     void savePictureAsked();
 
     platform::DialogService &m_dialogs;
-    const FontDocument &m_document;
-    const CharsetChoice &m_charset;
+    const document::FontDocument &m_document;
+    const document::CharsetChoice &m_charset;
     QString m_settingsFile;
     display::DisplayModel m_display;
     charset::ScreenCodes m_cells {};

@@ -1,6 +1,6 @@
 #include "editor/viewfont.h"
 
-#include "document/charactersets.h"
+#include "charset/texts/charactersets.h"
 #include "font/numbertext.h"
 #include "platform/dotsquareset.h"
 #include "platform/paintedlabels.h"
@@ -110,7 +110,7 @@ bool ViewFont::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (const std::optional<int> code = codeAt(mapFromGlobal(help->globalPos())))
-            QToolTip::showText(help->globalPos(), CharacterSets::codeWithCharacter(*code, m_set),
+            QToolTip::showText(help->globalPos(), charset::CharacterSets::codeWithCharacter(*code, m_set),
                                this);
         else
             QToolTip::hideText();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/charset/characterset.h"
+#include "charset/set/characterset.h"
 #include "font/glyphtable.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 #include "editor/main.h"
 #include "lcdlink/port/portnames.h"
 
@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-namespace editor {
+namespace startup {
 
 std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file)
 {
@@ -31,7 +31,7 @@ std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs,
                                    const recovery::RecoveryEntry &entry)
 {
     auto editor = std::make_unique<Editor>(dialogs);
-    const FileOutcome restored = editor->services.recovery.restore(entry);
+    const document::FileOutcome restored = editor->services.recovery.restore(entry);
     if (!restored.message.isEmpty())
         dialogs.showMessage(&editor->window, restored.message);
     editor->services.document.startHistoryHere();
@@ -64,17 +64,17 @@ int startEditor(QApplication &app, const QStringList &programArguments)
     // Said once at start; the download window's port list says it too.
     for (const QString &problem : lcdlink::userPortOverrideProblems())
         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(problem));
-    platform::MessageBoxDialogs dialogs(Main::title());
+    platform::MessageBoxDialogs dialogs(editor::Main::title());
     const std::unique_ptr<Editor> editor =
         start.restore ? openEditor(dialogs, *start.restore) : openEditor(dialogs, start.file);
     // The safety net never stops the user with a box.
-    QObject::connect(&editor->services.recovery, &FontRecovery::keepFailed,
+    QObject::connect(&editor->services.recovery, &document::FontRecovery::keepFailed,
                      [](const QString &message) {
                          std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(message));
                      });
-    Main *window = &editor->window;
+    editor::Main *window = &editor->window;
     QObject::connect(
-        window, &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
+        window, &editor::Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     window->show();
     const int status = app.exec();
@@ -82,4 +82,4 @@ int startEditor(QApplication &app, const QStringList &programArguments)
     return status;
 }
 
-} // namespace editor
+} // namespace startup

@@ -13,7 +13,7 @@ namespace platform {
 class DialogService;
 }
 
-namespace editor {
+namespace startup {
 
 // The editor as the program runs it: its services, and the window they are
 // handed to, which goes first.
@@ -23,8 +23,8 @@ struct Editor
         : window(dialogs, services.document, services.operations, &services.recovery)
     { }
 
-    Services services;
-    Main window;
+    document::Services services;
+    editor::Main window;
 };
 
 // The editor with the font file loaded, where one is named. A file that
@@ -42,4 +42,4 @@ std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs,
 // character.
 int startEditor(QApplication &app, const QStringList &programArguments = {});
 
-} // namespace editor
+} // namespace startup

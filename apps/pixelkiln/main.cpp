@@ -1,6 +1,6 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 #include "platform/arguments/displaycheck.h"
 #include "platform/catalogues/translations.h"
 #include "startup/startup.h"
@@ -42,5 +42,5 @@ int main(int argc, char *argv[])
     // and name in docks and on Wayland come from it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.pixelkiln"));
     const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
-    return editor::startEditor(app, arguments);
+    return startup::startEditor(app, arguments);
 }

@@ -1076,7 +1076,7 @@
     </message>
 </context>
 <context>
-    <name>editor::FontDocument</name>
+    <name>document::FontDocument</name>
     <message>
         <source>Could not save %1: %2</source>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
@@ -1335,7 +1335,7 @@ Grau: die behaltenen Zeichen.</translation>
     </message>
 </context>
 <context>
-    <name>editor::FontRecovery</name>
+    <name>document::FontRecovery</name>
     <message>
         <source>Could not keep a copy in %1: %2</source>
         <translation>In %1 konnte keine Kopie aufbewahrt werden: %2</translation>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

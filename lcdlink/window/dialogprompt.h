@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/operationprompt.h"
+#include "lcdlink/operations/operationprompt.h"
 #include "platform/busycursor.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "lcdlink/window/dl.h"
 
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/window/dialogprompt.h"
 
 #include "platform/controls.h"

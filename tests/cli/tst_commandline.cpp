@@ -1873,7 +1873,7 @@ void CommandLineTest::convertFillsCodesByTheCharacterSet()
         const QString out = m_folder.filePath(set + QStringLiteral(".fnt"));
         if (run({"convert", DejaVuSansMono, out, "--size", "8", "--charset", set}) != 0)
             return std::optional<font::Glyph>();
-        editor::FontDocument document;
+        document::FontDocument document;
         if (!document.load(out))
             return std::optional<font::Glyph>();
         return std::optional<font::Glyph>(document.glyph(code));

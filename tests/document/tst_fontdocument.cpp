@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-using editor::FontDocument;
+using document::FontDocument;
 using font::GlyphTable;
 
 namespace {

@@ -89,9 +89,9 @@ void FontRecoveryTest::cleanup()
 
 void FontRecoveryTest::fontFollowsEditsCoalesced()
 {
-    editor::FontDocument document;
-    editor::FontRecovery recovery(document, *m_store);
-    QSignalSpy kept(&recovery, &editor::FontRecovery::fontKept);
+    document::FontDocument document;
+    document::FontRecovery recovery(document, *m_store);
+    QSignalSpy kept(&recovery, &document::FontRecovery::fontKept);
     document.toggleDot(65, 0);
     document.transformGlyph(66, font::GlyphTransform::Invert);
     document.replaceFont(randomFont(3));
@@ -116,9 +116,9 @@ void FontRecoveryTest::fontFollowsEditsCoalesced()
 
 void FontRecoveryTest::pendingChangeIsKeptAtTheEnd()
 {
-    editor::FontDocument document;
+    document::FontDocument document;
     {
-        editor::FontRecovery recovery(document, *m_store);
+        document::FontRecovery recovery(document, *m_store);
         document.replaceFont(randomFont(11));
         QVERIFY(recovery.pending());
     }
@@ -129,9 +129,9 @@ void FontRecoveryTest::loadedFileIsNoChange()
 {
     QVERIFY(QDir().mkpath(storeFolder()));
     QVERIFY(writeFile(m_store->fontFilePath(), fontBytes(randomFont(1))));
-    editor::FontDocument document;
+    document::FontDocument document;
     {
-        editor::FontRecovery recovery(document, *m_store);
+        document::FontRecovery recovery(document, *m_store);
         document.replaceFont(randomFont(2));
         recovery.forgetPending();
     }
@@ -143,9 +143,9 @@ void FontRecoveryTest::earlierRunsFontIsKeptOnTheFirstChange()
 {
     QVERIFY(m_store->keepFont(fontBytes(randomFont(1))));
     const QDateTime earlier = QFileInfo(m_store->fontFilePath()).lastModified();
-    editor::FontDocument document;
+    document::FontDocument document;
     {
-        editor::FontRecovery recovery(document, *m_store);
+        document::FontRecovery recovery(document, *m_store);
         document.replaceFont(randomFont(2));
         recovery.flush();
         document.replaceFont(randomFont(3));
@@ -168,10 +168,10 @@ void FontRecoveryTest::failedKeepIsOnlySignalled()
 {
     // The store's folder is a file: nothing can be made under it.
     QVERIFY(writeFile(storeFolder(), "in the way"));
-    editor::FontDocument document;
-    editor::FontRecovery recovery(document, *m_store);
-    QSignalSpy failed(&recovery, &editor::FontRecovery::keepFailed);
-    QSignalSpy kept(&recovery, &editor::FontRecovery::fontKept);
+    document::FontDocument document;
+    document::FontRecovery recovery(document, *m_store);
+    QSignalSpy failed(&recovery, &document::FontRecovery::keepFailed);
+    QSignalSpy kept(&recovery, &document::FontRecovery::fontKept);
     document.toggleDot(65, 3);
     recovery.flush();
     QCOMPARE(failed.count(), 1);
@@ -242,9 +242,9 @@ void FontRecoveryTest::saveKeepsWhatItReplaced()
         path = m_folder->filePath(QStringLiteral("folder"));
         QVERIFY(QDir().mkpath(path));
     }
-    editor::FontDocument document;
+    document::FontDocument document;
     document.replaceFont(randomFont(8));
-    const editor::FileOutcome saved = editor::saveKeepingReplaced(document, path, *m_store);
+    const document::FileOutcome saved = document::saveKeepingReplaced(document, path, *m_store);
     QCOMPARE(saved.done, canWrite);
     const QList<RecoveryEntry> kept = m_store->entries();
     QCOMPARE(kept.size(), entries);
@@ -310,14 +310,14 @@ void FontRecoveryTest::settingTurnsItOff()
     QCOMPARE(RecoveryStore::enabledIn(settingsFile), enabled);
 
     RecoveryStore store(storeFolder(), RecoveryStore::enabledIn(settingsFile));
-    editor::FontDocument document;
+    document::FontDocument document;
     const QString path = m_folder->filePath(QStringLiteral("lcd.fnt"));
     QVERIFY(writeFile(path, oddBytes(6)));
     {
-        editor::FontRecovery recovery(document, store);
+        document::FontRecovery recovery(document, store);
         document.replaceFont(randomFont(6));
         QCOMPARE(recovery.pending(), enabled);
-        QVERIFY(editor::saveKeepingReplaced(document, path, store));
+        QVERIFY(document::saveKeepingReplaced(document, path, store));
     }
     QCOMPARE(store.entries().size(), enabled ? 2 : 0);
     QCOMPARE(QFileInfo::exists(storeFolder()), enabled);
@@ -327,11 +327,11 @@ void FontRecoveryTest::restoreIsOneStep()
 {
     QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("a.fnt")),
                                   fontBytes(randomFont(21))));
-    editor::FontDocument document;
+    document::FontDocument document;
     document.replaceFont(randomFont(20));
     document.startHistoryHere();
-    editor::FontRecovery recovery(document, *m_store);
-    const editor::FileOutcome restored = recovery.restore(m_store->entries().at(0));
+    document::FontRecovery recovery(document, *m_store);
+    const document::FileOutcome restored = recovery.restore(m_store->entries().at(0));
     QVERIFY2(restored.done, qPrintable(restored.message));
     QVERIFY(document.glyphs() == randomFont(21));
     QCOMPARE(document.history().count(), 1);
@@ -341,7 +341,7 @@ void FontRecoveryTest::restoreIsOneStep()
 
     // Content that is no font changes nothing and says so.
     QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("b.fnt")), "no font"));
-    const editor::FileOutcome refused = recovery.restore(m_store->entries().at(0));
+    const document::FileOutcome refused = recovery.restore(m_store->entries().at(0));
     QVERIFY(!refused.done);
     QVERIFY(!refused.message.isEmpty());
     QVERIFY(document.glyphs() == randomFont(20));

@@ -1,4 +1,4 @@
-#include "document/fontfileaccess.h"
+#include "fontio/fontfileaccess.h"
 #include "document/services.h"
 #include "editor/fontexport.h"
 #include "editor/glyphclipboard.h"
@@ -70,12 +70,12 @@ class TestEditing : public QObject
 
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
     // The settings file's home, instead of the user's.
     std::unique_ptr<QTemporaryDir> m_config;
 
-    editor::FontDocument &document() const { return m_services->document; }
+    document::FontDocument &document() const { return m_services->document; }
     GridButton *pixelButton(int i) const
     {
         return control<GridButton>(m_main.get(), QStringLiteral("PixelButton_%1").arg(i));
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<editor::Services>();
+        m_services = std::make_unique<document::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
                                                 m_services->operations, &m_services->recovery);
         m_main->show();
@@ -226,7 +226,7 @@ private slots:
         QFETCH(int, toggles);
         document().pasteGlyph(65, withDots({20, 21}));
         const Glyph before = document().glyph(65);
-        QSignalSpy changes(&document(), &editor::FontDocument::glyphChanged);
+        QSignalSpy changes(&document(), &document::FontDocument::glyphChanged);
         const int steps = document().history().count();
 
         if (how == u"click") {
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(shown(), font::transformed(shape(), transform));
         QCOMPARE(document().glyph(66), shape());
         QCOMPARE(document().history().count(), steps + 1);
-        QCOMPARE(document().history().undoText(), editor::FontDocument::transformName(transform));
+        QCOMPARE(document().history().undoText(), document::FontDocument::transformName(transform));
         this->key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(), shape());
     }
@@ -609,7 +609,7 @@ private slots:
         QVERIFY(written);
         QCOMPARE(
             file.readAll(),
-            editor::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
+            fontio::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
     }
 
     // The next export starts in the folder and under the filter of the last.

@@ -1,4 +1,4 @@
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "document/services.h"
 #include "editor/main.h"
 #include "platform/catalogues/translations.h"
@@ -45,7 +45,7 @@ class TestEditorLanguages : public QObject
 private:
     std::unique_ptr<platform::Translations> m_translations;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     void start(const QLocale &locale)
@@ -55,7 +55,7 @@ private:
         m_dialogs = std::make_unique<ScriptedDialogs>();
         // Every port names a device that the system does not list, and none
         // is ever opened.
-        m_services = std::make_unique<editor::Services>([](int count) {
+        m_services = std::make_unique<document::Services>([](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
                 devices.append({QStringLiteral("/dev/ttyNone%1").arg(commPort), {}, false, {}});

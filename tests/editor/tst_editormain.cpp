@@ -32,7 +32,7 @@ class TestEditorMain : public QObject
 
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     template<class T> T *control(const QString &name) const
@@ -84,7 +84,7 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<editor::Services>();
+        m_services = std::make_unique<document::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
                                                 m_services->operations);
         m_main->show();

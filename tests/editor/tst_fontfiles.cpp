@@ -92,7 +92,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     QString m_previousDirectory;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     QString scratch(const QString &name = {}) const
@@ -143,7 +143,7 @@ private slots:
         m_previousDirectory = QDir::currentPath();
         QDir::setCurrent(m_scratch->path());
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<editor::Services>();
+        m_services = std::make_unique<document::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
                                                 m_services->operations);
         m_main->show();

@@ -1,4 +1,4 @@
-#include "document/fontimporter.h"
+#include "fontio/fontimporter.h"
 #include "document/services.h"
 #include "editor/fontimportwindow.h"
 #include "editor/importpreview.h"
@@ -72,10 +72,10 @@ class TestFontImportWindow : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_scratch; // the settings file's home and the test fonts
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
-    editor::FontDocument &document() const { return m_services->document; }
+    document::FontDocument &document() const { return m_services->document; }
     void select(int code) const
     {
         control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(code - font::FirstCode);
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(m_scratch->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_scratch->path()));
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<editor::Services>();
+        m_services = std::make_unique<document::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
                                                 m_services->operations);
         m_main->show();
@@ -209,16 +209,16 @@ private slots:
             expected = range('0', '9');
         }
 
-        editor::FontImportRequest request;
+        fontio::FontImportRequest request;
         request.settings.codes.assign(expected.begin(), expected.end());
-        const editor::FontImportOutcome fitted =
-            editor::FontImporter::importFile(file, before, request);
+        const fontio::FontImportOutcome fitted =
+            fontio::FontImporter::importFile(file, before, request);
         QVERIFY2(fitted.done, qPrintable(fitted.message));
         QVERIFY(fitted.fitted);
         // The window's notes are those of an import at the size it shows.
         request.pixelSize = fitted.fitted->pixelSize;
-        const editor::FontImportOutcome wanted =
-            editor::FontImporter::importFile(file, before, request);
+        const fontio::FontImportOutcome wanted =
+            fontio::FontImporter::importFile(file, before, request);
 
         if (byReturn)
             QTest::keyClick(control<QListWidget>(window, "families"), Qt::Key_Return);

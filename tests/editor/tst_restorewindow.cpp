@@ -61,7 +61,7 @@ private slots:
 private:
     QTemporaryDir m_home;
     std::unique_ptr<platform::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Editor> m_editor;
+    std::unique_ptr<startup::Editor> m_editor;
 };
 
 void RestoreWindowTest::initTestCase()
@@ -75,7 +75,7 @@ void RestoreWindowTest::init()
 {
     QDir(m_home.filePath(QStringLiteral("data"))).removeRecursively();
     m_dialogs = std::make_unique<platform::ScriptedDialogs>();
-    m_editor = editor::openEditor(*m_dialogs, QString());
+    m_editor = startup::openEditor(*m_dialogs, QString());
     QVERIFY(m_editor->services.store.folder().startsWith(m_home.path()));
 }
 
@@ -103,7 +103,7 @@ void RestoreWindowTest::restoreIsOneUndoStep()
     QVERIFY(store.keepReplaced(m_home.filePath(QStringLiteral("newer.fnt")),
                                fontBytes(randomFont(32))));
     editor::Main &window = m_editor->window;
-    editor::FontDocument &document = m_editor->services.document;
+    document::FontDocument &document = m_editor->services.document;
     document.toggleDot(65, 7);
     const font::GlyphTable edited = document.glyphs();
 
@@ -164,7 +164,7 @@ void RestoreWindowTest::failedKeepShowsNoBox()
     const QString folder = m_editor->services.store.folder();
     QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
     QVERIFY(writeFile(folder, "in the way"));
-    QSignalSpy failed(&m_editor->services.recovery, &editor::FontRecovery::keepFailed);
+    QSignalSpy failed(&m_editor->services.recovery, &document::FontRecovery::keepFailed);
     m_editor->services.document.toggleDot(40, 2);
     m_editor->services.recovery.flush();
     QCOMPARE(failed.count(), 1);
@@ -185,7 +185,7 @@ void RestoreWindowTest::startsWithAnEntry()
     QVERIFY(m_editor->services.store.keepFont(fontBytes(randomFont(12))));
     const recovery::RecoveryEntry entry = m_editor->services.store.entries().at(0);
     m_editor.reset();
-    m_editor = editor::openEditor(*m_dialogs, entry);
+    m_editor = startup::openEditor(*m_dialogs, entry);
     QVERIFY(m_dialogs->texts().isEmpty());
     QVERIFY(m_editor->services.document.glyphs() == randomFont(12));
     QVERIFY(!m_editor->services.document.history().canUndo());

@@ -37,7 +37,7 @@ class TestTextPreview : public QObject
 {
     Q_OBJECT
 
-    editor::FontDocument &document() const { return m_services->document; }
+    document::FontDocument &document() const { return m_services->document; }
     QComboBox *symbols() const { return control<QComboBox>(m_main.get(), "SYMBOLS"); }
 
     editor::TextPreview *openPreview() const
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<editor::Services>();
+        m_services = std::make_unique<document::Services>();
         m_services->document.replaceFont(randomFont(7));
         startEditor();
     }
@@ -328,14 +328,14 @@ private slots:
         QCOMPARE(codes->item(6, 0)->text(), QStringLiteral("\u00e5"));
 
         // Kept for the next run, and for the command line.
-        const editor::CharsetChoice again(lcdlink::settingsFilePath());
+        const document::CharsetChoice again(lcdlink::settingsFilePath());
         QCOMPARE(again.set().code(U'\u00df'), 0x85);
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 };
 

@@ -52,7 +52,7 @@ class TestViewFont : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<platform::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
 
     editor::ViewFont *viewFont() const
@@ -78,7 +78,7 @@ private slots:
         m_config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
         m_dialogs = std::make_unique<platform::ScriptedDialogs>();
-        m_services = std::make_unique<editor::Services>();
+        m_services = std::make_unique<document::Services>();
         m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
                                                 m_services->operations);
         m_main->show();

@@ -1,4 +1,4 @@
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/window/dl.h"
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<PtyPair> m_com1;
     std::unique_ptr<PtyPair> m_com2;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<editor::Services> m_services;
+    std::unique_ptr<document::Services> m_services;
     std::unique_ptr<editor::Main> m_main;
     QList<Connection> m_connections;
     QList<int> m_openSpeeds;
@@ -117,7 +117,7 @@ private slots:
         m_com2 = std::make_unique<PtyPair>();
         QVERIFY(m_com1->isValid() && m_com2->isValid());
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<editor::Services>([this](int count) {
+        m_services = std::make_unique<document::Services>([this](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
                 devices.append(deviceFor(commPort));

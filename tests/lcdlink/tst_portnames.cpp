@@ -1,4 +1,4 @@
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/port/port.h"
 #include "lcdlink/port/portaccess.h"
 #include "lcdlink/port/portnames.h"

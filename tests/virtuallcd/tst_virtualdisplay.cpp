@@ -337,7 +337,7 @@ void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
     qputenv("PIXELKILN_COM1", QFile::encodeName(device));
     platform::ScriptedDialogs dialogs; // answers "Press OK." at once
-    editor::Services services;
+    document::Services services;
     editor::Main editor(dialogs, services.document, services.operations);
     services.document.replaceFont(m_glyphs);
     editor.show();

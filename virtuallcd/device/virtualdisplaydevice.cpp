@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "display/image/screenimage.h"
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 
 #include <QTimer>
 

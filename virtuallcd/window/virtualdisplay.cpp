@@ -1,6 +1,6 @@
 #include "virtuallcd/window/virtualdisplay.h"
 
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 #include "platform/arguments/programarguments.h"
 #include "platform/dialogservice.h"
 #include "virtuallcd/device/virtualdisplaydevice.h"

@@ -1,7 +1,7 @@
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 #include "document/fontdocument.h"
-#include "document/fontfileaccess.h"
-#include "document/formatmessages.h"
+#include "fontio/fontfileaccess.h"
+#include "fontio/formatmessages.h"
 #include "font/formats/bdf.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
@@ -21,9 +21,9 @@
 #include <unistd.h>
 #endif
 
-using editor::FontDocument;
-using editor::FontFileRead;
-using editor::FormatMessages;
+using document::FontDocument;
+using fontio::FontFileRead;
+using fontio::FormatMessages;
 using font::GlyphTable;
 using Result = FontFileRead::Result;
 
@@ -98,10 +98,10 @@ private slots:
         const QString byAccess = m_scratch.filePath(QStringLiteral("access/") + file);
         QVERIFY(QDir(m_scratch.path()).mkpath(QStringLiteral("document")));
         QVERIFY(QDir(m_scratch.path()).mkpath(QStringLiteral("access")));
-        const editor::FileOutcome saved = document.save(byDocument, *named);
+        const document::FileOutcome saved = document.save(byDocument, *named);
         QVERIFY2(saved, qPrintable(saved.message));
         QVERIFY(saved.message.isEmpty());
-        QVERIFY(editor::writeFontFile(byAccess, document.glyphs(), *named));
+        QVERIFY(fontio::writeFontFile(byAccess, document.glyphs(), *named));
         QCOMPARE(readFile(byDocument), bytes);
         QCOMPARE(readFile(byAccess), bytes);
 
@@ -118,7 +118,7 @@ private slots:
         const QString folder = m_scratch.filePath(QStringLiteral("lcd.bdf"));
         QVERIFY(QDir().mkpath(folder));
         FontDocument document;
-        const editor::FileOutcome byName = document.save(folder, *font::formatNamed("c"));
+        const document::FileOutcome byName = document.save(folder, *font::formatNamed("c"));
         QVERIFY(!byName);
         QCOMPARE(byName.message, document.save(folder).message);
         QVERIFY(QFileInfo(folder).isDir());
@@ -157,10 +157,10 @@ private slots:
         QFETCH(Result, result);
         const QString path = m_scratch.filePath(QStringLiteral("lcd.png"));
         QVERIFY(writeFile(path, content));
-        QCOMPARE(editor::readFontFile(path).result, result);
+        QCOMPARE(fontio::readFontFile(path).result, result);
 
         FontDocument document;
-        const editor::FileOutcome loaded = document.load(path);
+        const document::FileOutcome loaded = document.load(path);
         QCOMPARE(loaded.done, result == Result::Loaded);
         QCOMPARE(loaded.notRecognised, result == Result::NotRecognised);
         QCOMPARE(loaded.message == QStringLiteral("Invalid File Format!"),
@@ -253,7 +253,7 @@ private slots:
             QVERIFY(QFile(path).resize(size));
         FontDocument document;
         document.replaceFont(randomFont(4));
-        const editor::FileOutcome loaded = document.load(path);
+        const document::FileOutcome loaded = document.load(path);
         QVERIFY(!loaded.done);
         QCOMPARE(loaded.message, path + message);
         QVERIFY(document.glyphs() == randomFont(4));
@@ -313,7 +313,7 @@ private slots:
         font::ReadOptions options;
         options.layout = static_cast<font::ReadOptions::Layout>(layout);
         FontDocument document;
-        const editor::FileOutcome loaded = document.load(path, options);
+        const document::FileOutcome loaded = document.load(path, options);
         QVERIFY2(loaded.done, qPrintable(loaded.message));
         QCOMPARE(loaded.message, note.contains(u"%1") ? note.arg(path) : note);
     }

@@ -1,6 +1,6 @@
-#include "document/charset/ownset.h"
+#include "charset/set/ownset.h"
 
-#include "document/charset/utf8.h"
+#include "charset/set/utf8.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,11 +1,11 @@
-#include "document/charactersets.h"
+#include "charset/texts/charactersets.h"
 
 #include "font/numbertext.h"
 
 #include <QFile>
 #include <QSettings>
 
-namespace editor {
+namespace charset {
 
 namespace {
 
@@ -160,4 +160,4 @@ QString CharacterSets::codeWithCharacter(int code, const charset::CharacterSet &
     return tr("%1: %2").arg(number, characterName(*character));
 }
 
-} // namespace editor
+} // namespace charset

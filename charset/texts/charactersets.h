@@ -1,15 +1,15 @@
 #pragma once
 
-#include "document/charset/characterset.h"
-#include "document/charset/displaytext.h"
-#include "document/charset/ownset.h"
+#include "charset/set/characterset.h"
+#include "charset/set/displaytext.h"
+#include "charset/set/ownset.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <optional>
 
-namespace editor {
+namespace charset {
 
 // The character sets as the user names and reads them, for the windows and
 // the command line alike: by the names --charset takes, from a file of their
@@ -47,4 +47,4 @@ public:
     static QString codeWithCharacter(int code, const charset::CharacterSet &set);
 };
 
-} // namespace editor
+} // namespace charset

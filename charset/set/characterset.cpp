@@ -1,4 +1,4 @@
-#include "document/charset/characterset.h"
+#include "charset/set/characterset.h"
 
 #include <algorithm>
 

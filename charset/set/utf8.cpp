@@ -1,4 +1,4 @@
-#include "document/charset/utf8.h"
+#include "charset/set/utf8.h"
 
 namespace charset {
 

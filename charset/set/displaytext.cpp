@@ -1,4 +1,4 @@
-#include "document/charset/displaytext.h"
+#include "charset/set/displaytext.h"
 
 namespace charset {
 

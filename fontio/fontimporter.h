@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace editor {
+namespace fontio {
 
 // What to import from a font through FreeType: the size (none: the fitted
 // size) and how the glyphs are rendered and placed.
@@ -77,4 +77,4 @@ public:
     static QString codeRanges(const std::vector<int> &codes);
 };
 
-} // namespace editor
+} // namespace fontio

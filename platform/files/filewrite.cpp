@@ -1,4 +1,4 @@
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 #include "font/formats/fontformats.h"
 #include "font/formats/readoptions.h"
 #include "font/formats/readresult.h"
@@ -15,7 +15,7 @@
 
 class QIODevice;
 
-namespace editor {
+namespace fontio {
 
 using files::PathKind;
 using FontFileWrite = files::FileWrite;
@@ -81,4 +81,4 @@ FontFileRead readFontFile(const QString &path, const font::ReadOptions &options 
 // no more of it is read than the font needs.
 FontFileRead readFontFile(QIODevice &device, const font::ReadOptions &options = {});
 
-} // namespace editor
+} // namespace fontio

@@ -1,14 +1,14 @@
-#include "document/fontimporter.h"
+#include "fontio/fontimporter.h"
 
-#include "document/files/filewrite.h"
+#include "platform/files/filewrite.h"
 
-#include "document/formatmessages.h"
+#include "fontio/formatmessages.h"
 
 #include <QFile>
 
 #include <algorithm>
 
-namespace editor {
+namespace fontio {
 
 namespace {
 
@@ -213,4 +213,4 @@ QString FontImporter::codeRanges(const std::vector<int> &codes)
     return ranges.join(QStringLiteral(", "));
 }
 
-} // namespace editor
+} // namespace fontio

@@ -1,6 +1,6 @@
-#include "document/lcdoperations.h"
+#include "lcdlink/operations/lcdoperations.h"
 
-#include "document/operationprompt.h"
+#include "lcdlink/operations/operationprompt.h"
 #include "lcdlink/port/portaccess.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/displaymodel.h"
-#include "document/charset/characterset.h"
+#include "charset/set/characterset.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "document/formatmessages.h"
+#include "fontio/formatmessages.h"
 
 #include "font/formats/picturesheet.h"
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string_view>
 
-namespace editor {
+namespace fontio {
 
 namespace {
 
@@ -262,4 +262,4 @@ QString FormatMessages::notWritten(const font::FontFormat &format)
     return tr("pixelkiln does not write %1 files").arg(fromView(format.title));
 }
 
-} // namespace editor
+} // namespace fontio

@@ -1,14 +1,14 @@
-#include "document/charactersets.h"
-#include "document/charset/characterset.h"
-#include "document/charset/displaytext.h"
-#include "document/charset/ownset.h"
+#include "charset/texts/charactersets.h"
+#include "charset/set/characterset.h"
+#include "charset/set/displaytext.h"
+#include "charset/set/ownset.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 using charset::CharacterSet;
-using editor::CharacterSets;
+using charset::CharacterSets;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace editor {
+namespace fontio {
 
 // The texts about the font formats and what their readers found, for the
 // windows and the command line alike. The format titles and names come
@@ -55,4 +55,4 @@ public:
     static QString notWritten(const font::FontFormat &format);
 };
 
-} // namespace editor
+} // namespace fontio

@@ -1,6 +1,6 @@
-#include "document/fontfileaccess.h"
+#include "fontio/fontfileaccess.h"
 
-#include "document/formatmessages.h"
+#include "fontio/formatmessages.h"
 #include "font/glyph.h"
 
 #include <QFile>
@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-namespace editor {
+namespace fontio {
 
 using files::pathKind;
 using files::pathKindOfMode;
@@ -215,4 +215,4 @@ FontFileRead readFontFile(QIODevice &file, const font::ReadOptions &options)
     return readWith(format, options, file, buffer, start, read);
 }
 
-} // namespace editor
+} // namespace fontio
