@@ -5,7 +5,7 @@
 // run, and the ratio is taken round by round. Then the time the fitted
 // size's search takes for an outline font and a bitmap font.
 
-#include "fontio/fontfileaccess.h"
+#include "fontio/fontfiles.h"
 #include "fontimport/cell/cellimport.h"
 #include "fontimport/freetype/freetypeface.h"
 
@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     if (!first.ok)
         giveUp("does not import", DejaVuSansMono);
     const QString saved = scratch.filePath(QStringLiteral("dejavu.fnt"));
-    if (!fontio::writeFontFile(saved, first.glyphs))
+    if (!fontio::save(saved, first.glyphs))
         giveUp("cannot be written", "the saved font");
 
     std::vector<double> importTimes;
@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
                 giveUp("does not import", DejaVuSansMono);
         });
         const double load = millisecondsOf([&] {
-            if (fontio::readFontFile(saved).result != fontio::FontFileRead::Result::Loaded)
+            if (!fontio::load(saved))
                 giveUp("does not load", "the saved font");
         });
         importTimes.push_back(import);

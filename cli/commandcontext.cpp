@@ -2,15 +2,12 @@
 
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "document/fontdocument.h"
-#include "fontio/formatmessages.h"
+#include "fontio/fontfiles.h"
 
 #include <QRegularExpression>
 
 namespace cli {
 
-using document::FileOutcome;
-using fontio::FormatMessages;
 
 CommandContext::CommandContext(Console &console, const Command &command,
                                const QCommandLineParser &parser, QStringList arguments,
@@ -38,17 +35,15 @@ void CommandContext::warn(const QString &text) const
     m_console.err(CommandLine::tr("%1: warning: %2").arg(ProgramName, text) + u'\n');
 }
 
-bool CommandContext::loadFont(FontDocument &document, const QString &file, bool quiet,
-                              const font::ReadOptions &options) const
+std::optional<font::GlyphTable> CommandContext::loadFont(const QString &file, bool quiet,
+                                                         const font::ReadOptions &options) const
 {
-    return reportLoad(document.load(file, options), file, quiet);
-}
-
-bool CommandContext::loadFontFromInput(FontDocument &document, bool quiet,
-                                       const font::ReadOptions &options) const
-{
-    const QString name = standardInputName();
-    return reportLoad(document.load(m_console.inputStream(), name, options), name, quiet);
+    fontio::LoadRequest request;
+    request.options = options;
+    const fontio::LoadResult loaded = fontio::load(file, request);
+    if (!reportLoad(loaded, quiet))
+        return std::nullopt;
+    return loaded.loaded->glyphs;
 }
 
 QString CommandContext::standardInputName()
@@ -65,18 +60,15 @@ bool CommandContext::writeToOutput(const QByteArray &bytes) const
     return false;
 }
 
-bool CommandContext::reportLoad(const FileOutcome &loaded, const QString &file, bool quiet) const
+bool CommandContext::reportLoad(const fontio::LoadResult &loaded, bool quiet) const
 {
     if (!loaded) {
-        // The Load window's "Invalid File Format!" does not say what the
-        // file should have been; a script's log should.
-        m_console.err(
-            (loaded.notRecognised ? FormatMessages::notRecognised(file) : loaded.message) + u'\n');
+        m_console.err(loaded.failure.message + u'\n');
         return false;
     }
     // One warning a note, each with the program's name, as a log reads them.
-    if (!loaded.message.isEmpty() && !quiet) {
-        for (const QString &note : loaded.message.split(u'\n'))
+    if (!quiet) {
+        for (const QString &note : loaded.loaded->notes)
             warn(note);
     }
     return true;

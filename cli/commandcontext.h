@@ -3,6 +3,8 @@
 #include "cli/command.h"
 #include "cli/serialports.h"
 #include "font/formats/readoptions.h"
+#include "font/glyphtable.h"
+#include "fontio/loadresult.h"
 
 #include <QStringList>
 
@@ -10,15 +12,9 @@
 
 class QCommandLineParser;
 
-namespace document {
-class FontDocument;
-struct FileOutcome;
-} // namespace document
-
 namespace cli {
 
 class Console;
-using document::FontDocument;
 
 // What a command runs with: its parsed options and arguments, the terminal,
 // the serial ports; and the ways it ends that every command shares.
@@ -43,17 +39,14 @@ public:
     void warn(const QString &text) const;
     // A load as the Load window does it, with the options given; what went
     // wrong is said, and a note of the import is a warning unless quiet.
-    bool loadFont(FontDocument &document, const QString &file, bool quiet,
-                  const font::ReadOptions &options = {}) const;
-    // The same from standard input, for a file named "-".
-    bool loadFontFromInput(FontDocument &document, bool quiet,
-                           const font::ReadOptions &options = {}) const;
+    std::optional<font::GlyphTable> loadFont(const QString &file, bool quiet,
+                                             const font::ReadOptions &options = {}) const;
     // Writes a file named "-" to standard output; a failure is said.
     bool writeToOutput(const QByteArray &bytes) const;
     // How the messages name the input of a file named "-".
     static QString standardInputName();
     // Says what went wrong with a load, or its notes as warnings unless quiet.
-    bool reportLoad(const document::FileOutcome &loaded, const QString &file, bool quiet) const;
+    bool reportLoad(const fontio::LoadResult &loaded, bool quiet) const;
 
 private:
     Console &m_console;

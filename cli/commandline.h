@@ -2,7 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/serialports.h"
-#include "document/recovery/recoverystore.h"
+#include "recovery/recoverystore.h"
 
 #include <QCoreApplication>
 #include <QStringList>

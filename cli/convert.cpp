@@ -6,10 +6,9 @@
 #include "cli/fontimportoptions.h"
 #include "cli/fontreadoptions.h"
 #include "charset/texts/charactersets.h"
-#include "document/fontdocument.h"
-#include "fontio/fontfileaccess.h"
+#include "fontio/fontfiles.h"
 #include "fontio/fontimporter.h"
-#include "document/fontrecovery.h"
+#include "recovery/recoverystore.h"
 #include "fontio/formatmessages.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
@@ -27,7 +26,6 @@
 
 namespace cli {
 
-using document::FileOutcome;
 using fontio::FormatMessages;
 
 namespace {
@@ -90,48 +88,13 @@ QList<std::pair<QString, QString>> formatRows()
     return rows;
 }
 
-// A file that the table's formats do not claim by their first bytes and that
-// is binary (a NUL byte, or gzip's magic) is no C source either, whatever
-// it happens to hold: it goes to FreeType straight away.
-bool isBinaryFontFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = file.read(static_cast<qint64>(font::SniffLength));
-    const std::string_view bytes(start.constData(), static_cast<std::size_t>(start.size()));
-    if (font::formatOfContent(bytes).name != "c")
-        return false;
-    return start.contains('\0') || start.startsWith("\x1f\x8b");
-}
-
-// Says why an import failed, or its notes as warnings.
-bool reportImport(const CommandContext &context, const fontio::FontImportOutcome &outcome,
-                  const QString &file, bool notPixelkilns)
-{
-    if (!outcome.done) {
-        context.console().err(
-            (outcome.notAFont && notPixelkilns
-                 ? CommandLine::tr("%1 is not a font file that pixelkiln reads (%2) nor one "
-                                   "that FreeType reads, or it is cut short")
-                       .arg(file, FormatMessages::readFormatTitles())
-                 : outcome.message) +
-            u'\n');
-        return false;
-    }
-    for (const QString &note : outcome.notes)
-        context.warn(note);
-    return true;
-}
-
-ExitStatus writeFont(const CommandContext &context, const FontDocument &document,
+ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyphs,
                      const QString &output, const font::FontFormat *format,
-                     const fontio::FontWriteOptions &options)
+                     const fontio::SaveOptions &options)
 {
     if (!format)
-        format = output == StandardStream
-            ? &font::formatForExtension({})
-            : &font::formatForExtension(QFileInfo(output).suffix().toLower().toStdString());
+        format = output == StandardStream ? &font::formatForExtension({})
+                                          : &fontio::formatForPath(output);
     if (options.characters && format->name != "bdf")
         context.console().err(CommandLine::tr("--bdf-encoding is for a BDF font; %1 names its "
                                               "glyphs by their codes\n")
@@ -142,19 +105,19 @@ ExitStatus writeFont(const CommandContext &context, const FontDocument &document
                                   .arg(text(format->title)));
     if (output == StandardStream)
         return context.writeToOutput(
-                   fontio::encodeFont(document.glyphs(), *format, QStringLiteral("font"), options))
+                   fontio::encode(glyphs, *format, QStringLiteral("font"), options))
             ? ExitStatus::Done
             : ExitStatus::Failed;
     // What OUT held is kept in the safety net, as a Save in the editor keeps it.
-    const FileOutcome saved =
-        document::saveKeepingReplaced(document, output, *format, options,
-                                    recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()));
+    const recovery::RecoveryStore store =
+        recovery::RecoveryStore::forUser(lcdlink::settingsFilePath());
+    const fontio::SaveResult saved = fontio::save(output, glyphs, format, options, &store);
     if (!saved) {
         context.console().err(saved.message + u'\n');
         return ExitStatus::Failed;
     }
-    if (!saved.message.isEmpty())
-        context.warn(saved.message);
+    for (const QString &note : saved.notes)
+        context.warn(note);
     return ExitStatus::Done;
 }
 
@@ -199,7 +162,7 @@ ExitStatus convert(const CommandContext &context)
                 CommandLine::tr("--name \"%1\" is no C identifier; the font is named %2\n")
                     .arg(name, identifier));
     }
-    fontio::FontWriteOptions writeOptions;
+    fontio::SaveOptions writeOptions;
     writeOptions.name = name;
     if (context.parser().isSet(ScaleOption)) {
         const QString text = context.parser().value(ScaleOption);
@@ -239,59 +202,72 @@ ExitStatus convert(const CommandContext &context)
     options->shiftRows = shift;
     // Told apart now, so that a wrong value is a usage error whatever the
     // input turns out to be.
-    if (!fontImportRequestOf(context, 0))
+    std::optional<fontio::FontImportRequest> import = fontImportRequestOf(context, 0);
+    if (!import)
         return ExitStatus::UsageError;
-    FontDocument document;
-    const auto throughFreeType = [&] {
-        std::optional<fontio::FontImportRequest> request = fontImportRequestOf(context, shift);
-        if (!request)
-            return ExitStatus::UsageError;
-        // The set says which character fills each code from 128 on.
-        const std::optional<charset::CharacterSet> set = characterSet();
-        if (!set)
-            return ExitStatus::Failed;
-        request->settings.characters = set->codeCharacters();
+
+    // "-" is standard input or output, as for other Unix tools.
+    const bool fromInput = input == StandardStream;
+    const QString inputName = fromInput ? CommandContext::standardInputName() : input;
+    fontio::LoadRequest request;
+    request.options = *options;
+    // The set says which character fills each code from 128 on where FreeType
+    // reads the font. Where it cannot be had, or the shift is more than
+    // FreeType's fonts take, a font only FreeType reads is told and refused.
+    const charset::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
+        ? charset::CharacterSets::named(context.parser().value(CharsetOption))
+        : charset::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+    const bool shiftFits = std::abs(shift) <= fontimport::MaxShiftRows;
+    request.freeType = chosen.set && shiftFits ? fontio::LoadRequest::FreeType::Import
+                                               : fontio::LoadRequest::FreeType::Tell;
+    if (chosen.set) {
+        import->settings.shiftRows = shift;
+        import->settings.characters = chosen.set->codeCharacters();
         if (!context.parser().isSet(QStringLiteral("codes")))
-            request->settings.codes = fontimport::codesWithCharacters(request->settings.characters);
-        const fontio::FontImportOutcome imported = fromInstalled
-            ? fontio::FontImporter::importInstalled(context.parser().value(FontOption),
-                                                    document.glyphs(), *request)
-            : fontio::FontImporter::importFile(input, document.glyphs(), *request);
-        if (!reportImport(context, imported, input, !fromInstalled))
-            return ExitStatus::Failed;
+            import->settings.codes = fontimport::codesWithCharacters(import->settings.characters);
+        request.import = *import;
+    }
+    if (fromInstalled && (!chosen.set || !shiftFits))
+        request.freeType = fontio::LoadRequest::FreeType::Tell;
+    fontio::LoadResult loaded;
+    if (fromInstalled && request.freeType == fontio::LoadRequest::FreeType::Import)
+        loaded = fontio::loadInstalled(context.parser().value(FontOption), request);
+    else if (fromInstalled)
+        loaded.failure.kind = fontio::LoadFailure::Kind::OnlyFreeType;
+    else if (fromInput)
+        loaded = fontio::load(context.console().inputStream(), inputName, request);
+    else
+        loaded = fontio::load(input, request);
+    if (!loaded && loaded.failure.kind == fontio::LoadFailure::Kind::OnlyFreeType) {
+        if (!shiftFits) {
+            fontImportRequestOf(context, shift);
+            return ExitStatus::UsageError;
+        }
+        context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
+        return ExitStatus::Failed;
+    }
+    if (!context.reportLoad(loaded, false))
+        return ExitStatus::Failed;
+    const fontio::Loaded &font = *loaded.loaded;
+    if (!font.format) {
         if (context.parser().isSet(QStringLiteral("layout")) ||
             context.parser().isSet(QStringLiteral("first")))
             context.warn(CommandLine::tr("--layout and --first are for C tables; %1 was read "
                                          "through FreeType, without them.")
-                             .arg(fromInstalled ? imported.file : input));
-        document.replaceFont(imported.glyphs);
-        return writeFont(context, document, output, format, writeOptions);
-    };
-    if (fromInstalled || (input != StandardStream && isBinaryFontFile(input)))
-        return throughFreeType();
-
-    // "-" is standard input or output, as for other Unix tools.
-    const bool fromInput = input == StandardStream;
-    const FileOutcome loaded = fromInput
-        ? document.load(context.console().inputStream(), CommandContext::standardInputName(),
-                        *options)
-        : document.load(input, *options);
-    // No format of the table's reads it: FreeType may.
-    if (!loaded && loaded.notRecognised && !fromInput)
-        return throughFreeType();
-    if (!context.reportLoad(loaded, fromInput ? CommandContext::standardInputName() : input, false))
-        return ExitStatus::Failed;
+                             .arg(fromInstalled ? font.file : input));
+        return writeFont(context, font.glyphs, output, format, writeOptions);
+    }
     if (context.parser().isSet(CharsetOption) && !unicodeBdf)
         context.warn(CommandLine::tr("--charset is for --bdf-encoding unicode and for fonts read "
                                      "through FreeType; %1 was read by pixelkiln's own reader, "
                                      "without it.")
-                         .arg(fromInput ? CommandContext::standardInputName() : input));
+                         .arg(inputName));
     if (fontImportOptionsGiven(context))
         context.warn(CommandLine::tr("--size, --hinting, --threshold, --bold, --shift-x and "
                                      "--codes are for fonts read through FreeType; %1 was read "
                                      "by pixelkiln's own reader, without them.")
-                         .arg(fromInput ? CommandContext::standardInputName() : input));
-    return writeFont(context, document, output, format, writeOptions);
+                         .arg(inputName));
+    return writeFont(context, font.glyphs, output, format, writeOptions);
 }
 
 } // namespace

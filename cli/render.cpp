@@ -8,7 +8,6 @@
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
 #include "platform/files/filewrite.h"
-#include "document/fontdocument.h"
 #include "lcdlink/bytes/lcdbytes.h"
 
 #include <QCommandLineParser>
@@ -56,14 +55,14 @@ ExitStatus render(const CommandContext &context)
     const std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)
         return ExitStatus::UsageError;
-    FontDocument document;
-    if (!context.loadFont(document, context.arguments()[0], false, *options))
+    const std::optional<font::GlyphTable> glyphs = context.loadFont(context.arguments()[0], false, *options);
+    if (!glyphs)
         return ExitStatus::Failed;
 
     // What a full download to the page pair sends, with the text in place of
     // the test text: the display then shows the font as sent.
     display::DisplayModel display;
-    display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(document.glyphs(), *pagePair, text)));
+    display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(*glyphs, *pagePair, text)));
 
     const QImage screen = display::screenImage(display, scale, true);
     if (output == StandardStream) {

@@ -3,7 +3,8 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "document/fontrecovery.h"
+#include "fontio/fontfiles.h"
+#include "recovery/recoverystore.h"
 
 #include <limits>
 
@@ -71,24 +72,14 @@ ExitStatus runRestore(Console &console, const QStringList &words, const Recovery
         console.err(CommandLine::tr("Could not read %1: %2").arg(entry->file, reason) + u'\n');
         return ExitStatus::Failed;
     }
-    const QString &file = words[1];
-    const std::optional<QByteArray> before = RecoveryStore::contentToKeep(file);
-    const files::FileWrite written = files::writeFile(file, *bytes);
-    if (!written) {
-        console.err(CommandLine::tr("Could not write %1: %2")
-                        .arg(file,
-                             written.reason.isEmpty() ? CommandLine::tr("it is not a regular file")
-                                                      : written.reason) +
-                    u'\n');
+    // What FILE held is kept in the safety net, as a Save in the editor keeps it.
+    const fontio::SaveResult saved = fontio::saveBytes(words[1], *bytes, &store);
+    if (!saved) {
+        console.err(saved.message + u'\n');
         return ExitStatus::Failed;
     }
-    if (before) {
-        if (const files::FileWrite kept = store.keepReplaced(file, *before);
-            !kept && store.enabled())
-            console.err(CommandLine::tr("%1: warning: %2")
-                            .arg(ProgramName, document::keepFailedMessage(store.folder(), kept)) +
-                        u'\n');
-    }
+    for (const QString &note : saved.notes)
+        console.err(CommandLine::tr("%1: warning: %2").arg(ProgramName, note) + u'\n');
     return ExitStatus::Done;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/command.h"
-#include "document/recovery/recoverystore.h"
+#include "recovery/recoverystore.h"
 
 #include <QStringList>
 

@@ -5,7 +5,6 @@
 #include "cli/console.h"
 #include "cli/fontreadoptions.h"
 #include "cli/terminalprompt.h"
-#include "document/fontdocument.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "lcdlink/port/port.h"
 
@@ -83,8 +82,8 @@ ExitStatus send(const CommandContext &context)
         return ExitStatus::UsageError;
     }
 
-    FontDocument document;
-    if (!context.loadFont(document, file, quiet, *readOptions))
+    const std::optional<font::GlyphTable> glyphs = context.loadFont(file, quiet, *readOptions);
+    if (!glyphs)
         return ExitStatus::Failed;
 
     const lcdlink::PortChoice port =
@@ -93,8 +92,8 @@ ExitStatus send(const CommandContext &context)
     TerminalPrompt::Options options;
     options.pages = full ? QList<int> {1, 2} : QList<int> {previewPage};
     options.totalBytes = static_cast<qsizetype>(
-        lcdlink::sequenceBytes(full ? lcdlink::fullDownload(document.glyphs(), *pagePair)
-                                    : lcdlink::glyphPageUpload(document.glyphs(), previewPage))
+        lcdlink::sequenceBytes(full ? lcdlink::fullDownload(*glyphs, *pagePair)
+                                    : lcdlink::glyphPageUpload(*glyphs, previewPage))
             .size());
     options.bitsPerSecond = *baud;
     options.bitsPerCharacter = lcdlink::bitsPerCharacter(*lcdlink::parseSettings(port.settings));
@@ -124,8 +123,8 @@ ExitStatus send(const CommandContext &context)
     }
 
     const lcdlink::Outcome outcome = full
-        ? operations.DlTo(document.glyphs(), port, pagePair, prompt)
-        : operations.DownLoad(document.glyphs(), previewPage, port, prompt);
+        ? operations.DlTo(*glyphs, port, pagePair, prompt)
+        : operations.DownLoad(*glyphs, previewPage, port, prompt);
     prompt.finish();
     switch (outcome) {
     case lcdlink::Outcome::Sent:

@@ -1,7 +1,5 @@
 #include "document/fontdocument.h"
 
-#include "fontio/fontfileaccess.h"
-#include "fontio/formatmessages.h"
 
 #include <QStringList>
 #include <QUndoCommand>
@@ -245,108 +243,6 @@ QString FontDocument::transformName(font::GlyphTransform transform)
         break;
     }
     return tr("Clear Glyph");
-}
-
-QString FontDocument::kindText(fontio::PathKind kind)
-{
-    switch (kind) {
-    case fontio::PathKind::Folder:
-        return tr("a folder");
-    case fontio::PathKind::NamedPipe:
-        return tr("a named pipe");
-    case fontio::PathKind::CharacterDevice:
-        return tr("a character device");
-    case fontio::PathKind::BlockDevice:
-        return tr("a block device");
-    case fontio::PathKind::Socket:
-        return tr("a socket");
-    case fontio::PathKind::LinkLoop:
-        return tr("a loop of symbolic links");
-    case fontio::PathKind::DanglingLink:
-        return tr("a symbolic link to nothing");
-    case fontio::PathKind::Missing:
-    case fontio::PathKind::RegularFile:
-    case fontio::PathKind::Other:
-        break;
-    }
-    return tr("no file");
-}
-
-FileOutcome FontDocument::save(const QString &path) const
-{
-    return saveOutcome(path, fontio::writeFontFile(path, m_glyphs));
-}
-
-FileOutcome FontDocument::save(const QString &path, const font::FontFormat &format,
-                               const fontio::FontWriteOptions &options) const
-{
-    return saveOutcome(path, fontio::writeFontFile(path, m_glyphs, format, options));
-}
-
-FileOutcome FontDocument::saveOutcome(const QString &path, const fontio::FontFileWrite &write)
-{
-    switch (write.result) {
-    case fontio::FontFileWrite::Result::Written:
-        return {true, {}};
-    case fontio::FontFileWrite::Result::NotRegular:
-        return {false,
-                tr("Could not save %1: it is not a regular file (it is %2); nothing was "
-                   "replaced.")
-                    .arg(path, kindText(write.kind))};
-    case fontio::FontFileWrite::Result::Failed:
-        break;
-    }
-    return {false, tr("Could not save %1: %2").arg(path, write.reason)};
-}
-
-FileOutcome FontDocument::load(const QString &path, const font::ReadOptions &options)
-{
-    return loadOutcome(fontio::readFontFile(path, options), path);
-}
-
-FileOutcome FontDocument::load(QIODevice &device, const QString &name,
-                               const font::ReadOptions &options)
-{
-    return loadOutcome(fontio::readFontFile(device, options), name);
-}
-
-FileOutcome FontDocument::loadOutcome(const fontio::FontFileRead &read, const QString &path)
-{
-    switch (read.result) {
-    case fontio::FontFileRead::Result::Loaded: {
-        replaceFont(read.glyphs);
-        QStringList notes {read.reading ? fontio::FormatMessages::tableReading(path, *read.reading)
-                                        : QString(),
-                           read.endFontMissing ? fontio::FormatMessages::endFontMissing(path) : QString(),
-                           fontio::FormatMessages::baselineSplit(path, read.split),
-                           fontio::FormatMessages::clippedGlyphs(path, read.clippedCodes)};
-        notes.removeAll(QString());
-        return {true, notes.join(u'\n')};
-    }
-    case fontio::FontFileRead::Result::ImportRefused: {
-        const QString what = fontio::FormatMessages::importProblem(read.problem);
-        if (read.problem.line > 0)
-            return {false,
-                    tr("%1, line %2: %3; the font was not changed.")
-                        .arg(path, QString::number(read.problem.line), what)};
-        return {false, tr("%1: %2; the font was not changed.").arg(path, what)};
-    }
-    case fontio::FontFileRead::Result::NotRecognised:
-        return {false, tr("Invalid File Format!"), true};
-    case fontio::FontFileRead::Result::NotRegular:
-        return {false,
-                tr("%1 is not a regular file (it is %2); the font was not changed.")
-                    .arg(path, kindText(read.kind))};
-    case fontio::FontFileRead::Result::CannotRead:
-        return {false,
-                tr("Could not load %1: %2; the font was not changed.").arg(path, read.reason)};
-    case fontio::FontFileRead::Result::Truncated:
-        return {
-            false,
-            tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
-                .arg(path, QString::number(read.glyphLines), QString::number(font::GlyphCount))};
-    }
-    return {false, tr("Could not load %1; the font was not changed.").arg(path)};
 }
 
 } // namespace document

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fontio/fontfileaccess.h"
 #include "font/glyph.h"
 #include "font/glyphtable.h"
 
@@ -10,30 +9,14 @@
 
 #include <optional>
 
-class QIODevice;
-
 namespace document {
 
 class FontStep;
 class GlyphStep;
 
-// What a load or a save came to: done, or the message that says why not.
-struct FileOutcome
-{
-    bool done = false;
-    QString message; // why not, when not done; else what the user should know, if anything
-    // Not done because no format's reader recognised the file; the message
-    // is then the Load window's own.
-    bool notRecognised = false;
-
-    explicit operator bool() const { return done; }
-};
-
 // The font of the run. Every change goes through it as one step of its
 // history, which keeps the last 10,000 steps, and it says what changed: one glyph, or
-// the whole font. A change that changes nothing makes no step. Save and load
-// read and write the font file through the file access; a load replaces the
-// font only when the whole file was good.
+// the whole font. A change that changes nothing makes no step.
 class FontDocument : public QObject
 {
     Q_OBJECT
@@ -77,21 +60,6 @@ public:
     // A transform as the user reads it, in the history and in menus.
     static QString transformName(font::GlyphTransform transform);
 
-    // In the format the name's extension asks for, or in the one given; a
-    // format that names the font inside (a C array) names it after the
-    // path's base name unless the options name it.
-    FileOutcome save(const QString &path) const;
-    FileOutcome save(const QString &path, const font::FontFormat &format,
-                     const fontio::FontWriteOptions &options = {}) const;
-    // A file that cannot be read, is no font file or is cut short changes
-    // nothing; the message says which. A good load's message holds its
-    // notes, one a line: how a C table was read, where the baseline of a tall
-    // font went, the glyphs that lost dots. The options say what the file
-    // may not: how a C table is laid out.
-    FileOutcome load(const QString &path, const font::ReadOptions &options = {});
-    // The same from a stream open for reading, called name in the messages.
-    FileOutcome load(QIODevice &device, const QString &name, const font::ReadOptions &options = {});
-
 signals:
     // One glyph changed.
     void glyphChanged(int code);
@@ -108,11 +76,6 @@ private:
     // What the steps do and undo.
     void putGlyph(int code, const font::Glyph &glyph);
     void putFont(const font::GlyphTable &glyphs);
-
-    // "a named pipe", for a message about a path that is no regular file.
-    static QString kindText(fontio::PathKind kind);
-    static FileOutcome saveOutcome(const QString &path, const fontio::FontFileWrite &write);
-    FileOutcome loadOutcome(const fontio::FontFileRead &read, const QString &path);
 
     struct Stroke
     {

@@ -98,21 +98,16 @@ FontImportSource::File *FontImportSource::fileOfSize(int pixelSize)
     return m_files.empty() ? nullptr : &m_files.front();
 }
 
-fontio::FontImportOutcome FontImportSource::importGlyphs(const font::GlyphTable &old, int pixelSize,
-                                                 const fontimport::ImportSettings &settings)
+fontio::LoadResult FontImportSource::importGlyphs(const font::GlyphTable &old, int pixelSize,
+                                                  const fontimport::ImportSettings &settings)
 {
     File *file = fileOfSize(pixelSize);
-    if (!file) {
-        fontio::FontImportOutcome outcome;
-        outcome.glyphs = old;
-        return outcome;
-    }
+    if (!file)
+        return {};
     fontio::FontImportRequest request;
     request.pixelSize = pixelSize;
     request.settings = settings;
-    fontio::FontImportOutcome outcome = fontio::FontImporter::importFace(*file->face, file->path, old, request);
-    outcome.file = file->path;
-    return outcome;
+    return fontio::FontImporter::importFace(*file->face, file->path, old, request);
 }
 
 std::vector<int> FontImportSource::codesToFill(ImportedCodes which, const font::GlyphTable &glyphs,

@@ -46,7 +46,7 @@ public:
     // all of its files.
     std::optional<fontimport::FittedSize> fittedSize(const fontimport::ImportSettings &settings);
     // The glyphs at the size, in a copy of old.
-    fontio::FontImportOutcome importGlyphs(const font::GlyphTable &old, int pixelSize,
+    fontio::LoadResult importGlyphs(const font::GlyphTable &old, int pixelSize,
                                    const fontimport::ImportSettings &settings);
 
     // The codes to fill of those that stand for a character: of the range

@@ -1,6 +1,6 @@
 #include "document/fontrecovery.h"
 
-#include "fontio/fontfileaccess.h"
+#include "fontio/fontfiles.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -53,65 +53,35 @@ void FontRecovery::flush()
                 m_store.keepReplaced(path, *earlier, recovery::RecoveryEntry::Kind::EarlierFont,
                                      QFileInfo(path).lastModified());
             if (!kept)
-                emit keepFailed(keepFailedMessage(m_store.folder(), kept));
+                emit keepFailed(fontio::keepFailedMessage(m_store.folder(), kept));
         }
     }
     const QByteArray bytes =
-        fontio::encodeFont(m_document.glyphs(), font::formatForExtension({}), m_store.fontFilePath());
+        fontio::encode(m_document.glyphs(), font::formatForExtension({}), m_store.fontFilePath());
     if (const files::FileWrite written = m_store.keepFont(bytes); !written)
-        emit keepFailed(keepFailedMessage(m_store.fontFilePath(), written));
+        emit keepFailed(fontio::keepFailedMessage(m_store.fontFilePath(), written));
     else
         emit fontKept();
 }
 
-FileOutcome FontRecovery::restore(const recovery::RecoveryEntry &entry)
+fontio::LoadResult FontRecovery::restore(const recovery::RecoveryEntry &entry)
 {
     QString reason;
     std::optional<QByteArray> bytes = recovery::RecoveryStore::content(entry, &reason);
-    const QString name = recovery::RecoveryStore::entryName(entry);
-    if (!bytes)
-        return {false,
-                FontDocument::tr("Could not load %1: %2; the font was not changed.")
-                    .arg(entry.file, reason)};
+    if (!bytes) {
+        fontio::LoadResult result;
+        result.failure = {fontio::LoadFailure::Kind::CannotRead,
+                          tr("Could not load %1: %2; the font was not changed.")
+                              .arg(entry.file, reason)};
+        return result;
+    }
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
-    return m_document.load(buffer, name);
-}
-
-QString keepFailedMessage(const QString &path, const files::FileWrite &write)
-{
-    return FontRecovery::tr("Could not keep a copy in %1: %2")
-        .arg(path,
-             write.reason.isEmpty() ? FontRecovery::tr("it is no regular file") : write.reason);
-}
-
-namespace {
-
-FileOutcome keeping(const QString &path, const recovery::RecoveryStore &store, auto save)
-{
-    const std::optional<QByteArray> before =
-        store.enabled() ? recovery::RecoveryStore::contentToKeep(path) : std::nullopt;
-    FileOutcome saved = save();
-    if (saved && before) {
-        if (const files::FileWrite kept = store.keepReplaced(path, *before); !kept)
-            saved.message = keepFailedMessage(store.folder(), kept);
-    }
-    return saved;
-}
-
-} // namespace
-
-FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
-                                const recovery::RecoveryStore &store)
-{
-    return keeping(path, store, [&] { return document.save(path); });
-}
-
-FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
-                                const font::FontFormat &format, const fontio::FontWriteOptions &options,
-                                const recovery::RecoveryStore &store)
-{
-    return keeping(path, store, [&] { return document.save(path, format, options); });
+    fontio::LoadResult restored =
+        fontio::load(buffer, recovery::RecoveryStore::entryName(entry));
+    if (restored)
+        m_document.replaceFont(restored.loaded->glyphs);
+    return restored;
 }
 
 } // namespace document

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "document/fontdocument.h"
-#include "document/recovery/recoverystore.h"
+#include "recovery/recoverystore.h"
+#include "fontio/loadresult.h"
 
 #include <QObject>
 #include <QTimer>
@@ -35,7 +36,7 @@ public:
 
     QList<recovery::RecoveryEntry> entries() const { return m_store.entries(); }
     // The entry's font becomes the document's, as one step.
-    FileOutcome restore(const recovery::RecoveryEntry &entry);
+    fontio::LoadResult restore(const recovery::RecoveryEntry &entry);
 
 signals:
     // The font was written to the store.
@@ -52,17 +53,5 @@ private:
     bool m_pending = false;
     bool m_keptThisRun = false;
 };
-
-// Replaces the file with the document's font, as FontDocument::save does,
-// keeping what the file held in the store when the save succeeds. The
-// outcome's message names a failure to keep it, when the save itself went well.
-FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
-                                const recovery::RecoveryStore &store);
-FileOutcome saveKeepingReplaced(const FontDocument &document, const QString &path,
-                                const font::FontFormat &format, const fontio::FontWriteOptions &options,
-                                const recovery::RecoveryStore &store);
-
-// The message of a kept file that could not be written, for a warning.
-QString keepFailedMessage(const QString &path, const files::FileWrite &write);
 
 } // namespace document

@@ -1,6 +1,7 @@
 #include "editor/fontexport.h"
 
 #include "document/fontdocument.h"
+#include "fontio/fontfiles.h"
 #include "font/formats/picturesheet.h"
 #include "platform/busycursor.h"
 #include "platform/dialogservice.h"
@@ -10,6 +11,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace editor {
@@ -48,8 +50,9 @@ QString nameFilter(const font::FontFormat &format)
 } // namespace
 
 FontExport::FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
-                       QString settingsFile)
-    : m_dialogs(dialogs), m_document(document), m_settingsFile(std::move(settingsFile))
+                       QString settingsFile, const recovery::RecoveryStore *store)
+    : m_dialogs(dialogs), m_document(document), m_settingsFile(std::move(settingsFile)),
+      m_store(store)
 { }
 
 QStringList FontExport::nameFilters()
@@ -90,15 +93,18 @@ void FontExport::exportFont(QWidget *parent) const
     settings.setValue(FormatKey, QString::fromUtf8(format->name.data(), format->name.size()));
     settings.sync();
 
-    fontio::FontWriteOptions options;
+    fontio::SaveOptions options;
     options.scale = std::clamp(settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
-    document::FileOutcome saved;
+    fontio::SaveResult saved;
     {
         platform::BusyCursor busy;
-        saved = m_document.save(choice.path, *format, options);
+        saved = fontio::save(choice.path, m_document.glyphs(), format, options, m_store);
     }
     if (!saved)
         m_dialogs.showMessage(parent, saved.message);
+    // That the old file could not be kept is no reason to stop the user.
+    for (const QString &note : saved.notes)
+        std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(note));
 }
 
 } // namespace editor

@@ -16,6 +16,10 @@ namespace document {
 class FontDocument;
 } // namespace document
 
+namespace recovery {
+class RecoveryStore;
+}
+
 namespace editor {
 
 
@@ -28,8 +32,9 @@ class FontExport
     Q_DECLARE_TR_FUNCTIONS(FontExport)
 
 public:
+    // What an export replaces is kept in the store, where one is given.
     FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
-               QString settingsFile);
+               QString settingsFile, const recovery::RecoveryStore *store = nullptr);
 
     // Asks for the file, writes it and shows what went wrong, if anything.
     void exportFont(QWidget *parent) const;
@@ -44,6 +49,7 @@ private:
     platform::DialogService &m_dialogs;
     const document::FontDocument &m_document;
     QString m_settingsFile;
+    const recovery::RecoveryStore *m_store;
 };
 
 } // namespace editor

@@ -403,16 +403,17 @@ void FontImportWindow::updatePreview()
     const std::optional<int> size = pixelSize();
     if (m_source && size)
         m_outcome = m_source->importGlyphs(m_document.glyphs(), *size, renderSettings());
-    if (!m_outcome || !m_outcome->done) {
+    if (!m_outcome || !*m_outcome) {
         m_preview->showImport(m_document.glyphs(), {}, {}, {});
-        m_problem->setText(m_outcome ? m_outcome->message : QString());
+        m_problem->setText(m_outcome ? m_outcome->failure.message : QString());
         m_clippedCount->setText(tr("Loses dots: %1").arg(0));
         m_missingCount->setText(tr("Not in the font: %1").arg(0));
         m_import->setEnabled(false);
         return;
     }
-    const fontimport::ImportReport &report = m_outcome->report;
-    m_preview->showImport(m_outcome->glyphs, filled, report.clippedCodes, report.missingCodes);
+    const fontio::Loaded &imported = *m_outcome->loaded;
+    const fontimport::ImportReport &report = imported.report;
+    m_preview->showImport(imported.glyphs, filled, report.clippedCodes, report.missingCodes);
     m_clippedCount->setText(tr("Loses dots: %1").arg(report.clippedCodes.size()));
     m_missingCount->setText(tr("Not in the font: %1").arg(report.missingCodes.size()));
     m_problem->setText(filled.empty() ? tr("No code to fill.") : QString());
@@ -423,11 +424,11 @@ void FontImportWindow::importGlyphs()
 {
     // The selected glyph may have changed since the preview was drawn.
     updatePreview();
-    if (!m_outcome || !m_outcome->done || codes().empty())
+    if (!m_outcome || !*m_outcome || codes().empty())
         return;
     saveSettings();
-    m_document.replaceFont(m_outcome->glyphs, tr("Import Font"));
-    const QString notes = m_outcome->notes.join(u'\n');
+    m_document.replaceFont(m_outcome->loaded->glyphs, tr("Import Font"));
+    const QString notes = m_outcome->loaded->notes.join(u'\n');
     accept();
     emit imported(notes);
 }

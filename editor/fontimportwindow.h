@@ -82,7 +82,7 @@ private:
     QMap<QString, QMap<QString, std::vector<fontimport::InstalledFont>>> m_installed;
     std::optional<document::FontImportSource> m_source;
     QString m_file; // where the font is a file chosen rather than an installed one
-    std::optional<fontio::FontImportOutcome> m_outcome;
+    std::optional<fontio::LoadResult> m_outcome;
     bool m_sizeChosen = false; // by the user, rather than fitted
 
     QLineEdit *m_search = nullptr;

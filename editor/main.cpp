@@ -12,7 +12,7 @@
 
 #include "charset/texts/charactersets.h"
 #include "document/charsetchoice.h"
-#include "document/fontimportsource.h"
+#include "fontio/fontfiles.h"
 #include "document/fontrecovery.h"
 #include "lcdlink/operations/lcdoperations.h"
 #include "font/numbertext.h"
@@ -415,19 +415,19 @@ void Main::showSymbolTips()
 
 void Main::SaveFile(const QString &FileName)
 {
-    document::FileOutcome saved;
+    fontio::SaveResult saved;
     {
         // A save to a slow disk, or a large file to read, takes seconds.
         platform::BusyCursor busy;
-        saved = m_recovery ? document::saveKeepingReplaced(m_document, FileName, m_recovery->store())
-                           : m_document.save(FileName);
+        saved = fontio::save(FileName, m_document.glyphs(), nullptr, {},
+                             m_recovery ? &m_recovery->store() : nullptr);
     }
     if (!saved)
         m_dialogs.showMessage(this, saved.message);
     // The file was saved; that its old content could not be kept is no
     // reason to stop the user with a box.
-    else if (!saved.message.isEmpty())
-        std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(saved.message));
+    for (const QString &note : saved.notes)
+        std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(note));
 }
 
 void Main::showRestoreWindow()
@@ -441,23 +441,25 @@ void Main::showRestoreWindow()
 
 void Main::restoreEntry(const recovery::RecoveryEntry &entry)
 {
-    document::FileOutcome restored;
+    fontio::LoadResult restored;
     {
         platform::BusyCursor busy;
         restored = m_recovery->restore(entry);
     }
     if (!restored) {
-        m_dialogs.showMessage(this, restored.message);
+        m_dialogs.showMessage(this, restored.failure.message);
         return;
     }
     showStartCode();
-    if (!restored.message.isEmpty())
-        m_dialogs.showMessage(this, restored.message);
+    if (!restored.loaded->notes.isEmpty())
+        m_dialogs.showMessage(this, restored.loaded->notes.join(u'\n'));
 }
 
 void Main::exportFont()
 {
-    FontExport(m_dialogs, m_document, lcdlink::settingsFilePath()).exportFont(this);
+    FontExport(m_dialogs, m_document, lcdlink::settingsFilePath(),
+               m_recovery ? &m_recovery->store() : nullptr)
+        .exportFont(this);
 }
 
 void Main::showImportWindow(const QString &fontFile)
@@ -485,29 +487,31 @@ void Main::showImported(const QString &notes)
 
 void Main::LoadFile(const QString &FileName)
 {
-    document::FileOutcome loaded;
+    fontio::LoadResult loaded;
     {
         platform::BusyCursor busy;
-        loaded = m_document.load(FileName);
+        fontio::LoadRequest request;
+        request.freeType = fontio::LoadRequest::FreeType::Tell;
+        loaded = fontio::load(FileName, request);
     }
-    // None of pixelkiln's own formats: the import window takes a font that
-    // FreeType reads.
-    if (!loaded && loaded.notRecognised) {
-        QString message;
-        if (document::FontImportSource::openFile(FileName, message)) {
-            showImportWindow(FileName);
-            return;
-        }
-    }
+    using Kind = fontio::LoadFailure::Kind;
     if (!loaded) {
-        m_dialogs.showMessage(this, loaded.message);
+        // The import window takes a font that only FreeType reads.
+        if (loaded.failure.kind == Kind::OnlyFreeType)
+            showImportWindow(FileName);
+        else
+            m_dialogs.showMessage(this, loaded.failure.kind == Kind::NotRecognised
+                                      ? tr("Invalid File Format!")
+                                      : loaded.failure.message);
         return;
     }
+    // The document swaps the font in only now that the whole file was good.
+    m_document.replaceFont(loaded.loaded->glyphs);
     showStartCode();
     // What the user should know of a good import, such as glyphs clipped to
     // the cell, once the font is on screen.
-    if (!loaded.message.isEmpty())
-        m_dialogs.showMessage(this, loaded.message);
+    if (!loaded.loaded->notes.isEmpty())
+        m_dialogs.showMessage(this, loaded.loaded->notes.join(u'\n'));
 }
 
 void Main::showDownloadWindow()

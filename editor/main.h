@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/fontdocument.h"
-#include "document/recovery/recoverystore.h"
+#include "recovery/recoverystore.h"
 #include "platform/numberedcontrols.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/recovery/recoverystore.h"
+#include "recovery/recoverystore.h"
 
 #include <QDialog>
 #include <QList>

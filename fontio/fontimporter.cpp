@@ -27,12 +27,11 @@ QString numbers(const std::vector<int> &values)
     return texts.join(QStringLiteral(", "));
 }
 
-FontImportOutcome failed(const QString &message, const font::GlyphTable &old)
+LoadResult failed(const QString &message, LoadFailure::Kind kind = LoadFailure::Kind::ImportFailed)
 {
-    FontImportOutcome outcome;
-    outcome.message = message;
-    outcome.glyphs = old;
-    return outcome;
+    LoadResult result;
+    result.failure = {kind, message};
+    return result;
 }
 
 } // namespace
@@ -75,26 +74,24 @@ FontImporter::Face FontImporter::openFace(const QString &path, int faceIndex, QS
     return nullptr;
 }
 
-FontImportOutcome FontImporter::importFace(fontimport::FontFace &face, const QString &name,
+LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &name,
                                            const font::GlyphTable &old,
                                            const FontImportRequest &request)
 {
     fontimport::ImportSettings settings = request.settings;
-    FontImportOutcome outcome;
+    Loaded outcome;
     if (request.pixelSize) {
         const std::vector<int> strikes = face.strikeSizes();
         if (!face.isScalable() && std::ranges::find(strikes, *request.pixelSize) == strikes.end())
             return failed(tr("Could not import %1: it is a bitmap font of %2 pixels, not %3.")
-                              .arg(name, numbers(strikes), QString::number(*request.pixelSize)),
-                          old);
+                              .arg(name, numbers(strikes), QString::number(*request.pixelSize)));
         settings.render.pixelSize = *request.pixelSize;
     } else {
         outcome.fitted = fontimport::fittedSize(face, settings);
         if (!outcome.fitted)
             return failed(tr("Could not import %1: FreeType cannot render its glyphs at any "
                              "size; it may be damaged or cut short.")
-                              .arg(name),
-                          old);
+                              .arg(name));
         settings.render.pixelSize = outcome.fitted->pixelSize;
     }
 
@@ -107,13 +104,10 @@ FontImportOutcome FontImporter::importFace(fontimport::FontFace &face, const QSt
                                    QStringLiteral("%1")
                                        .arg(static_cast<uint>(*imported.failedCharacter), 4, 16,
                                             QLatin1Char('0'))
-                                       .toUpper()),
-                          old);
+                                       .toUpper()));
         return failed(tr("Could not import %1: it cannot be set to %2 pixels.")
-                          .arg(name, QString::number(settings.render.pixelSize)),
-                      old);
+                          .arg(name, QString::number(settings.render.pixelSize)));
     }
-    outcome.done = true;
     outcome.glyphs = imported.glyphs;
     outcome.report = imported.report;
     if (outcome.fitted) {
@@ -136,38 +130,36 @@ FontImportOutcome FontImporter::importFace(fontimport::FontFace &face, const QSt
         outcome.notes << tr("%1 has no characters for codes %2, which were left as they were.")
                              .arg(name, codeRanges(missing));
     outcome.notes.removeAll(QString());
-    return outcome;
+    outcome.file = name;
+    LoadResult result;
+    result.loaded = std::move(outcome);
+    return result;
 }
 
-FontImportOutcome FontImporter::importFile(const QString &path, const font::GlyphTable &old,
+LoadResult FontImporter::importFile(const QString &path, const font::GlyphTable &old,
                                            const FontImportRequest &request, int faceIndex)
 {
     QString message;
     bool notAFont = false;
     const Face face = openFace(path, faceIndex, message, &notAFont);
-    if (!face) {
-        FontImportOutcome outcome = failed(message, old);
-        outcome.notAFont = notAFont;
-        return outcome;
-    }
-    FontImportOutcome outcome = importFace(*face, path, old, request);
-    outcome.file = path;
-    return outcome;
+    if (!face)
+        return failed(message, notAFont ? LoadFailure::Kind::NotRecognised
+                                        : LoadFailure::Kind::ImportFailed);
+    return importFace(*face, path, old, request);
 }
 
-FontImportOutcome FontImporter::importInstalled(const QString &name, const font::GlyphTable &old,
+LoadResult FontImporter::importInstalled(const QString &name, const font::GlyphTable &old,
                                                 const FontImportRequest &request)
 {
     const std::optional<std::string> family = fontimport::familyOfName(name.toStdString());
     if (!family)
-        return failed(tr("\"%1\" names no font family.").arg(name), old);
+        return failed(tr("\"%1\" names no font family.").arg(name));
     const std::vector<fontimport::InstalledFont> fonts =
         fontimport::fontsNamed(name.toStdString(), request.pixelSize);
     if (fonts.empty())
         return failed(tr("No installed font is of the family \"%1\"; \"pixelkiln fonts\" lists "
                          "those that are.")
-                          .arg(QString::fromStdString(*family)),
-                      old);
+                          .arg(QString::fromStdString(*family)));
     const auto pathOf = [](const fontimport::InstalledFont &font) {
         return QFile::decodeName(font.file.c_str());
     };

@@ -5,6 +5,7 @@
 #include "fontimport/freetype/freetypeface.h"
 
 #include "font/glyphtable.h"
+#include "fontio/loadresult.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -24,24 +25,6 @@ struct FontImportRequest
     fontimport::ImportSettings settings;
 };
 
-// What an import from a font came to. Not done: the message says why and
-// the glyphs are the old ones. Done: the new glyph table, and the notes for
-// the user, one a line (the size fitted, the split, the dots and characters
-// lost).
-struct FontImportOutcome
-{
-    bool done = false;
-    QString message;
-    // The file is no font FreeType reads (it may be one of pixelkiln's own
-    // formats that did not read).
-    bool notAFont = false;
-    font::GlyphTable glyphs;
-    QStringList notes;
-    fontimport::ImportReport report;
-    std::optional<fontimport::FittedSize> fitted; // where the size was fitted
-    QString file; // the font file read
-};
-
 // Imports from any font FreeType reads, for the command line and the
 // windows alike: opens a file, or finds an installed font by its name
 // through fontconfig, fits the size and fills the codes asked for in a copy
@@ -57,16 +40,18 @@ public:
     static Face openFace(const QString &path, int faceIndex, QString &message,
                          bool *notAFont = nullptr);
 
-    // The glyphs of an open face (named in the messages as name).
-    static FontImportOutcome importFace(fontimport::FontFace &face, const QString &name,
+    // The glyphs of an open face (named in the messages as name), in a copy
+    // of old; a failure is ImportFailed.
+    static LoadResult importFace(fontimport::FontFace &face, const QString &name,
                                         const font::GlyphTable &old,
                                         const FontImportRequest &request);
-    static FontImportOutcome importFile(const QString &path, const font::GlyphTable &old,
+    // A file that is no font FreeType reads is NotRecognised.
+    static LoadResult importFile(const QString &path, const font::GlyphTable &old,
                                         const FontImportRequest &request, int faceIndex = 0);
     // The installed font of a family and style ("DejaVu Sans Mono",
     // "Terminus:bold"). A bitmap family of a file a size is fitted over all
     // of its files of that style.
-    static FontImportOutcome importInstalled(const QString &name, const font::GlyphTable &old,
+    static LoadResult importInstalled(const QString &name, const font::GlyphTable &old,
                                              const FontImportRequest &request);
 
     // Whether one fitted size is better than another: of two that fit, the

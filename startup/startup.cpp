@@ -31,9 +31,11 @@ std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs,
                                    const recovery::RecoveryEntry &entry)
 {
     auto editor = std::make_unique<Editor>(dialogs);
-    const document::FileOutcome restored = editor->services.recovery.restore(entry);
-    if (!restored.message.isEmpty())
-        dialogs.showMessage(&editor->window, restored.message);
+    const fontio::LoadResult restored = editor->services.recovery.restore(entry);
+    const QString message =
+        restored ? restored.loaded->notes.join(u'\n') : restored.failure.message;
+    if (!message.isEmpty())
+        dialogs.showMessage(&editor->window, message);
     editor->services.document.startHistoryHere();
     editor->window.LoadLetter(editor->window.selectedCode());
     return editor;

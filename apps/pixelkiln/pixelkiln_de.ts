@@ -435,10 +435,6 @@
         <translation>Ein virtuelles Display an einem Pseudo-Terminal, um eine Schriftart, send und das Download-Fenster ohne die Hardware zu erproben.</translation>
     </message>
     <message>
-        <source>%1 is not a font file that pixelkiln reads (%2) nor one that FreeType reads, or it is cut short</source>
-        <translation>%1 ist weder eine Schriftdatei, die pixelkiln liest (%2), noch eine, die FreeType liest, oder sie ist abgeschnitten</translation>
-    </message>
-    <message>
         <source>convert --font takes OUT alone, not &quot;%1&quot;</source>
         <translation>convert --font nimmt nur OUT, nicht &quot;%1&quot;</translation>
     </message>
@@ -640,14 +636,6 @@
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine reguläre Datei</translation>
-    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -665,6 +653,81 @@
     <message>
         <source>Export Font</source>
         <translation>Schrift exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>FontFiles</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>eine Schleife symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>eine symbolische Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2); the font was not changed.</source>
+        <translation>%1 ist keine reguläre Datei, sondern %2; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2; the font was not changed.</source>
+        <translation>%1 konnte nicht geladen werden: %2; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3; the font was not changed.</source>
+        <translation>%1, Zeile %2: %3; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the font was not changed.</source>
+        <translation>%1: %2; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 glyph lines; the font was not changed.</source>
+        <translation>%1 enthält nur %2 der %3 Zeichenzeilen; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a font file that pixelkiln reads (%2) nor one that FreeType reads, or it is cut short</source>
+        <translation>%1 ist weder eine Schriftdatei, die pixelkiln liest (%2), noch eine, die FreeType liest, oder sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file (it is %2); nothing was replaced.</source>
+        <translation>%1 konnte nicht gespeichert werden: Es ist keine reguläre Datei, sondern %2; nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy in %1: %2</source>
+        <translation>In %1 konnte keine Kopie aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -1045,106 +1108,7 @@
     </message>
 </context>
 <context>
-    <name>editor::CharacterSetWindow</name>
-    <message>
-        <source>Character Set</source>
-        <translation>Zeichensatz</translation>
-    </message>
-    <message>
-        <source>Character</source>
-        <translation>Zeichen</translation>
-    </message>
-    <message>
-        <source>%1 (0x%2)</source>
-        <translation>%1 (0x%2)</translation>
-    </message>
-    <message>
-        <source>Codes 32 to 126 are always ASCII, and 127 stands for no character. In your own set, a code left empty keeps its Latin-1 meaning.</source>
-        <translation>Die Codes 32 bis 126 sind immer ASCII, und 127 steht für kein Zeichen. In Ihrem eigenen Zeichensatz behält ein leer gelassener Code seine Bedeutung aus Latin-1.</translation>
-    </message>
-    <message>
-        <source>A code stands for one character, not &quot;%1&quot;.</source>
-        <translation>Ein Code steht für ein Zeichen, nicht für „%1“.</translation>
-    </message>
-    <message>
-        <source>%1 is a control character.</source>
-        <translation>%1 ist ein Steuerzeichen.</translation>
-    </message>
-    <message>
-        <source>%1 stands for code %2 already.</source>
-        <translation>%1 steht schon für Code %2.</translation>
-    </message>
-</context>
-<context>
     <name>document::FontDocument</name>
-    <message>
-        <source>Could not save %1: %2</source>
-        <translation>%1 konnte nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>Invalid File Format!</source>
-        <translation>Ungültiges Dateiformat!</translation>
-    </message>
-    <message>
-        <source>Could not load %1: %2; the font was not changed.</source>
-        <translation>%1 konnte nicht geladen werden: %2; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 of the %3 glyph lines; the font was not changed.</source>
-        <translation>%1 enthält nur %2 der %3 Zeichenzeilen; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Could not load %1; the font was not changed.</source>
-        <translation>%1 konnte nicht geladen werden; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>eine benannte Pipe</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>ein zeichenorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein blockorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>a loop of symbolic links</source>
-        <translation>eine Schleife symbolischer Verknüpfungen</translation>
-    </message>
-    <message>
-        <source>a symbolic link to nothing</source>
-        <translation>eine symbolische Verknüpfung ins Leere</translation>
-    </message>
-    <message>
-        <source>no file</source>
-        <translation>keine Datei</translation>
-    </message>
-    <message>
-        <source>Could not save %1: it is not a regular file (it is %2); nothing was replaced.</source>
-        <translation>%1 konnte nicht gespeichert werden: Es ist keine reguläre Datei, sondern %2; nichts wurde ersetzt.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file (it is %2); the font was not changed.</source>
-        <translation>%1 ist keine reguläre Datei, sondern %2; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3; the font was not changed.</source>
-        <translation>%1, Zeile %2: %3; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>%1: %2; the font was not changed.</source>
-        <translation>%1: %2; die Schriftart bleibt unverändert.</translation>
-    </message>
     <message>
         <source>Stroke</source>
         <translation>Strich</translation>
@@ -1196,6 +1160,44 @@
     <message>
         <source>Clear Glyph</source>
         <translation>Zeichen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>document::FontRecovery</name>
+    <message>
+        <source>Could not load %1: %2; the font was not changed.</source>
+        <translation>%1 konnte nicht geladen werden: %2; die Schriftart bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::CharacterSetWindow</name>
+    <message>
+        <source>Character Set</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 (0x%2)</source>
+        <translation>%1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>Codes 32 to 126 are always ASCII, and 127 stands for no character. In your own set, a code left empty keeps its Latin-1 meaning.</source>
+        <translation>Die Codes 32 bis 126 sind immer ASCII, und 127 steht für kein Zeichen. In Ihrem eigenen Zeichensatz behält ein leer gelassener Code seine Bedeutung aus Latin-1.</translation>
+    </message>
+    <message>
+        <source>A code stands for one character, not &quot;%1&quot;.</source>
+        <translation>Ein Code steht für ein Zeichen, nicht für „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 is a control character.</source>
+        <translation>%1 ist ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 stands for code %2 already.</source>
+        <translation>%1 steht schon für Code %2.</translation>
     </message>
 </context>
 <context>
@@ -1335,17 +1337,6 @@ Grau: die behaltenen Zeichen.</translation>
     </message>
 </context>
 <context>
-    <name>document::FontRecovery</name>
-    <message>
-        <source>Could not keep a copy in %1: %2</source>
-        <translation>In %1 konnte keine Kopie aufbewahrt werden: %2</translation>
-    </message>
-    <message>
-        <source>it is no regular file</source>
-        <translation>es ist keine reguläre Datei</translation>
-    </message>
-</context>
-<context>
     <name>editor::LoadFrm</name>
     <message>
         <source>Load Font File</source>
@@ -1467,6 +1458,10 @@ Pixelkiln-Entwicklern</translation>
     <message>
         <source>Restore…</source>
         <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Invalid File Format!</source>
+        <translation>Ungültiges Dateiformat!</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,13 @@
 #include "cli/console.h"
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
-#include "document/recovery/recoverystore.h"
+#include "recovery/recoverystore.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
 #include "font/glyph.h"
 #include "fontimport/cell/cellimport.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "lcdlink/port/portnames.h"
-#include "document/fontdocument.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/markedfont.h"
@@ -1873,10 +1872,7 @@ void CommandLineTest::convertFillsCodesByTheCharacterSet()
         const QString out = m_folder.filePath(set + QStringLiteral(".fnt"));
         if (run({"convert", DejaVuSansMono, out, "--size", "8", "--charset", set}) != 0)
             return std::optional<font::Glyph>();
-        document::FontDocument document;
-        if (!document.load(out))
-            return std::optional<font::Glyph>();
-        return std::optional<font::Glyph>(document.glyph(code));
+        return std::optional<font::Glyph>(font::glyphOf(glyphsOf(out), code));
     };
     const std::optional<font::Glyph> latin1Euro = glyphOf(QStringLiteral("latin1"), 128);
     const std::optional<font::Glyph> cp1252Euro = glyphOf(QStringLiteral("cp1252"), 128);

@@ -37,16 +37,6 @@ private slots:
     // and forward to the end, each step naming the glyph it changed.
     void historyWalksBackAndForth()
     {
-        QTemporaryDir scratch;
-        QVERIFY(scratch.isValid());
-        const QString fontPath = scratch.filePath(QStringLiteral("random.fnt"));
-        {
-            QFile file(fontPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            const std::string bytes = font::encodeFontFile(randomFont(4));
-            file.write(bytes.data(), qint64(bytes.size()));
-        }
-
         FontDocument document;
         struct Step
         {
@@ -72,7 +62,7 @@ private slots:
         record(QStringLiteral("Shift Right"), 65);
         document.clearFont();
         record(QStringLiteral("Clear Font"), std::nullopt);
-        QVERIFY(document.load(fontPath));
+        document.replaceFont(randomFont(4));
         record(QStringLiteral("Load Font"), std::nullopt);
 
         QCOMPARE(steps[1].after.GetDot(66, 14), 1);
@@ -211,7 +201,6 @@ private slots:
         document.pasteGlyph(65, font::Glyph {});
         document.clearFont();
         document.replaceFont(GlyphTable());
-        QVERIFY(!document.load(QStringLiteral("/nonexistent/font.fnt")));
         QCOMPARE(document.history().count(), 0);
         QCOMPARE(glyphs.count() + fonts.count(), 0);
     }

@@ -1,4 +1,5 @@
 #include "document/fontrecovery.h"
+#include "fontio/fontfiles.h"
 #include "font/formats/fontfile.h"
 #include "tests/support/randomfont.h"
 
@@ -242,9 +243,7 @@ void FontRecoveryTest::saveKeepsWhatItReplaced()
         path = m_folder->filePath(QStringLiteral("folder"));
         QVERIFY(QDir().mkpath(path));
     }
-    document::FontDocument document;
-    document.replaceFont(randomFont(8));
-    const document::FileOutcome saved = document::saveKeepingReplaced(document, path, *m_store);
+    const fontio::SaveResult saved = fontio::save(path, randomFont(8), nullptr, {}, m_store.get());
     QCOMPARE(saved.done, canWrite);
     const QList<RecoveryEntry> kept = m_store->entries();
     QCOMPARE(kept.size(), entries);
@@ -252,7 +251,7 @@ void FontRecoveryTest::saveKeepsWhatItReplaced()
         QCOMPARE(RecoveryStore::content(kept[0]), std::optional<QByteArray>(before));
         QCOMPARE(kept[0].originalPath, path);
         QCOMPARE(readFile(path), fontBytes(randomFont(8)));
-        QVERIFY(saved.message.isEmpty());
+        QVERIFY(saved.notes.isEmpty());
     }
 }
 
@@ -317,7 +316,7 @@ void FontRecoveryTest::settingTurnsItOff()
         document::FontRecovery recovery(document, store);
         document.replaceFont(randomFont(6));
         QCOMPARE(recovery.pending(), enabled);
-        QVERIFY(document::saveKeepingReplaced(document, path, store));
+        QVERIFY(fontio::save(path, document.glyphs(), nullptr, {}, &store));
     }
     QCOMPARE(store.entries().size(), enabled ? 2 : 0);
     QCOMPARE(QFileInfo::exists(storeFolder()), enabled);
@@ -331,8 +330,8 @@ void FontRecoveryTest::restoreIsOneStep()
     document.replaceFont(randomFont(20));
     document.startHistoryHere();
     document::FontRecovery recovery(document, *m_store);
-    const document::FileOutcome restored = recovery.restore(m_store->entries().at(0));
-    QVERIFY2(restored.done, qPrintable(restored.message));
+    const fontio::LoadResult restored = recovery.restore(m_store->entries().at(0));
+    QVERIFY2(restored, qPrintable(restored.failure.message));
     QVERIFY(document.glyphs() == randomFont(21));
     QCOMPARE(document.history().count(), 1);
     QVERIFY(!document.undo());
@@ -341,9 +340,9 @@ void FontRecoveryTest::restoreIsOneStep()
 
     // Content that is no font changes nothing and says so.
     QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("b.fnt")), "no font"));
-    const document::FileOutcome refused = recovery.restore(m_store->entries().at(0));
-    QVERIFY(!refused.done);
-    QVERIFY(!refused.message.isEmpty());
+    const fontio::LoadResult refused = recovery.restore(m_store->entries().at(0));
+    QVERIFY(!refused);
+    QVERIFY(!refused.failure.message.isEmpty());
     QVERIFY(document.glyphs() == randomFont(20));
 }
 

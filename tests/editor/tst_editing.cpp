@@ -1,4 +1,4 @@
-#include "fontio/fontfileaccess.h"
+#include "fontio/fontfiles.h"
 #include "document/services.h"
 #include "editor/fontexport.h"
 #include "editor/glyphclipboard.h"
@@ -609,7 +609,7 @@ private slots:
         QVERIFY(written);
         QCOMPARE(
             file.readAll(),
-            fontio::encodeFont(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
+            fontio::encode(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
     }
 
     // The next export starts in the folder and under the filter of the last.

@@ -211,14 +211,15 @@ private slots:
 
         fontio::FontImportRequest request;
         request.settings.codes.assign(expected.begin(), expected.end());
-        const fontio::FontImportOutcome fitted =
-            fontio::FontImporter::importFile(file, before, request);
-        QVERIFY2(fitted.done, qPrintable(fitted.message));
-        QVERIFY(fitted.fitted);
+        const fontio::LoadResult fitted = fontio::FontImporter::importFile(file, before, request);
+        QVERIFY2(fitted, qPrintable(fitted.failure.message));
+        QVERIFY(fitted.loaded->fitted);
         // The window's notes are those of an import at the size it shows.
-        request.pixelSize = fitted.fitted->pixelSize;
-        const fontio::FontImportOutcome wanted =
+        request.pixelSize = fitted.loaded->fitted->pixelSize;
+        const fontio::LoadResult byImporter =
             fontio::FontImporter::importFile(file, before, request);
+        QVERIFY(byImporter);
+        const fontio::Loaded &wanted = *byImporter.loaded;
 
         if (byReturn)
             QTest::keyClick(control<QListWidget>(window, "families"), Qt::Key_Return);

@@ -217,7 +217,8 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(QByteArray::fromStdString(font::encodeFontFile(randomFont(11))));
             out.close();
-            QVERIFY(document().load(file));
+            m_main->LoadFile(file);
+            QVERIFY(document().glyphs() == randomFont(11));
         }
         const QImage shot = screenShot(preview);
         QCOMPARE(cellColumns(shot, 1, 4), glyphColumns(document().glyphs(), a));

@@ -1,6 +1,7 @@
 #include "platform/files/filewrite.h"
-#include "document/fontdocument.h"
-#include "fontio/fontfileaccess.h"
+#include "font/glyph.h"
+#include "fontio/fontfiles.h"
+#include "recovery/recoverystore.h"
 #include "fontio/formatmessages.h"
 #include "font/formats/bdf.h"
 #include "font/formats/cheaderwriter.h"
@@ -21,13 +22,13 @@
 #include <unistd.h>
 #endif
 
-using document::FontDocument;
-using fontio::FontFileRead;
-using fontio::FormatMessages;
 using font::GlyphTable;
-using Result = FontFileRead::Result;
+using fontio::FormatMessages;
+using fontio::LoadRequest;
+using Kind = fontio::LoadFailure::Kind;
 
-Q_DECLARE_METATYPE(Result)
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(LoadRequest::FreeType)
 
 namespace {
 
@@ -48,9 +49,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+const QString DejaVuSansMono =
+    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+
 } // namespace
 
-class TestFontFileAccess : public QObject
+class TestFontFiles : public QObject
 {
     Q_OBJECT
 
@@ -91,24 +95,18 @@ private slots:
         QFETCH(QByteArray, bytes);
         const font::FontFormat *named = font::formatNamed(format.toStdString());
         QVERIFY(named != nullptr);
-        FontDocument document;
-        document.replaceFont(randomFont(31));
-
-        const QString byDocument = m_scratch.filePath(QStringLiteral("document/") + file);
-        const QString byAccess = m_scratch.filePath(QStringLiteral("access/") + file);
-        QVERIFY(QDir(m_scratch.path()).mkpath(QStringLiteral("document")));
-        QVERIFY(QDir(m_scratch.path()).mkpath(QStringLiteral("access")));
-        const document::FileOutcome saved = document.save(byDocument, *named);
+        QVERIFY(QDir(m_scratch.path()).mkpath(QStringLiteral("written")));
+        const QString path = m_scratch.filePath(QStringLiteral("written/") + file);
+        const fontio::SaveResult saved = fontio::save(path, randomFont(31), named);
         QVERIFY2(saved, qPrintable(saved.message));
-        QVERIFY(saved.message.isEmpty());
-        QVERIFY(fontio::writeFontFile(byAccess, document.glyphs(), *named));
-        QCOMPARE(readFile(byDocument), bytes);
-        QCOMPARE(readFile(byAccess), bytes);
+        QVERIFY(saved.notes.isEmpty());
+        QCOMPARE(readFile(path), bytes);
 
         // And it loads back, told by its content.
-        FontDocument again;
-        QVERIFY(again.load(byDocument));
-        QVERIFY(again.glyphs() == document.glyphs());
+        const fontio::LoadResult again = fontio::load(path);
+        QVERIFY(again);
+        QVERIFY(again.loaded->glyphs == randomFont(31));
+        QCOMPARE(again.loaded->format, named);
     }
 
     // A save by name fails as a save by extension does, and leaves the
@@ -117,54 +115,56 @@ private slots:
     {
         const QString folder = m_scratch.filePath(QStringLiteral("lcd.bdf"));
         QVERIFY(QDir().mkpath(folder));
-        FontDocument document;
-        const document::FileOutcome byName = document.save(folder, *font::formatNamed("c"));
+        const fontio::SaveResult byName =
+            fontio::save(folder, GlyphTable(), font::formatNamed("c"));
         QVERIFY(!byName);
-        QCOMPARE(byName.message, document.save(folder).message);
+        QCOMPARE(byName.message, fontio::save(folder, GlyphTable()).message);
+        QCOMPARE(byName.message,
+                 QStringLiteral("Could not save %1: it is not a regular file (it is a folder); "
+                                "nothing was replaced.")
+                     .arg(folder));
         QVERIFY(QFileInfo(folder).isDir());
     }
 
     // What no format's reader recognises is told apart from a file of a
-    // format that its reader refuses; the Load window keeps its message.
+    // format that its reader refuses.
     void notRecognised_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<Result>("result");
+        QTest::addColumn<int>("result"); // a failure's kind, or -1 for a font
         const QByteArray good = bytesOf(font::encodeFontFile(randomFont(32)));
         QByteArray wrongCount = "static const unsigned char f[] = {";
         for (int i = 0; i < 501; ++i)
             wrongCount += "1, ";
         wrongCount += "};\n";
         QTest::newRow("a GIF") << QByteArray("GIF89a\x60\0\x50\0\0\0\0", 13)
-                               << Result::NotRecognised;
+                               << int(Kind::NotRecognised);
         QTest::newRow("a PNG cut short in its header")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0x", 20) << Result::ImportRefused;
-        QTest::newRow("empty") << QByteArray() << Result::NotRecognised;
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0x", 20) << int(Kind::Refused);
+        QTest::newRow("empty") << QByteArray() << int(Kind::NotRecognised);
         QTest::newRow("C without an array")
-            << QByteArray("int main(void) { return 0; }\n") << Result::NotRecognised;
+            << QByteArray("int main(void) { return 0; }\n") << int(Kind::NotRecognised);
         QTest::newRow("pixelkiln's own with a wrong first line")
-            << "PIXELKILN FONTS\r\n" + good.mid(16) << Result::NotRecognised;
-        QTest::newRow("C with an array of no font") << wrongCount << Result::ImportRefused;
+            << "PIXELKILN FONTS\r\n" + good.mid(16) << int(Kind::NotRecognised);
+        QTest::newRow("C with an array of no font") << wrongCount << int(Kind::Refused);
         QTest::newRow("BDF without ENDFONT")
-            << QByteArray("STARTFONT 2.1\n") << Result::ImportRefused;
-        QTest::newRow("pixelkiln's own, cut short") << good.left(2000) << Result::Truncated;
-        QTest::newRow("pixelkiln's own") << good << Result::Loaded;
+            << QByteArray("STARTFONT 2.1\n") << int(Kind::Refused);
+        QTest::newRow("pixelkiln's own, cut short") << good.left(2000) << int(Kind::Truncated);
+        QTest::newRow("pixelkiln's own") << good << -1;
     }
 
     void notRecognised()
     {
         QFETCH(QByteArray, content);
-        QFETCH(Result, result);
+        QFETCH(int, result);
         const QString path = m_scratch.filePath(QStringLiteral("lcd.png"));
         QVERIFY(writeFile(path, content));
-        QCOMPARE(fontio::readFontFile(path).result, result);
-
-        FontDocument document;
-        const document::FileOutcome loaded = document.load(path);
-        QCOMPARE(loaded.done, result == Result::Loaded);
-        QCOMPARE(loaded.notRecognised, result == Result::NotRecognised);
-        QCOMPARE(loaded.message == QStringLiteral("Invalid File Format!"),
-                 result == Result::NotRecognised);
+        const fontio::LoadResult loaded = fontio::load(path);
+        QCOMPARE(bool(loaded), result == -1);
+        if (!loaded)
+            QCOMPARE(int(loaded.failure.kind), result);
+        if (result == int(Kind::NotRecognised))
+            QCOMPARE(loaded.failure.message, FormatMessages::notRecognised(path));
     }
 
     // A name of bytes that are no UTF-8 comes through as it is: decoded and
@@ -191,17 +191,15 @@ private slots:
         QCOMPARE(files::holdsEscapedBytes(decoded), escaped);
 #ifdef Q_OS_UNIX
         const QString path = m_scratch.path() + u'/' + decoded;
-        FontDocument document;
-        document.replaceFont(randomFont(5));
-        QVERIFY(document.save(path));
+        QVERIFY(fontio::save(path, randomFont(5)));
         QVERIFY(QDir(m_scratch.path()).entryList(QDir::Files).size() >= 1);
         const QByteArray folder = QFile::encodeName(m_scratch.path()) + '/';
         struct stat status;
         QCOMPARE(::stat((folder + name).constData(), &status), 0);
         QCOMPARE(status.st_size, static_cast<off_t>(font::FontFileSize));
-        FontDocument loaded;
-        QVERIFY(loaded.load(path));
-        QVERIFY(loaded.glyphs() == randomFont(5));
+        const fontio::LoadResult loaded = fontio::load(path);
+        QVERIFY(loaded);
+        QVERIFY(loaded.loaded->glyphs == randomFont(5));
         QVERIFY(::unlink((folder + name).constData()) == 0);
 #endif
     }
@@ -251,12 +249,10 @@ private slots:
         QVERIFY(writeFile(path, content));
         if (size > 0)
             QVERIFY(QFile(path).resize(size));
-        FontDocument document;
-        document.replaceFont(randomFont(4));
-        const document::FileOutcome loaded = document.load(path);
-        QVERIFY(!loaded.done);
-        QCOMPARE(loaded.message, path + message);
-        QVERIFY(document.glyphs() == randomFont(4));
+        const fontio::LoadResult loaded = fontio::load(path);
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.failure.kind, Kind::Refused);
+        QCOMPARE(loaded.failure.message, path + message);
     }
 
     // A good load of a C table says how it was read where the file did not
@@ -312,10 +308,87 @@ private slots:
         QVERIFY(writeFile(path, content));
         font::ReadOptions options;
         options.layout = static_cast<font::ReadOptions::Layout>(layout);
-        FontDocument document;
-        const document::FileOutcome loaded = document.load(path, options);
-        QVERIFY2(loaded.done, qPrintable(loaded.message));
-        QCOMPARE(loaded.message, note.contains(u"%1") ? note.arg(path) : note);
+        LoadRequest request;
+        request.options = options;
+        const fontio::LoadResult loaded = fontio::load(path, request);
+        QVERIFY2(loaded, qPrintable(loaded.failure.message));
+        // The notes come one a note, never joined.
+        const QString expected = note.contains(u"%1") ? note.arg(path) : note;
+        QCOMPARE(loaded.loaded->notes.join(u' '), expected);
+        for (const QString &one : loaded.loaded->notes)
+            QVERIFY(!one.contains(u'\n'));
+    }
+
+    // What no format of the table reads goes to FreeType only where the
+    // request lets it: not at all, told apart for a window of its own, or
+    // imported, with no format of the table and the import's notes.
+    void freeTypeAsAsked_data()
+    {
+        QTest::addColumn<LoadRequest::FreeType>("freeType");
+        QTest::addColumn<int>("result"); // a failure's kind, or -1 for a font
+        QTest::newRow("the table alone")
+            << LoadRequest::FreeType::No << int(Kind::NotRecognised);
+        QTest::newRow("told") << LoadRequest::FreeType::Tell << int(Kind::OnlyFreeType);
+        QTest::newRow("imported") << LoadRequest::FreeType::Import << -1;
+    }
+
+    void freeTypeAsAsked()
+    {
+        QFETCH(LoadRequest::FreeType, freeType);
+        QFETCH(int, result);
+        LoadRequest request;
+        request.freeType = freeType;
+        request.import.settings.codes =
+            fontimport::codesWithCharacters(request.import.settings.characters);
+        const fontio::LoadResult loaded = fontio::load(DejaVuSansMono, request);
+        QCOMPARE(bool(loaded), result == -1);
+        if (!loaded) {
+            QCOMPARE(int(loaded.failure.kind), result);
+            return;
+        }
+        QCOMPARE(loaded.loaded->format, nullptr);
+        QCOMPARE(loaded.loaded->file, DejaVuSansMono);
+        QVERIFY(loaded.loaded->fitted.has_value());
+        QVERIFY(font::glyphOf(loaded.loaded->glyphs, 'A') != font::Glyph {});
+        QVERIFY(!loaded.loaded->notes.isEmpty());
+    }
+
+    // Neither the table nor FreeType: one message that names both.
+    void noFontForEither()
+    {
+        const QString path = m_scratch.filePath(QStringLiteral("noise.bin"));
+        QVERIFY(writeFile(path, QByteArray("\0\1\2 no font", 12)));
+        LoadRequest request;
+        request.freeType = LoadRequest::FreeType::Import;
+        const fontio::LoadResult loaded = fontio::load(path, request);
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.failure.kind, Kind::NotRecognised);
+        QVERIFY2(loaded.failure.message.contains(u"nor one that FreeType reads"),
+                 qPrintable(loaded.failure.message));
+        request.freeType = LoadRequest::FreeType::Tell;
+        QCOMPARE(fontio::load(path, request).failure.kind, Kind::NotRecognised);
+    }
+
+    // A save keeps what it replaced in the store it is given, and nothing
+    // where the save fails or nothing was there.
+    void saveKeepsWhatItReplaced()
+    {
+        const recovery::RecoveryStore store(m_scratch.filePath(QStringLiteral("net")));
+        const QString path = m_scratch.filePath(QStringLiteral("lcd.fnt"));
+        QVERIFY(fontio::save(path, randomFont(1), nullptr, {}, &store));
+        QVERIFY(store.entries().isEmpty());
+        const QByteArray first = readFile(path);
+        const fontio::SaveResult saved = fontio::save(path, randomFont(2), nullptr, {}, &store);
+        QVERIFY2(saved, qPrintable(saved.message));
+        QVERIFY(saved.notes.isEmpty());
+        QCOMPARE(store.entries().size(), 1);
+        QCOMPARE(store.entries().front().originalPath, QFileInfo(path).absoluteFilePath());
+        QCOMPARE(recovery::RecoveryStore::content(store.entries().front()), first);
+
+        const QString folder = m_scratch.filePath(QStringLiteral("a folder.fnt"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!fontio::save(folder, randomFont(3), nullptr, {}, &store));
+        QCOMPARE(store.entries().size(), 1);
     }
 
     // The command line's words for the formats, from the table.
@@ -337,5 +410,5 @@ private:
     QTemporaryDir m_scratch;
 };
 
-QTEST_GUILESS_MAIN(TestFontFileAccess)
-#include "tst_fontfileaccess.moc"
+QTEST_GUILESS_MAIN(TestFontFiles)
+#include "tst_fontio.moc"

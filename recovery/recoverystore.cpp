@@ -1,4 +1,4 @@
-#include "document/recovery/recoverystore.h"
+#include "recovery/recoverystore.h"
 
 #include <QDir>
 #include <QFile>
