@@ -648,6 +648,10 @@
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>How each format is read, placed in the cell and written: %1.</source>
+        <translation>Wie jedes Format gelesen, in die Zelle gesetzt und geschrieben wird: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
