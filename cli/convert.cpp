@@ -287,7 +287,10 @@ Command convertCommand()
                             "written. An IN or OUT of - is standard input or output. The font "
                             "options are --size, --hinting, --threshold, --bold, --shift-x, "
                             "--shift-y and --codes.")
-                .arg(FormatMessages::readFormatTitles(), FormatMessages::writtenExtensions()),
+                    .arg(FormatMessages::readFormatTitles(), FormatMessages::writtenExtensions()) +
+                u' ' +
+                CommandLine::tr("How each format is read, placed in the cell and written: %1.")
+                    .arg(QStringLiteral(PIXELKILN_FORMATS_DOC)),
             QList<QCommandLineOption> {
                 QCommandLineOption(QStringLiteral("to"),
                                    CommandLine::tr("Writes OUT in FORMAT, %1, whatever its name.")

@@ -636,6 +636,10 @@
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>How each format is read, placed in the cell and written: %1.</source>
+        <translation>Wie jedes Format gelesen, in die Zelle gesetzt und geschrieben wird: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
