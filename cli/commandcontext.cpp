@@ -11,9 +11,9 @@ namespace cli {
 
 CommandContext::CommandContext(Console &console, const Command &command,
                                const QCommandLineParser &parser, QStringList arguments,
-                               const SerialPorts &ports)
+                               const SerialPorts &ports, const settings::SettingsFile &settings)
     : m_console(console), m_command(command), m_parser(parser), m_arguments(std::move(arguments)),
-      m_ports(ports)
+      m_ports(ports), m_settings(settings)
 { }
 
 ExitStatus CommandContext::usageError(const QString &text) const

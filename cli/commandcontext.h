@@ -5,6 +5,7 @@
 #include "font/formats/readoptions.h"
 #include "font/glyphtable.h"
 #include "fontio/loadresult.h"
+#include "platform/settings/settingsfile.h"
 
 #include <QStringList>
 
@@ -22,13 +23,15 @@ class CommandContext
 {
 public:
     CommandContext(Console &console, const Command &command, const QCommandLineParser &parser,
-                   QStringList arguments, const SerialPorts &ports);
+                   QStringList arguments, const SerialPorts &ports,
+                   const settings::SettingsFile &settings);
 
     Console &console() const { return m_console; }
     const QCommandLineParser &parser() const { return m_parser; }
     // The positional arguments, as many as the command takes.
     const QStringList &arguments() const { return m_arguments; }
     const SerialPorts &ports() const { return m_ports; }
+    const settings::SettingsFile &settings() const { return m_settings; }
 
     // Says what is wrong with the call, the command's usage and where to
     // read more.
@@ -54,6 +57,7 @@ private:
     const QCommandLineParser &m_parser;
     QStringList m_arguments;
     const SerialPorts &m_ports;
+    const settings::SettingsFile &m_settings;
 };
 
 // A whole number in digits alone, from min to max.

@@ -92,10 +92,15 @@ QStringList wordsBeforeOptions(const QStringList &arguments)
 
 } // namespace
 
-CommandLine::CommandLine(Console &console, PortLister lister, lcdlink::PortOverrides overrides,
-                         QStringList portProblems)
-    : m_console(console), m_ports(std::move(lister), std::move(overrides)),
-      m_portProblems(std::move(portProblems))
+CommandLine::CommandLine(Console &console, settings::SettingsFile settings, PortLister lister)
+    : CommandLine(console, settings, std::move(lister), lcdlink::userPortOverrides(settings),
+                  lcdlink::userPortOverrideProblems(settings))
+{ }
+
+CommandLine::CommandLine(Console &console, settings::SettingsFile settings, PortLister lister,
+                         lcdlink::PortOverrides overrides, QStringList portProblems)
+    : m_console(console), m_settings(std::move(settings)),
+      m_ports(std::move(lister), std::move(overrides)), m_portProblems(std::move(portProblems))
 { }
 
 bool CommandLine::needsNoWindow(const QStringList &arguments)
@@ -188,7 +193,7 @@ QString CommandLine::helpText(const QList<Command> &commands) const
                     {QStringLiteral("LANG, LC_ALL, LC_MESSAGES"),
                      tr("The language of the messages: English, or German (de).")}});
     text += u'\n' + tr("Files:") + u'\n' +
-        twoColumns({{QDir::toNativeSeparators(lcdlink::settingsFilePath()),
+        twoColumns({{QDir::toNativeSeparators(m_settings.path()),
                      tr("The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the "
                         "variables above; the last export's folder, format and scale under "
                         "[export]; enabled=false under [recovery] turns the safety net off.")},
@@ -244,7 +249,7 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
                                                   tr("--restore takes no option \"%1\"").arg(word));
         }
         return runRestore(m_console, words,
-                          recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()));
+                          recovery::RecoveryStore::forUser(m_settings));
     }
     if (first == u"-v" || first == u"--version") {
         m_console.out(
@@ -271,7 +276,7 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
         return ExitStatus::Done;
     }
     const CommandContext context(m_console, *command, parser, parser.positionalArguments(),
-                                 m_ports);
+                                 m_ports, m_settings);
     // Where the user sets ports, said once by the commands that use them.
     static const QStringList portCommands {QStringLiteral("send"), QStringLiteral("backlight"),
                                            QStringLiteral("ports")};
@@ -326,7 +331,7 @@ int CommandLine::parseEditorArguments(const QStringList &arguments, EditorStart 
         ExitStatus status = ExitStatus::Done;
         start.restore =
             restoreEntry(m_console, parser.value(restore),
-                         recovery::RecoveryStore::forUser(lcdlink::settingsFilePath()), status);
+                         recovery::RecoveryStore::forUser(m_settings), status);
         if (!start.restore)
             return static_cast<int>(status);
         return -1;

@@ -35,10 +35,12 @@ public:
 
     // The serial ports come from the lister: COM1 to COM4 stand for the
     // devices the user set for them and else for the ports it lists, as in
-    // the download window.
-    explicit CommandLine(Console &console, PortLister lister = lcdlink::listedDevices,
-                         lcdlink::PortOverrides overrides = lcdlink::userPortOverrides(),
-                         QStringList portProblems = lcdlink::userPortOverrideProblems());
+    // the download window. The settings file is the one of the run.
+    CommandLine(Console &console, settings::SettingsFile settings,
+                PortLister lister = lcdlink::listedDevices);
+    // The same with the devices set for COM1 to COM4 given.
+    CommandLine(Console &console, settings::SettingsFile settings, PortLister lister,
+                lcdlink::PortOverrides overrides, QStringList portProblems = {});
 
     // Whether the arguments, the program's name first, end here without a
     // window: a command, --help, --version, or a call that is wrong before
@@ -68,6 +70,7 @@ private:
     QString commandHelp(const Command &command) const;
 
     Console &m_console;
+    settings::SettingsFile m_settings;
     SerialPorts m_ports;
     QStringList m_portProblems;
 };

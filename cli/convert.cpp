@@ -110,7 +110,7 @@ ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyp
             : ExitStatus::Failed;
     // What OUT held is kept in the safety net, as a Save in the editor keeps it.
     const recovery::RecoveryStore store =
-        recovery::RecoveryStore::forUser(lcdlink::settingsFilePath());
+        recovery::RecoveryStore::forUser(context.settings());
     const fontio::SaveResult saved = fontio::save(output, glyphs, format, options, &store);
     if (!saved) {
         context.console().err(saved.message + u'\n');
@@ -177,7 +177,7 @@ ExitStatus convert(const CommandContext &context)
     const auto characterSet = [&context]() -> std::optional<charset::CharacterSet> {
         const charset::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
             ? charset::CharacterSets::named(context.parser().value(CharsetOption))
-            : charset::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+            : charset::CharacterSets::fromSettings(context.settings());
         if (!chosen.set)
             context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
         return chosen.set;
@@ -216,7 +216,7 @@ ExitStatus convert(const CommandContext &context)
     // FreeType's fonts take, a font only FreeType reads is told and refused.
     const charset::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
         ? charset::CharacterSets::named(context.parser().value(CharsetOption))
-        : charset::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+        : charset::CharacterSets::fromSettings(context.settings());
     const bool shiftFits = std::abs(shift) <= fontimport::MaxShiftRows;
     request.freeType = chosen.set && shiftFits ? fontio::LoadRequest::FreeType::Import
                                                : fontio::LoadRequest::FreeType::Tell;

@@ -63,7 +63,7 @@ std::optional<lcdlink::Bytes> displayTextCodesOf(const CommandContext &context, 
     };
     const charset::CharacterSets::Chosen chosen = parser.isSet(QStringLiteral("charset"))
         ? charset::CharacterSets::named(parser.value(QStringLiteral("charset")))
-        : charset::CharacterSets::fromSettings(lcdlink::settingsFilePath());
+        : charset::CharacterSets::fromSettings(context.settings());
     if (!chosen.set)
         return fail(chosen.message);
 

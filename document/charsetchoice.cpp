@@ -4,10 +4,10 @@
 
 namespace document {
 
-CharsetChoice::CharsetChoice(QString settingsFile, QObject *parent)
-    : QObject(parent), m_settingsFile(std::move(settingsFile))
+CharsetChoice::CharsetChoice(const settings::SettingsFile &settings, QObject *parent)
+    : QObject(parent), m_settings(settings)
 {
-    const charset::CharacterSets::Chosen chosen = charset::CharacterSets::fromSettings(m_settingsFile);
+    const charset::CharacterSets::Chosen chosen = charset::CharacterSets::fromSettings(m_settings);
     if (chosen.set)
         m_set = *chosen.set;
     else
@@ -17,7 +17,7 @@ CharsetChoice::CharsetChoice(QString settingsFile, QObject *parent)
 void CharsetChoice::choose(const charset::CharacterSet &set)
 {
     m_problem.clear();
-    charset::CharacterSets::remember(m_settingsFile, set);
+    charset::CharacterSets::remember(m_settings, set);
     if (set == m_set)
         return;
     m_set = set;

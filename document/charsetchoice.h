@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charset/set/characterset.h"
+#include "platform/settings/settingsfile.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,7 @@ class CharsetChoice : public QObject
     Q_OBJECT
 
 public:
-    explicit CharsetChoice(QString settingsFile, QObject *parent = nullptr);
+    explicit CharsetChoice(const settings::SettingsFile &settings, QObject *parent = nullptr);
 
     const charset::CharacterSet &set() const { return m_set; }
     // Why the set the settings file names could not be read, so that Latin-1
@@ -28,7 +29,7 @@ signals:
     void changed();
 
 private:
-    QString m_settingsFile;
+    const settings::SettingsFile &m_settings;
     charset::CharacterSet m_set;
     QString m_problem;
 };

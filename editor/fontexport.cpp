@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,8 +49,8 @@ QString nameFilter(const font::FontFormat &format)
 } // namespace
 
 FontExport::FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
-                       QString settingsFile, const recovery::RecoveryStore *store)
-    : m_dialogs(dialogs), m_document(document), m_settingsFile(std::move(settingsFile)),
+                       const settings::SettingsFile &settings, const recovery::RecoveryStore *store)
+    : m_dialogs(dialogs), m_document(document), m_settings(settings),
       m_store(store)
 { }
 
@@ -74,10 +73,9 @@ const font::FontFormat *FontExport::formatOfFilter(const QString &filter)
 
 void FontExport::exportFont(QWidget *parent) const
 {
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
-    const QString folder = settings.value(FolderKey, QDir::homePath()).toString();
+    const QString folder = m_settings.value(FolderKey, QDir::homePath()).toString();
     const font::FontFormat *last =
-        font::formatNamed(settings.value(FormatKey).toString().toStdString());
+        font::formatNamed(m_settings.value(FormatKey).toString().toStdString());
     const QStringList filters = nameFilters();
     const QString lastFilter = last && last->writes() ? nameFilter(*last) : filters.constFirst();
 
@@ -89,12 +87,11 @@ void FontExport::exportFont(QWidget *parent) const
     if (!format)
         format = formatOfFilter(lastFilter);
 
-    settings.setValue(FolderKey, QFileInfo(choice.path).absolutePath());
-    settings.setValue(FormatKey, QString::fromUtf8(format->name.data(), format->name.size()));
-    settings.sync();
+    m_settings.setValue(FolderKey, QFileInfo(choice.path).absolutePath());
+    m_settings.setValue(FormatKey, QString::fromUtf8(format->name.data(), format->name.size()));
 
     fontio::SaveOptions options;
-    options.scale = std::clamp(settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
+    options.scale = std::clamp(m_settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
     fontio::SaveResult saved;
     {
         platform::BusyCursor busy;

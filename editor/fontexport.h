@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings/settingsfile.h"
 #include "font/formats/fontformats.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ class FontExport
 public:
     // What an export replaces is kept in the store, where one is given.
     FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
-               QString settingsFile, const recovery::RecoveryStore *store = nullptr);
+               const settings::SettingsFile &settings, const recovery::RecoveryStore *store = nullptr);
 
     // Asks for the file, writes it and shows what went wrong, if anything.
     void exportFont(QWidget *parent) const;
@@ -48,7 +49,7 @@ public:
 private:
     platform::DialogService &m_dialogs;
     const document::FontDocument &m_document;
-    QString m_settingsFile;
+    const settings::SettingsFile &m_settings;
     const recovery::RecoveryStore *m_store;
 };
 

@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -76,10 +75,10 @@ QLabel *swatch(const QColor &colour, QWidget *parent)
 } // namespace
 
 FontImportWindow::FontImportWindow(platform::DialogService &dialogs, document::FontDocument &document,
-                                   std::function<int()> selectedCode, QString settingsFile,
+                                   std::function<int()> selectedCode, const settings::SettingsFile &settings,
                                    QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_document(document),
-      m_selectedCode(std::move(selectedCode)), m_settingsFile(std::move(settingsFile))
+      m_selectedCode(std::move(selectedCode)), m_settings(settings)
 {
     setObjectName(QStringLiteral("ImportFont"));
     setWindowTitle(tr("Import from Font"));
@@ -292,8 +291,7 @@ void FontImportWindow::chooseStyle()
 
 void FontImportWindow::chooseFile()
 {
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
-    const QString folder = settings.value(FolderKey, QDir::homePath()).toString();
+    const QString folder = m_settings.value(FolderKey, QDir::homePath()).toString();
     const QString path = m_dialogs.chooseOpenFile(
         this, tr("Font File to Import"), folder,
         {tr("Fonts (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf "
@@ -435,9 +433,8 @@ void FontImportWindow::importGlyphs()
 
 void FontImportWindow::restoreSettings()
 {
-    const QSettings settings(m_settingsFile, QSettings::IniFormat);
     const auto indexOf = [&](const QString &key, const auto &names) {
-        const QString name = settings.value(key).toString();
+        const QString name = m_settings.value(key).toString();
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (name == QLatin1String(names[i]))
                 return int(i);
@@ -453,17 +450,17 @@ void FontImportWindow::restoreSettings()
         const QSignalBlocker first(m_first);
         const QSignalBlocker last(m_last);
         m_hinting->setCurrentIndex(indexOf(HintingKey, HintingNames));
-        m_shiftColumns->setValue(settings.value(ShiftXKey, 0).toInt());
-        m_shiftRows->setValue(settings.value(ShiftYKey, 0).toInt());
-        m_bold->setChecked(settings.value(BoldKey, false).toBool());
+        m_shiftColumns->setValue(m_settings.value(ShiftXKey, 0).toInt());
+        m_shiftRows->setValue(m_settings.value(ShiftYKey, 0).toInt());
+        m_bold->setChecked(m_settings.value(BoldKey, false).toBool());
         m_codes->button(indexOf(CodesKey, CodesNames))->setChecked(true);
-        m_first->setValue(settings.value(FirstKey, font::FirstCode).toInt());
-        m_last->setValue(settings.value(LastKey, font::LastCode).toInt());
+        m_first->setValue(m_settings.value(FirstKey, font::FirstCode).toInt());
+        m_last->setValue(m_settings.value(LastKey, font::LastCode).toInt());
     }
 
     // A font file used last that has gone, or changed into no font, is
     // passed over in silence: the window opens with an installed font.
-    const QString file = settings.value(FileKey).toString();
+    const QString file = m_settings.value(FileKey).toString();
     if (!file.isEmpty()) {
         QString message;
         if (std::optional<document::FontImportSource> source = document::FontImportSource::openFile(file, message)) {
@@ -471,8 +468,8 @@ void FontImportWindow::restoreSettings()
             return;
         }
     }
-    QString family = settings.value(FamilyKey).toString();
-    QString style = settings.value(StyleKey).toString();
+    QString family = m_settings.value(FamilyKey).toString();
+    QString style = m_settings.value(StyleKey).toString();
     if (!m_installed.contains(family)) {
         family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
         style.clear();
@@ -496,22 +493,20 @@ void FontImportWindow::restoreSettings()
 
 void FontImportWindow::saveSettings() const
 {
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
     const QListWidgetItem *item = m_families->currentItem();
-    settings.setValue(FileKey, m_file);
-    settings.setValue(FamilyKey, item && m_file.isEmpty() ? item->text() : QString());
-    settings.setValue(StyleKey, m_file.isEmpty() ? m_style->currentText() : QString());
+    m_settings.setValue(FileKey, m_file);
+    m_settings.setValue(FamilyKey, item && m_file.isEmpty() ? item->text() : QString());
+    m_settings.setValue(StyleKey, m_file.isEmpty() ? m_style->currentText() : QString());
     if (!m_file.isEmpty())
-        settings.setValue(FolderKey, QFileInfo(m_file).absolutePath());
-    settings.setValue(HintingKey,
+        m_settings.setValue(FolderKey, QFileInfo(m_file).absolutePath());
+    m_settings.setValue(HintingKey,
                       QLatin1String(HintingNames[std::size_t(m_hinting->currentIndex())]));
-    settings.setValue(ShiftXKey, m_shiftColumns->value());
-    settings.setValue(ShiftYKey, m_shiftRows->value());
-    settings.setValue(BoldKey, m_bold->isChecked());
-    settings.setValue(CodesKey, QLatin1String(CodesNames[std::size_t(m_codes->checkedId())]));
-    settings.setValue(FirstKey, m_first->value());
-    settings.setValue(LastKey, m_last->value());
-    settings.sync();
+    m_settings.setValue(ShiftXKey, m_shiftColumns->value());
+    m_settings.setValue(ShiftYKey, m_shiftRows->value());
+    m_settings.setValue(BoldKey, m_bold->isChecked());
+    m_settings.setValue(CodesKey, QLatin1String(CodesNames[std::size_t(m_codes->checkedId())]));
+    m_settings.setValue(FirstKey, m_first->value());
+    m_settings.setValue(LastKey, m_last->value());
 }
 
 } // namespace editor

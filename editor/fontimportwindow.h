@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings/settingsfile.h"
 #include "document/fontimportsource.h"
 
 #include <QDialog>
@@ -41,7 +42,7 @@ class FontImportWindow : public QDialog
 
 public:
     FontImportWindow(platform::DialogService &dialogs, document::FontDocument &document,
-                     std::function<int()> selectedCode, QString settingsFile,
+                     std::function<int()> selectedCode, const settings::SettingsFile &settings,
                      QWidget *parent = nullptr);
     ~FontImportWindow() override;
 
@@ -77,7 +78,7 @@ private:
     std::function<fontimport::CodeCharacters()> m_characters = fontimport::latin1Characters;
     document::FontDocument &m_document;
     std::function<int()> m_selectedCode;
-    QString m_settingsFile;
+    const settings::SettingsFile &m_settings;
     // The installed fonts of each family, by style.
     QMap<QString, QMap<QString, std::vector<fontimport::InstalledFont>>> m_installed;
     std::optional<document::FontImportSource> m_source;

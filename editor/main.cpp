@@ -67,12 +67,13 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 } // namespace
 
 Main::Main(platform::DialogService &dialogs, document::FontDocument &document,
-           lcdlink::LcdOperations &operations, document::FontRecovery *recovery, QWidget *parent)
+           lcdlink::LcdOperations &operations, const settings::SettingsFile &settings,
+           document::FontRecovery *recovery, QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_document(document), m_operations(operations),
-      m_recovery(recovery)
+      m_settings(settings), m_recovery(recovery)
 {
     setObjectName(QStringLiteral("Main"));
-    m_charset = new document::CharsetChoice(lcdlink::settingsFilePath(), this);
+    m_charset = new document::CharsetChoice(m_settings, this);
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
     setWindowTitle(title());
     platform::useLayoutFont(this);
@@ -392,7 +393,7 @@ void Main::showTextPreview()
 {
     if (!m_textPreview) {
         m_textPreview =
-            new TextPreview(m_dialogs, m_document, *m_charset, lcdlink::settingsFilePath(), this);
+            new TextPreview(m_dialogs, m_document, *m_charset, m_settings, this);
         connect(m_textPreview, &TextPreview::codeChosen, this, &Main::selectCode);
     }
     showModeless(m_textPreview);
@@ -457,7 +458,7 @@ void Main::restoreEntry(const recovery::RecoveryEntry &entry)
 
 void Main::exportFont()
 {
-    FontExport(m_dialogs, m_document, lcdlink::settingsFilePath(),
+    FontExport(m_dialogs, m_document, m_settings,
                m_recovery ? &m_recovery->store() : nullptr)
         .exportFont(this);
 }
@@ -466,7 +467,7 @@ void Main::showImportWindow(const QString &fontFile)
 {
     if (!m_importWindow) {
         m_importWindow = new FontImportWindow(
-            m_dialogs, m_document, [this] { return selectedCode(); }, lcdlink::settingsFilePath(),
+            m_dialogs, m_document, [this] { return selectedCode(); }, m_settings,
             this);
         m_importWindow->setCharacters([this] { return m_charset->set().codeCharacters(); });
         m_importWindow->setAttribute(Qt::WA_DeleteOnClose);

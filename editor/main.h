@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings/settingsfile.h"
 #include "document/fontdocument.h"
 #include "recovery/recoverystore.h"
 #include "platform/numberedcontrols.h"
@@ -59,8 +60,8 @@ class Main : public QWidget
 
 public:
     Main(platform::DialogService &dialogs, document::FontDocument &document,
-         lcdlink::LcdOperations &operations, document::FontRecovery *recovery = nullptr,
-         QWidget *parent = nullptr);
+         lcdlink::LcdOperations &operations, const settings::SettingsFile &settings,
+         document::FontRecovery *recovery = nullptr, QWidget *parent = nullptr);
 
     // The window's fixed inner area, 4212 x 4284 twips.
     static QSize innerSize();
@@ -126,6 +127,7 @@ private:
     platform::DialogService &m_dialogs;
     document::FontDocument &m_document;
     lcdlink::LcdOperations &m_operations;
+    const settings::SettingsFile &m_settings;
     document::FontRecovery *m_recovery;
     lcdlink::DL *m_dl = nullptr;
     Save *m_saveWindow = nullptr;

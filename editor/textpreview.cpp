@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -36,15 +35,14 @@ QString testText()
 } // namespace
 
 TextPreview::TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
-                         const document::CharsetChoice &charset, QString settingsFile, QWidget *parent)
+                         const document::CharsetChoice &charset, const settings::SettingsFile &settings, QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_document(document), m_charset(charset),
-      m_settingsFile(std::move(settingsFile))
+      m_settings(settings)
 {
     setObjectName(QStringLiteral("TextPreview"));
     setWindowTitle(tr("Text Preview"));
 
-    const QSettings settings(m_settingsFile, QSettings::IniFormat);
-    m_text = new QLineEdit(settings.value(TextKey, testText()).toString(), this);
+    m_text = new QLineEdit(m_settings.value(TextKey, testText()).toString(), this);
     m_text->setObjectName(QStringLiteral("text"));
     m_screen = new PreviewScreen(this);
     m_screen->setObjectName(QStringLiteral("screen"));
@@ -62,7 +60,7 @@ TextPreview::TextPreview(platform::DialogService &dialogs, const document::FontD
     layout->addWidget(m_screen, 1);
     layout->addLayout(bottom);
 
-    if (!restoreGeometry(settings.value(GeometryKey).toByteArray()) && parent)
+    if (!restoreGeometry(m_settings.value(GeometryKey).toByteArray()) && parent)
         move(parent->frameGeometry().topRight() + QPoint(8, 0));
 
     connect(m_text, &QLineEdit::textChanged, this, &TextPreview::redraw);
@@ -122,22 +120,20 @@ bool TextPreview::savePicture(const QString &path)
 
 void TextPreview::savePictureAsked()
 {
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
     const QString filter = tr("PNG pictures (*.png)");
     const platform::SaveChoice choice = m_dialogs.chooseSaveFile(
-        this, tr("Save Picture"), settings.value(FolderKey, QDir::homePath()).toString(), {filter},
+        this, tr("Save Picture"), m_settings.value(FolderKey, QDir::homePath()).toString(), {filter},
         filter);
     if (choice.path.isEmpty())
         return;
-    settings.setValue(FolderKey, QFileInfo(choice.path).absolutePath());
+    m_settings.setValue(FolderKey, QFileInfo(choice.path).absolutePath());
     savePicture(choice.path);
 }
 
 void TextPreview::hideEvent(QHideEvent *event)
 {
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
-    settings.setValue(TextKey, m_text->text());
-    settings.setValue(GeometryKey, saveGeometry());
+    m_settings.setValue(TextKey, m_text->text());
+    m_settings.setValue(GeometryKey, saveGeometry());
     QWidget::hideEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings/settingsfile.h"
 #include "display/displaymodel.h"
 #include "charset/set/displaytext.h"
 
@@ -34,7 +35,7 @@ class TextPreview : public QWidget
 
 public:
     TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
-                const document::CharsetChoice &charset, QString settingsFile, QWidget *parent = nullptr);
+                const document::CharsetChoice &charset, const settings::SettingsFile &settings, QWidget *parent = nullptr);
 
     // The screen shown now, as the display model has it.
     const display::DisplayModel &display() const { return m_display; }
@@ -57,7 +58,7 @@ private:
     platform::DialogService &m_dialogs;
     const document::FontDocument &m_document;
     const document::CharsetChoice &m_charset;
-    QString m_settingsFile;
+    const settings::SettingsFile &m_settings;
     display::DisplayModel m_display;
     charset::ScreenCodes m_cells {};
 

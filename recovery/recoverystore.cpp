@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -49,9 +48,9 @@ RecoveryStore::RecoveryStore(QString folder, bool enabled)
     : m_folder(std::move(folder)), m_enabled(enabled)
 { }
 
-RecoveryStore RecoveryStore::forUser(const QString &settingsFile)
+RecoveryStore RecoveryStore::forUser(const settings::SettingsFile &settings)
 {
-    return RecoveryStore(userFolder(), enabledIn(settingsFile));
+    return RecoveryStore(userFolder(), enabledIn(settings));
 }
 
 QString RecoveryStore::userFolder()
@@ -60,9 +59,8 @@ QString RecoveryStore::userFolder()
         QStringLiteral("/recovery");
 }
 
-bool RecoveryStore::enabledIn(const QString &settingsFile)
+bool RecoveryStore::enabledIn(const settings::SettingsFile &settings)
 {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
     return settings.value(QStringLiteral("recovery/enabled"), true).toBool();
 }
 

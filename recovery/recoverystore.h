@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/filewrite.h"
+#include "platform/settings/settingsfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -44,9 +45,9 @@ public:
 
     // The user's: AppDataLocation's "recovery" folder, on unless the settings
     // file says [recovery] enabled=false.
-    static RecoveryStore forUser(const QString &settingsFile);
+    static RecoveryStore forUser(const settings::SettingsFile &settings);
     static QString userFolder();
-    static bool enabledIn(const QString &settingsFile);
+    static bool enabledIn(const settings::SettingsFile &settings);
 
     bool enabled() const { return m_enabled; }
     const QString &folder() const { return m_folder; }

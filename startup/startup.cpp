@@ -14,9 +14,10 @@
 
 namespace startup {
 
-std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file)
+std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file,
+                                   const settings::SettingsFile &settings)
 {
-    auto editor = std::make_unique<Editor>(dialogs);
+    auto editor = std::make_unique<Editor>(dialogs, settings);
     if (!file.isEmpty()) {
         editor->window.LoadFile(file);
         editor->services.document.startHistoryHere();
@@ -28,9 +29,10 @@ std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QStri
 }
 
 std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs,
-                                   const recovery::RecoveryEntry &entry)
+                                   const recovery::RecoveryEntry &entry,
+                                   const settings::SettingsFile &settings)
 {
-    auto editor = std::make_unique<Editor>(dialogs);
+    auto editor = std::make_unique<Editor>(dialogs, settings);
     const fontio::LoadResult restored = editor->services.recovery.restore(entry);
     const QString message =
         restored ? restored.loaded->notes.join(u'\n') : restored.failure.message;
@@ -56,19 +58,22 @@ int startEditor(QApplication &app, const QStringList &programArguments)
             }
         }
     }
+    const settings::SettingsFile settings = settings::SettingsFile::forUser();
     cli::EditorStart start;
     {
         cli::StandardConsole console;
-        if (const int status = cli::CommandLine(console).parseEditorArguments(arguments, start);
+        if (const int status =
+                cli::CommandLine(console, settings).parseEditorArguments(arguments, start);
             status >= 0)
             return status;
     }
     // Said once at start; the download window's port list says it too.
-    for (const QString &problem : lcdlink::userPortOverrideProblems())
+    for (const QString &problem : lcdlink::userPortOverrideProblems(settings))
         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(problem));
     platform::MessageBoxDialogs dialogs(editor::Main::title());
-    const std::unique_ptr<Editor> editor =
-        start.restore ? openEditor(dialogs, *start.restore) : openEditor(dialogs, start.file);
+    const std::unique_ptr<Editor> editor = start.restore
+        ? openEditor(dialogs, *start.restore, settings)
+        : openEditor(dialogs, start.file, settings);
     // The safety net never stops the user with a box.
     QObject::connect(&editor->services.recovery, &document::FontRecovery::keepFailed,
                      [](const QString &message) {

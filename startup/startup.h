@@ -19,8 +19,9 @@ namespace startup {
 // handed to, which goes first.
 struct Editor
 {
-    explicit Editor(platform::DialogService &dialogs)
-        : window(dialogs, services.document, services.operations, &services.recovery)
+    Editor(platform::DialogService &dialogs, settings::SettingsFile settings)
+        : services(std::move(settings)), window(dialogs, services.document, services.operations, services.settings,
+                 &services.recovery)
     { }
 
     document::Services services;
@@ -30,11 +31,13 @@ struct Editor
 // The editor with the font file loaded, where one is named. A file that
 // cannot be read is reported before the window shows, and the font stays
 // blank. A font loaded from a file is no change for the safety net to keep.
-std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file);
+std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs, const QString &file,
+                                   const settings::SettingsFile &settings);
 // The same with the font of an entry the safety net kept; it is where the
 // run starts, and is kept again as the font of this run.
 std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs,
-                                   const recovery::RecoveryEntry &entry);
+                                   const recovery::RecoveryEntry &entry,
+                                   const settings::SettingsFile &settings);
 
 // Runs the editor for the program, with the font file that its arguments
 // name; returns the exit status. The program's own words, as the system

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
             return platform::endForLackOfDisplay(QStringLiteral("pixelkiln"),
                                                  cli::CommandLine::commandNames());
         cli::StandardConsole console;
-        return cli::CommandLine(console).run(arguments);
+        return cli::CommandLine(console, settings::SettingsFile::forUser()).run(arguments);
     }
     QApplication app(argc, argv);
     setUp();

@@ -3,7 +3,6 @@
 #include "font/numbertext.h"
 
 #include <QFile>
-#include <QSettings>
 
 namespace charset {
 
@@ -51,25 +50,23 @@ CharacterSets::Chosen CharacterSets::ownSet(const QByteArray &text, const QStrin
     return {read.set, {}};
 }
 
-CharacterSets::Chosen CharacterSets::fromSettings(const QString &settingsFile)
+CharacterSets::Chosen CharacterSets::fromSettings(const settings::SettingsFile &settings)
 {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
     const QString value = settings.value(GroupKey).toString();
     if (value.isEmpty())
         return {charset::CharacterSet::latin1(), {}};
     if (value == OwnName)
         return ownSet(settings.value(OwnSetKey).toString().toUtf8(),
-                      tr("the own character set of %1").arg(settingsFile));
+                      tr("the own character set of %1").arg(settings.path()));
     return named(value);
 }
 
-void CharacterSets::remember(const QString &settingsFile, const charset::CharacterSet &set)
+void CharacterSets::remember(const settings::SettingsFile &settings,
+                             const charset::CharacterSet &set)
 {
-    QSettings settings(settingsFile, QSettings::IniFormat);
     settings.setValue(GroupKey, name(set));
     if (set.kind() == charset::CharacterSet::Kind::Own)
         settings.setValue(OwnSetKey, QString::fromStdString(charset::writeOwnSet(set)));
-    settings.sync();
 }
 
 QString CharacterSets::title(const charset::CharacterSet &set)

@@ -3,6 +3,7 @@
 #include "charset/set/characterset.h"
 #include "charset/set/displaytext.h"
 #include "charset/set/ownset.h"
+#include "platform/settings/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -28,8 +29,8 @@ public:
     // latin1, cp437 or cp1252 in any case, else the file of an own set.
     static Chosen named(const QString &nameOrFile);
     // What the settings file chose, Latin-1 where it chose none.
-    static Chosen fromSettings(const QString &settingsFile);
-    static void remember(const QString &settingsFile, const charset::CharacterSet &set);
+    static Chosen fromSettings(const settings::SettingsFile &settings);
+    static void remember(const settings::SettingsFile &settings, const charset::CharacterSet &set);
     // The user's own set as a text; source names it in a message.
     static Chosen ownSet(const QByteArray &text, const QString &source);
 

@@ -47,7 +47,7 @@ class LcdOperations
 public:
     // On a port of its own, or on the one port of the program, which is
     // closed between connections and must outlive the operations.
-    explicit LcdOperations(DeviceResolver resolver = systemResolver());
+    explicit LcdOperations(DeviceResolver resolver);
     LcdOperations(Port &port, DeviceResolver resolver);
 
     const DeviceResolver &resolver() const { return m_resolver; }

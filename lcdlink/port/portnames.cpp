@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -114,16 +112,17 @@ bool hasLineBreak(const QString &value)
 
 } // namespace
 
-PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QString &settingsFile)
+PortOverrides readPortOverrides(const QProcessEnvironment &environment,
+                                const settings::SettingsFile &settings)
 {
     PortOverrides overrides;
-    if (!settingsFile.isEmpty() && QFileInfo(settingsFile).isFile()) {
-        QSettings settings(settingsFile, QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("ports"));
+    if (QFileInfo(settings.path()).isFile()) {
         for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
-            const QString device = settings.value(commPortName(commPort)).toString().trimmed();
+            const QString device = settings.value(QStringLiteral("ports/") + commPortName(commPort))
+                                       .toString()
+                                       .trimmed();
             if (!device.isEmpty() && !hasLineBreak(device))
-                overrides.insert(commPort, {device, settingsFile});
+                overrides.insert(commPort, {device, settings.path()});
         }
     }
     for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
@@ -136,39 +135,43 @@ PortOverrides readPortOverrides(const QProcessEnvironment &environment, const QS
 }
 
 QStringList portOverrideProblems(const QProcessEnvironment &environment,
-                                 const QString &settingsFile)
+                                 const settings::SettingsFile &settings)
 {
     QStringList problems;
-    const QFileInfo file(settingsFile);
-    if (!settingsFile.isEmpty() && file.exists()) {
-        QSettings settings(settingsFile, QSettings::IniFormat);
-        if (!file.isFile())
-            problems << QCoreApplication::translate(
-                            "lcdlink::PortNames",
-                            "the settings file %1 is not a file; its ports are not read")
-                            .arg(QDir::toNativeSeparators(settingsFile));
-        else if (!file.isReadable() || settings.status() == QSettings::AccessError)
-            problems << QCoreApplication::translate(
-                            "lcdlink::PortNames",
-                            "the settings file %1 cannot be read; its ports are not read")
-                            .arg(QDir::toNativeSeparators(settingsFile));
-        else if (settings.status() == QSettings::FormatError)
-            problems << QCoreApplication::translate(
-                            "lcdlink::PortNames",
-                            "the settings file %1 is not a settings file; its ports are not read")
-                            .arg(QDir::toNativeSeparators(settingsFile));
-        else {
-            settings.beginGroup(QStringLiteral("ports"));
-            for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
-                if (hasLineBreak(settings.value(commPortName(commPort)).toString()))
-                    problems << QCoreApplication::translate(
-                                    "lcdlink::PortNames",
-                                    "%1 in the settings file %2 holds a line break, which no "
-                                    "device name has; it is not used")
-                                    .arg(commPortName(commPort),
-                                         QDir::toNativeSeparators(settingsFile));
-            }
+    const QString path = QDir::toNativeSeparators(settings.path());
+    using Problem = settings::SettingsFile::Problem;
+    switch (settings.problem()) {
+    case Problem::NotAFile:
+        problems << QCoreApplication::translate(
+                        "lcdlink::PortNames",
+                        "the settings file %1 is not a file; its ports are not read")
+                        .arg(path);
+        break;
+    case Problem::CannotRead:
+        problems << QCoreApplication::translate(
+                        "lcdlink::PortNames",
+                        "the settings file %1 cannot be read; its ports are not read")
+                        .arg(path);
+        break;
+    case Problem::NotSettings:
+        problems << QCoreApplication::translate(
+                        "lcdlink::PortNames",
+                        "the settings file %1 is not a settings file; its ports are not read")
+                        .arg(path);
+        break;
+    case Problem::None:
+        if (!QFileInfo(settings.path()).isFile())
+            break;
+        for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
+            if (hasLineBreak(
+                    settings.value(QStringLiteral("ports/") + commPortName(commPort)).toString()))
+                problems << QCoreApplication::translate(
+                                "lcdlink::PortNames",
+                                "%1 in the settings file %2 holds a line break, which no "
+                                "device name has; it is not used")
+                                .arg(commPortName(commPort), path);
         }
+        break;
     }
     for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
         const QString name = QStringLiteral("PIXELKILN_") + commPortName(commPort);
@@ -181,20 +184,14 @@ QStringList portOverrideProblems(const QProcessEnvironment &environment,
     return problems;
 }
 
-QStringList userPortOverrideProblems()
+QStringList userPortOverrideProblems(const settings::SettingsFile &settings)
 {
-    return portOverrideProblems(QProcessEnvironment::systemEnvironment(), settingsFilePath());
+    return portOverrideProblems(QProcessEnvironment::systemEnvironment(), settings);
 }
 
-QString settingsFilePath()
+PortOverrides userPortOverrides(const settings::SettingsFile &settings)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/pixelkiln/pixelkiln.ini");
-}
-
-PortOverrides userPortOverrides()
-{
-    return readPortOverrides(QProcessEnvironment::systemEnvironment(), settingsFilePath());
+    return readPortOverrides(QProcessEnvironment::systemEnvironment(), settings);
 }
 
 QList<PortDevice> listedDevices()
@@ -216,11 +213,11 @@ QList<PortDevice> listedDevices()
     return devices;
 }
 
-DeviceResolver systemResolver()
+DeviceResolver systemResolver(settings::SettingsFile settings)
 {
-    return [](int count) {
-        QList<PortDevice> devices = devicesFor(count, listedDevices(), userPortOverrides());
-        const QString warning = userPortOverrideProblems().join(u'\n');
+    return [settings = std::move(settings)](int count) {
+        QList<PortDevice> devices = devicesFor(count, listedDevices(), userPortOverrides(settings));
+        const QString warning = userPortOverrideProblems(settings).join(u'\n');
         for (PortDevice &device : devices)
             device.settingsWarning = warning;
         return devices;

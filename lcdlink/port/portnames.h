@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings/settingsfile.h"
+
 #include <QList>
 #include <QMap>
 #include <QProcessEnvironment>
@@ -53,21 +55,17 @@ using PortOverrides = QMap<int, PortOverride>;
 // the environment winning. Empty values, and values holding a line break,
 // set nothing.
 PortOverrides readPortOverrides(const QProcessEnvironment &environment,
-                                const QString &settingsFile);
+                                const settings::SettingsFile &settings);
 // What is wrong with the places readPortOverrides reads, one message each:
 // a settings file that is no file or cannot be read or parsed, and a value
 // holding a line break, which readPortOverrides refuses (a device name has
 // none; a line break would start a new line of the messages).
 QStringList portOverrideProblems(const QProcessEnvironment &environment,
-                                 const QString &settingsFile);
-// The same for the user's own.
-QStringList userPortOverrideProblems();
-
-// pixelkiln's settings file: pixelkiln/pixelkiln.ini in the user's
-// configuration folder (~/.config on Linux).
-QString settingsFilePath();
+                                 const settings::SettingsFile &settings);
+// The same in the program's own environment.
+QStringList userPortOverrideProblems(const settings::SettingsFile &settings);
 // What the user has set now.
-PortOverrides userPortOverrides();
+PortOverrides userPortOverrides(const settings::SettingsFile &settings);
 
 // The devices that COM1 to COM<count> stand for, from one look at the
 // system. Tests replace it.
@@ -94,7 +92,7 @@ QList<PortDevice> devicesFor(int count, QList<PortDevice> listed,
 // The serial ports that the system lists now.
 QList<PortDevice> listedDevices();
 // The listed ports and what the user has set, looked at anew at each call.
-DeviceResolver systemResolver();
+DeviceResolver systemResolver(settings::SettingsFile settings);
 
 // One line for a port list's tooltip: "COM1: /dev/ttyUSB0 (FT232R USB UART)",
 // "COM2: /dev/pts/5 (set by PIXELKILN_COM2)".

@@ -267,17 +267,18 @@ void CharacterSetTest::theSettingsFileKeepsTheSet()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pixelkiln.ini"));
-    QCOMPARE(*CharacterSets::fromSettings(file).set, CharacterSet::latin1());
+    const settings::SettingsFile settings(file);
+    QCOMPARE(*CharacterSets::fromSettings(settings).set, CharacterSet::latin1());
 
     const CharacterSet own = *CharacterSets::ownSet("0x84 ä\n", {}).set;
-    CharacterSets::remember(file, own);
-    QCOMPARE(*CharacterSets::fromSettings(file).set, own);
-    CharacterSets::remember(file, CharacterSet::cp437());
+    CharacterSets::remember(settings, own);
+    QCOMPARE(*CharacterSets::fromSettings(settings).set, own);
+    CharacterSets::remember(settings, CharacterSet::cp437());
     QCOMPARE(QSettings(file, QSettings::IniFormat).value("text/charset").toString(), "cp437");
-    QCOMPARE(*CharacterSets::fromSettings(file).set, CharacterSet::cp437());
+    QCOMPARE(*CharacterSets::fromSettings(settings).set, CharacterSet::cp437());
 
     QSettings(file, QSettings::IniFormat).setValue("text/charset", folder.filePath("none.txt"));
-    const CharacterSets::Chosen missing = CharacterSets::fromSettings(file);
+    const CharacterSets::Chosen missing = CharacterSets::fromSettings(settings);
     QVERIFY(!missing.set);
     QVERIFY2(missing.message.startsWith("Could not read " + folder.filePath("none.txt")),
              qPrintable(missing.message));

@@ -306,9 +306,9 @@ void FontRecoveryTest::settingTurnsItOff()
     const QString settingsFile = m_folder->filePath(QStringLiteral("pixelkiln.ini"));
     if (!settings.isEmpty())
         QVERIFY(writeFile(settingsFile, settings));
-    QCOMPARE(RecoveryStore::enabledIn(settingsFile), enabled);
+    QCOMPARE(RecoveryStore::enabledIn(settings::SettingsFile(settingsFile)), enabled);
 
-    RecoveryStore store(storeFolder(), RecoveryStore::enabledIn(settingsFile));
+    RecoveryStore store(storeFolder(), RecoveryStore::enabledIn(settings::SettingsFile(settingsFile)));
     document::FontDocument document;
     const QString path = m_folder->filePath(QStringLiteral("lcd.fnt"));
     QVERIFY(writeFile(path, oddBytes(6)));

@@ -180,7 +180,7 @@ private slots:
         const QList<PortDevice> listed {
             {QStringLiteral("/dev/ttyUSB1"), QStringLiteral("CP2102"), true, {}},
             {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"), true, {}}};
-        const QList<PortDevice> devices = devicesFor(4, listed, readPortOverrides(variables, ini));
+        const QList<PortDevice> devices = devicesFor(4, listed, readPortOverrides(variables, settings::SettingsFile(ini)));
         QStringList shown;
         for (int commPort = 1; commPort <= 4; ++commPort)
             shown << describePort(commPort, devices[commPort - 1]);
@@ -231,8 +231,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settingsFile) > 0);
         }
         problems.replaceInStrings(QStringLiteral("$INI"), ini);
-        QCOMPARE(portOverrideProblems(variables, ini), problems);
-        QTEST(int(readPortOverrides(variables, ini).size()), "portsSet");
+        QCOMPARE(portOverrideProblems(variables, settings::SettingsFile(ini)), problems);
+        QTEST(int(readPortOverrides(variables, settings::SettingsFile(ini)).size()), "portsSet");
     }
 
     void failureMessages_data()
