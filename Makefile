@@ -72,11 +72,10 @@ fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DPK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j
-	for target in fontfile bdf carray adafruitgfx u8g2 picturesheet fontimport displaymodel; do \
-		corpus=tests/fuzz/corpus; [ $$target = fontfile ] || corpus=tests/fuzz/corpus-$$target; \
+	for target in fontformats fontimport displaymodel; do \
 		mkdir -p build/fuzz/corpus-$$target && \
 		./build/fuzz/tests/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) \
-			build/fuzz/corpus-$$target $$corpus || exit 1; \
+			build/fuzz/corpus-$$target tests/fuzz/corpus-$$target || exit 1; \
 	done
 
 # Debian's compiler and linker flags, hardening included, as a Debian package

@@ -55,11 +55,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     platform::ScriptedDialogs dialogs; // answers every prompt at once
-    document::Services services([&line](int count) {
+    document::Services services(settings::SettingsFile::forUser(), [&line](int count) {
         return QList<lcdlink::PortDevice>(
             count, lcdlink::PortDevice {line.slavePath(), QStringLiteral("bench line"), true, {}});
     });
-    editor::Main editor(dialogs, services.document, services.operations);
+    editor::Main editor(dialogs, services.document, services.operations, services.settings);
     font::GlyphTable glyphs;
     for (int code = 32; code <= 191; ++code)
         glyphs.SetDot(code, code % 48, 1);

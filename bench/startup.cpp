@@ -62,7 +62,8 @@ int child(int argc, char *argv[], bool editorWindow)
             QStringLiteral("pixelkiln"),
             QStringList {QStringLiteral("qtbase"), QStringLiteral("qtserialport")});
         services = std::make_unique<document::Services>();
-        window = std::make_unique<editor::Main>(dialogs, services->document, services->operations);
+        window = std::make_unique<editor::Main>(dialogs, services->document, services->operations,
+                                                services->settings);
     } else {
         window = std::make_unique<QWidget>();
         window->setFixedSize(editor::Main::innerSize());

@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     document::Services services;
-    editor::Main editor(dialogs, services.document, services.operations);
+    editor::Main editor(dialogs, services.document, services.operations, services.settings);
     NextPaint paint;
     editor.show();
     paint.waitFor(&editor);

@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     document::Services services;
-    editor::Main window(dialogs, services.document, services.operations);
+    editor::Main window(dialogs, services.document, services.operations, services.settings);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fputs("bench_undo: the editor window was never shown\n", stderr);

@@ -93,7 +93,7 @@ int memoryChild(bool withOverview)
 {
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     document::Services services;
-    editor::Main editor(dialogs, services.document, services.operations);
+    editor::Main editor(dialogs, services.document, services.operations, services.settings);
     services.document.replaceFont(busyFont());
     FirstPaint paint;
     editor.show();
@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
 
     platform::MessageBoxDialogs dialogs(QStringLiteral("Pixelkiln"));
     document::Services services;
-    editor::Main editor(dialogs, services.document, services.operations);
+    editor::Main editor(dialogs, services.document, services.operations, services.settings);
     services.document.replaceFont(busyFont());
     FirstPaint paint;
     editor.show();

@@ -1,5 +1,4 @@
 #include "fontio/fontfiles.h"
-#include "document/services.h"
 #include "editor/fontexport.h"
 #include "editor/glyphclipboard.h"
 #include "editor/main.h"
@@ -8,7 +7,7 @@
 #include "lcdlink/port/portnames.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"
@@ -69,24 +68,22 @@ class TestEditing : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
     // The settings file's home, instead of the user's.
     std::unique_ptr<QTemporaryDir> m_config;
 
-    document::FontDocument &document() const { return m_services->document; }
+    document::FontDocument &document() const { return m_editor->document(); }
     GridButton *pixelButton(int i) const
     {
-        return control<GridButton>(m_main.get(), QStringLiteral("PixelButton_%1").arg(i));
+        return control<GridButton>(m_editor->main(), QStringLiteral("PixelButton_%1").arg(i));
     }
-    QComboBox *symbols() const { return control<QComboBox>(m_main.get(), "SYMBOLS"); }
-    QString label() const { return control<QLabel>(m_main.get(), "Label1")->text(); }
-    QWindow *window() const { return m_main->windowHandle(); }
+    QComboBox *symbols() const { return control<QComboBox>(m_editor->main(), "SYMBOLS"); }
+    QString label() const { return control<QLabel>(m_editor->main(), "Label1")->text(); }
+    QWindow *window() const { return m_editor->main()->windowHandle(); }
     // The middle of a cell, in the window.
     QPoint centre(int cell) const
     {
-        return pixelButton(cell)->mapTo(m_main.get(), pixelButton(cell)->rect().center());
+        return pixelButton(cell)->mapTo(m_editor->main(), pixelButton(cell)->rect().center());
     }
     void select(int code) const { symbols()->setCurrentIndex(code - 32); }
     void key(QWidget *focus, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const
@@ -96,17 +93,17 @@ private:
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const
     {
-        QTest::keyClick(m_main.get(), key, modifiers);
+        QTest::keyClick(m_editor->main(), key, modifiers);
     }
 
     // The glyph as the grid and the preview show it, and as grabbed from the
     // screen; it is the document's glyph, or the test fails.
     Glyph shown() const
     {
-        const QImage shot = m_main->grab().toImage();
-        auto *pixels = control<platform::DotSquareSet>(m_main.get(), "Pixel");
-        auto *frame = control<QFrame>(m_main.get(), "Frame1");
-        const Glyph glyph = document().glyph(m_main->selectedCode());
+        const QImage shot = m_editor->main()->grab().toImage();
+        auto *pixels = control<platform::DotSquareSet>(m_editor->main(), "Pixel");
+        auto *frame = control<QFrame>(m_editor->main(), "Frame1");
+        const Glyph glyph = document().glyph(m_editor->main()->selectedCode());
         for (int i = 0; i < font::PixelsPerGlyph; ++i) {
             const bool set = glyph[std::size_t(i)];
             if ((pixelButton(i)->face() == GridButton::Face::Black) != set ||
@@ -116,7 +113,7 @@ private:
                 continue;
             const QColor face = shot.pixelColor(centre(i));
             const QColor dot =
-                shot.pixelColor(frame->mapTo(m_main.get(), pixels->memberRect(i).center()));
+                shot.pixelColor(frame->mapTo(m_editor->main(), pixels->memberRect(i).center()));
             if (face != QColor(set ? Qt::black : Qt::white) || dot != face)
                 qFatal("cell %d is drawn wrong", i);
         }
@@ -129,23 +126,17 @@ private slots:
         m_config = std::make_unique<QTemporaryDir>();
         QVERIFY(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<document::Services>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations, &m_services->recovery);
-        m_main->show();
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        m_editor = std::make_unique<EditorFixture>();
+        QVERIFY(m_editor->openMain(EditorFixture::Shown::Active, EditorFixture::SafetyNet::On));
         select(65);
     }
 
     void cleanup()
     {
-        QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
-        QCOMPARE(m_dialogs->pending(), 0);
-        m_main.reset();
-        m_services.reset();
-        m_dialogs.reset();
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QCOMPARE(m_editor->dialogs().pending(), 0);
+        m_editor.reset();
         m_config.reset();
         QGuiApplication::clipboard()->clear();
     }
@@ -188,7 +179,7 @@ private slots:
         QFETCH(QList<int>, after);
         document().pasteGlyph(65, withDots(before));
         if (extraHidden)
-            QTest::mouseClick(control<QPushButton>(m_main.get(), "Command6"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(m_editor->main(), "Command6"), Qt::LeftButton);
         const int steps = document().history().count();
 
         QTest::mousePress(window(), Qt::LeftButton, {}, centre(path.first()));
@@ -293,11 +284,11 @@ private slots:
         document().pasteGlyph(65, shape());
         document().pasteGlyph(66, shape());
         if (extraHidden)
-            QTest::mouseClick(control<QPushButton>(m_main.get(), "Command6"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(m_editor->main(), "Command6"), Qt::LeftButton);
         const int steps = document().history().count();
 
-        this->key(control<QWidget>(m_main.get(), focus), key, modifiers);
-        QCOMPARE(m_main->selectedCode(), 65);
+        this->key(control<QWidget>(m_editor->main(), focus), key, modifiers);
+        QCOMPARE(m_editor->main()->selectedCode(), 65);
         QCOMPARE(shown(), font::transformed(shape(), transform));
         QCOMPARE(document().glyph(66), shape());
         QCOMPARE(document().history().count(), steps + 1);
@@ -327,8 +318,8 @@ private slots:
         QFETCH(int, shown);
         document().pasteGlyph(shown, shape());
         select(code);
-        this->key(control<QWidget>(m_main.get(), focus), key);
-        QCOMPARE(m_main->selectedCode(), shown);
+        this->key(control<QWidget>(m_editor->main(), focus), key);
+        QCOMPARE(m_editor->main()->selectedCode(), shown);
         QCOMPARE(label(), QStringLiteral("ASCII %1").arg(shown));
         QCOMPARE(this->shown(), shape());
     }
@@ -344,9 +335,9 @@ private slots:
         expected[4] = true;
         QCOMPARE(shown(), expected);
         key(symbols(), Qt::Key_Down);
-        QCOMPARE(m_main->selectedCode(), 66);
+        QCOMPARE(m_editor->main()->selectedCode(), 66);
         key(symbols(), Qt::Key_Up);
-        QCOMPARE(m_main->selectedCode(), 65);
+        QCOMPARE(m_editor->main()->selectedCode(), 65);
         QCOMPARE(shown(), expected);
     }
 
@@ -368,7 +359,7 @@ private slots:
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
         QCOMPARE(shown(), Glyph {});
         key(Qt::Key_Z, Qt::ControlModifier); // nothing left to undo
-        QCOMPARE(m_main->selectedCode(), 65);
+        QCOMPARE(m_editor->main()->selectedCode(), 65);
 
         select(100);
         key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -378,7 +369,7 @@ private slots:
         QCOMPARE(label(), QStringLiteral("ASCII 70"));
         QCOMPARE(shown(), withDots({6, 7, 8}));
         key(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(m_main->selectedCode(), 70);
+        QCOMPARE(m_editor->main()->selectedCode(), 70);
     }
 
     // Clear still asks and reports, and then can be undone whole, as can a
@@ -387,17 +378,17 @@ private slots:
     {
         const font::GlyphTable drawn = randomFont(2);
         document().replaceFont(drawn);
-        m_dialogs->script(ScriptedDialogs::Answer::Yes);
-        m_dialogs->script(ScriptedDialogs::Answer::Ok);
-        QTest::mouseClick(control<QPushButton>(m_main.get(), "Command4"), Qt::LeftButton);
-        QCOMPARE(m_dialogs->texts(),
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Yes);
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok);
+        QTest::mouseClick(control<QPushButton>(m_editor->main(), "Command4"), Qt::LeftButton);
+        QCOMPARE(m_editor->dialogs().texts(),
                  (QStringList {QStringLiteral("Are you sure you want to clear all the symbols?"),
                                QStringLiteral("Font Cleared!")}));
         QVERIFY(document().glyphs() == font::GlyphTable());
-        QCOMPARE(m_main->selectedCode(), 33);
+        QCOMPARE(m_editor->main()->selectedCode(), 33);
         key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(document().glyphs() == drawn);
-        QCOMPARE(m_main->selectedCode(), 33);
+        QCOMPARE(m_editor->main()->selectedCode(), 33);
         QCOMPARE(shown(), font::glyphOf(drawn, 33));
 
         QTemporaryDir scratch;
@@ -407,9 +398,9 @@ private slots:
         file.write(QByteArray::fromStdString(font::encodeFontFile(randomFont(8))));
         file.close();
         select(100);
-        m_main->LoadFile(path);
+        m_editor->main()->LoadFile(path);
         QVERIFY(document().glyphs() == randomFont(8));
-        QCOMPARE(m_main->selectedCode(), 33);
+        QCOMPARE(m_editor->main()->selectedCode(), 33);
         select(100);
         key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(document().glyphs() == drawn);
@@ -499,14 +490,14 @@ private slots:
     void editMenu()
     {
         QFETCH(QString, on);
-        QTest::mouseClick(control<QPushButton>(m_main.get(), "Command6"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(m_editor->main(), "Command6"), Qt::LeftButton);
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre(0));
-        auto *menu = m_main->findChild<QMenu *>();
+        auto *menu = m_editor->main()->findChild<QMenu *>();
         QVERIFY(menu);
         QVERIFY(!menu->isVisible());
-        auto *target = control<QWidget>(m_main.get(), on);
+        auto *target = control<QWidget>(m_editor->main(), on);
         QTest::mouseClick(window(), Qt::RightButton, {},
-                          target->mapTo(m_main.get(), QPoint(12, 12)));
+                          target->mapTo(m_editor->main(), QPoint(12, 12)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
 
         QStringList entries;
@@ -538,7 +529,7 @@ private slots:
     // The entry after the edits opens the dialog.
     void exportFromMenu()
     {
-        auto *menu = m_main->findChild<QMenu *>();
+        auto *menu = m_editor->main()->findChild<QMenu *>();
         QTest::mouseClick(window(), Qt::RightButton, {}, centre(20));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         const QList<QAction *> actions = menu->actions();
@@ -549,9 +540,10 @@ private slots:
         QAction *exportAs = *found;
         QVERIFY((*(found - 2))->isSeparator()); // Import from Font… before it
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exportAs).center());
-        QCOMPARE(m_dialogs->saveRequests().size(), 1);
-        QCOMPARE(m_dialogs->saveRequests().constFirst().filters, editor::FontExport::nameFilters());
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QCOMPARE(m_editor->dialogs().saveRequests().size(), 1);
+        QCOMPARE(m_editor->dialogs().saveRequests().constFirst().filters,
+                 editor::FontExport::nameFilters());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 
     void exportFilterChoosesFormat_data()
@@ -592,17 +584,17 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(int, scale);
         if (scale != 0)
-            QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat)
+            QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat)
                 .setValue(QStringLiteral("export/scale"), scale);
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre(3));
         QTemporaryDir scratch;
         const QString path = scratch.filePath(name);
         QVERIFY(editor::FontExport::nameFilters().contains(filter));
-        m_dialogs->scriptSaveChoice({path, filter});
+        m_editor->dialogs().scriptSaveChoice({path, filter});
         key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
 
-        QCOMPARE(m_dialogs->saveRequests().size(), 1);
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QCOMPARE(m_editor->dialogs().saveRequests().size(), 1);
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const font::FontFormat *written = font::formatNamed(format.toStdString());
@@ -620,17 +612,17 @@ private slots:
         const QString folder = scratch.filePath(QStringLiteral("fonts"));
         const QString filter = editor::FontExport::nameFilters().constLast();
         QVERIFY(filter != editor::FontExport::nameFilters().constFirst());
-        m_dialogs->scriptSaveChoice({folder + QStringLiteral("/lcd.out"), filter});
+        m_editor->dialogs().scriptSaveChoice({folder + QStringLiteral("/lcd.out"), filter});
         key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
 
-        const auto &requests = m_dialogs->saveRequests();
+        const auto &requests = m_editor->dialogs().saveRequests();
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests[0].filter, editor::FontExport::nameFilters().constFirst());
         QCOMPARE(requests[1].folder, folder);
         QCOMPARE(requests[1].filter, filter);
-        QVERIFY(lcdlink::settingsFilePath().startsWith(m_config->path()));
-        QSettings settings(lcdlink::settingsFilePath(), QSettings::IniFormat);
+        QVERIFY(settings::SettingsFile::forUser().path().startsWith(m_config->path()));
+        QSettings settings(settings::SettingsFile::forUser().path(), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("export/folder")).toString(), folder);
     }
 
@@ -639,12 +631,13 @@ private slots:
     {
         QTemporaryDir scratch;
         const QString path = scratch.filePath(QStringLiteral("missing/lcd.bdf"));
-        m_dialogs->scriptSaveChoice({path, editor::FontExport::nameFilters().constFirst()});
+        m_editor->dialogs().scriptSaveChoice(
+            {path, editor::FontExport::nameFilters().constFirst()});
         key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(m_dialogs->texts().size(), 1);
-        QVERIFY2(m_dialogs->texts().constFirst().startsWith(
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
+        QVERIFY2(m_editor->dialogs().texts().constFirst().startsWith(
                      QStringLiteral("Could not save %1: ").arg(path)),
-                 qPrintable(m_dialogs->texts().constFirst()));
+                 qPrintable(m_editor->dialogs().texts().constFirst()));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -652,19 +645,19 @@ private slots:
     void exportCancelled()
     {
         key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(m_dialogs->saveRequests().size(), 1);
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QCOMPARE(m_editor->dialogs().saveRequests().size(), 1);
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 
     void noMenuElsewhere()
     {
         for (const char *name : {"Label1", "Command4", "SYMBOLS"}) {
-            auto *widget = control<QWidget>(m_main.get(), name);
+            auto *widget = control<QWidget>(m_editor->main(), name);
             QTest::mouseClick(window(), Qt::RightButton, {},
-                              widget->mapTo(m_main.get(), widget->rect().center()));
-            QVERIFY2(!m_main->findChild<QMenu *>()->isVisible(), name);
+                              widget->mapTo(m_editor->main(), widget->rect().center()));
+            QVERIFY2(!m_editor->main()->findChild<QMenu *>()->isVisible(), name);
         }
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 };
 

@@ -1,9 +1,8 @@
 #include "lcdlink/operations/lcdoperations.h"
-#include "document/services.h"
 #include "editor/main.h"
 #include "platform/catalogues/translations.h"
 #include "platform/gridbutton.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 
 #include "tests/support/control.h"
 
@@ -44,31 +43,25 @@ class TestEditorLanguages : public QObject
 
 private:
     std::unique_ptr<platform::Translations> m_translations;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
 
     void start(const QLocale &locale)
     {
         QLocale::setDefault(locale);
         m_translations = std::make_unique<platform::Translations>(QStringLiteral("pixelkiln"));
-        m_dialogs = std::make_unique<ScriptedDialogs>();
         // Every port names a device that the system does not list, and none
         // is ever opened.
-        m_services = std::make_unique<document::Services>([](int count) {
+        m_editor = std::make_unique<EditorFixture>([](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
                 devices.append({QStringLiteral("/dev/ttyNone%1").arg(commPort), {}, false, {}});
             return devices;
         });
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QVERIFY(m_editor->openMain());
     }
     QWidget *open(const char *button, const char *window) const
     {
-        return openWindow(m_main.get(), button, window);
+        return openWindow(m_editor->main(), button, window);
     }
     static void click(QWidget *window, const char *name)
     {
@@ -89,11 +82,10 @@ private:
 private slots:
     void cleanup()
     {
-        QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
-        QCOMPARE(m_dialogs->pending(), 0);
-        m_main.reset();
-        m_services.reset();
-        m_dialogs.reset();
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QCOMPARE(m_editor->dialogs().pending(), 0);
+        m_editor.reset();
         m_translations.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -145,7 +137,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, setCell);
         start(locale);
-        QWidget *main = m_main.get();
+        QWidget *main = m_editor->main();
         // The program's name is no word to translate.
         QCOMPARE(main->windowTitle(), QStringLiteral("Pixelkiln"));
         QCOMPARE(editor::Main::title(), QStringLiteral("Pixelkiln"));
@@ -181,10 +173,10 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QStringList, boxes);
         start(locale);
-        m_dialogs->script(ScriptedDialogs::Answer::Yes);
-        m_dialogs->script(ScriptedDialogs::Answer::Ok);
-        click(m_main.get(), "Command4");
-        QCOMPARE(m_dialogs->texts(), boxes);
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Yes);
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok);
+        click(m_editor->main(), "Command4");
+        QCOMPARE(m_editor->dialogs().texts(), boxes);
     }
 
     void downloadWindow_data()
@@ -233,7 +225,7 @@ private slots:
 
         click(dl, "Command3");
         click(dl, "Command1");
-        QCOMPARE(m_dialogs->texts(), boxes);
+        QCOMPARE(m_editor->dialogs().texts(), boxes);
     }
 
     void fileWindows_data()
@@ -276,8 +268,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("no font\n");
         file.close();
-        m_main->LoadFile(file.fileName());
-        QCOMPARE(m_dialogs->texts(), QStringList {badFile});
+        m_editor->main()->LoadFile(file.fileName());
+        QCOMPARE(m_editor->dialogs().texts(), QStringList {badFile});
     }
 
     // The German captions are longer than the English ones; in either
@@ -338,7 +330,7 @@ private slots:
         const QHash<QString, const char *> openedBy {
             {"DL", "Command3"}, {"Save", "Command1"}, {"LoadFrm", "Command2"}};
         QWidget *shown =
-            window == u"Main" ? m_main.get() : open(openedBy.value(window), qPrintable(window));
+            window == u"Main" ? m_editor->main() : open(openedBy.value(window), qPrintable(window));
         if (clickFirst)
             click(shown, qPrintable(control));
         auto *widget = ::control<QWidget>(shown, control);

@@ -1,9 +1,8 @@
-#include "document/services.h"
 #include "editor/main.h"
 #include "font/glyphtable.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 
 #include "tests/support/control.h"
 
@@ -31,13 +30,11 @@ class TestEditorMain : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
 
     template<class T> T *control(const QString &name) const
     {
-        return ::control<T>(m_main.get(), name);
+        return ::control<T>(m_editor->main(), name);
     }
     GridButton *pixelButton(int i) const
     {
@@ -59,7 +56,7 @@ private:
     bool showsGlyph(int code) const
     {
         for (int i = 0; i < font::PixelsPerGlyph; ++i) {
-            const bool set = m_services->document.glyphs().GetDot(code, i) == 1;
+            const bool set = m_editor->document().glyphs().GetDot(code, i) == 1;
             if (pixels()->isMemberFilled(i) != set)
                 return false;
             if ((pixelButton(i)->face() == GridButton::Face::Black) != set)
@@ -71,50 +68,45 @@ private:
     {
         int set = 0;
         for (int i = 0; i < font::PixelsPerGlyph; ++i)
-            set += m_services->document.glyphs().GetDot(code, i);
+            set += m_editor->document().glyphs().GetDot(code, i);
         return set;
     }
     // A pixel of the window as drawn, at a point given inside a child.
     QColor drawn(const QImage &image, QWidget *child, QPoint at) const
     {
-        return image.pixelColor(child->mapTo(m_main.get(), at));
+        return image.pixelColor(child->mapTo(m_editor->main(), at));
     }
 
 private slots:
     void init()
     {
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<document::Services>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_editor = std::make_unique<EditorFixture>();
+        QVERIFY(m_editor->openMain());
     }
 
     void cleanup()
     {
-        QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
-        QCOMPARE(m_dialogs->pending(), 0);
-        m_main.reset();
-        m_services.reset();
-        m_dialogs.reset();
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QCOMPARE(m_editor->dialogs().pending(), 0);
+        m_editor.reset();
     }
 
     void startState()
     {
-        QCOMPARE(m_main->windowTitle(), QStringLiteral("Pixelkiln"));
+        QCOMPARE(m_editor->main()->windowTitle(), QStringLiteral("Pixelkiln"));
         QCOMPARE(symbols()->count(), 160);
         QCOMPARE(symbols()->currentIndex(), 1);
         QCOMPARE(symbols()->currentText(), QStringLiteral("!"));
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
-        QCOMPARE(m_main->selectedCode(), 33);
+        QCOMPARE(m_editor->main()->selectedCode(), 33);
         for (int i = 0; i < font::PixelsPerGlyph; ++i) {
             QCOMPARE(pixelButton(i)->face(), GridButton::Face::White);
             QVERIFY(!pixels()->isMemberFilled(i));
             QVERIFY(pixelButton(i)->isVisible());
             QVERIFY(pixels()->isMemberVisible(i));
         }
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 
     void commandButtons_data()
@@ -152,9 +144,9 @@ private slots:
     void windowFrame()
     {
         // 4212 x 4284 twips, fixed; no close, minimise or maximise box.
-        QCOMPARE(m_main->size(), QSize(281, 286));
-        QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
-        const Qt::WindowFlags flags = m_main->windowFlags();
+        QCOMPARE(m_editor->main()->size(), QSize(281, 286));
+        QCOMPARE(m_editor->main()->minimumSize(), m_editor->main()->maximumSize());
+        const Qt::WindowFlags flags = m_editor->main()->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -167,20 +159,20 @@ private slots:
         QCOMPARE(pixelButton(0)->geometry(), QRect(8, 88, 25, 25));
         QCOMPARE(pixelButton(1)->geometry().left(), 32);
         QCOMPARE(pixelButton(47)->geometry(), QRect(128, 256, 25, 25));
-        QCOMPARE(m_main->height() - pixelButton(47)->geometry().bottom() - 1, 5);
+        QCOMPARE(m_editor->main()->height() - pixelButton(47)->geometry().bottom() - 1, 5);
         QCOMPARE(control<QFrame>(QStringLiteral("Frame1"))->geometry(), QRect(8, 0, 65, 81));
         QCOMPARE(pixels()->memberRect(0), QRect(8, 8, 9, 9));
         QCOMPARE(pixels()->memberRect(47), QRect(48, 64, 9, 9));
         QCOMPARE(symbols()->geometry(), QRect(80, 8, 57, 19));
         QCOMPARE(control<QLabel>(QStringLiteral("Label2"))->geometry().right() + 1,
-                 m_main->width());
+                 m_editor->main()->width());
     }
 
     void closeBoxIsIgnored()
     {
-        QSignalSpy exits(m_main.get(), &editor::Main::exitRequested);
-        QVERIFY(!m_main->close());
-        QVERIFY(m_main->isVisible());
+        QSignalSpy exits(m_editor->main(), &editor::Main::exitRequested);
+        QVERIFY(!m_editor->main()->close());
+        QVERIFY(m_editor->main()->isVisible());
         QCOMPARE(exits.count(), 0);
     }
 
@@ -211,7 +203,7 @@ private slots:
         QCOMPARE(symbols()->itemText(position), entry);
         symbols()->setCurrentIndex(position);
         QCOMPARE(label(), caption);
-        QCOMPARE(m_main->selectedCode(), position + 32);
+        QCOMPARE(m_editor->main()->selectedCode(), position + 32);
     }
 
     void selectorFollowsKeyboard()
@@ -228,7 +220,7 @@ private slots:
     void toggleAndComeBack()
     {
         clickCell(7);
-        QCOMPARE(m_services->document.glyphs().GetDot(33, 7), 1);
+        QCOMPARE(m_editor->document().glyphs().GetDot(33, 7), 1);
         QCOMPARE(setDots(33), 1);
         QCOMPARE(pixelButton(7)->face(), GridButton::Face::Black);
         QCOMPARE(pixelButton(7)->accessibleName(), QStringLiteral("row 2, column 2, set"));
@@ -271,20 +263,20 @@ private slots:
         font::GlyphTable start;
         start.SetDot(65, 3, 1);
         start.SetDot(66, 4, 1);
-        m_services->document.replaceFont(start);
+        m_editor->document().replaceFont(start);
         symbols()->setCurrentIndex(65 - 32);
         QVERIFY(pixels()->isMemberFilled(3));
 
         font::GlyphTable other;
         other.SetDot(65, 40, 1);
         if (change == u"toggle 65")
-            m_services->document.toggleDot(65, 20);
+            m_editor->document().toggleDot(65, 20);
         else if (change == u"toggle 66")
-            m_services->document.toggleDot(66, 20);
+            m_editor->document().toggleDot(66, 20);
         else if (change == u"replace")
-            m_services->document.replaceFont(other);
+            m_editor->document().replaceFont(other);
         else
-            m_services->document.clearFont();
+            m_editor->document().clearFont();
         QCOMPARE(symbols()->currentIndex(), 65 - 32);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
         QVERIFY(showsGlyph(65));
@@ -299,9 +291,9 @@ private slots:
     {
         font::GlyphTable glyphs;
         glyphs.SetDot(65, 0, 1);
-        m_services->document.replaceFont(glyphs);
+        m_editor->document().replaceFont(glyphs);
         QCOMPARE(symbols()->currentIndex(), 1);
-        m_main->LoadLetter(65);
+        m_editor->main()->LoadLetter(65);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
         QVERIFY(showsGlyph(65));
         QVERIFY(pixels()->isMemberFilled(0));
@@ -312,7 +304,7 @@ private slots:
         clickCell(0);
         clickCell(5); // column 5
         clickCell(47); // row 7, column 5
-        const font::GlyphTable before = m_services->document.glyphs();
+        const font::GlyphTable before = m_editor->document().glyphs();
 
         click("Command6");
         QCOMPARE(control<QPushButton>(QStringLiteral("Command6"))->text(),
@@ -325,7 +317,7 @@ private slots:
             QCOMPARE(pixels()->isMemberVisible(i), !extra);
         }
         QCOMPARE(hidden, 13);
-        QVERIFY(m_services->document.glyphs() == before);
+        QVERIFY(m_editor->document().glyphs() == before);
 
         // Hidden cells still follow the glyph shown.
         symbols()->setCurrentIndex(0);
@@ -340,7 +332,7 @@ private slots:
             QVERIFY(pixelButton(i)->isVisible());
             QVERIFY(pixels()->isMemberVisible(i));
         }
-        QVERIFY(m_services->document.glyphs() == before);
+        QVERIFY(m_editor->document().glyphs() == before);
         QCOMPARE(pixelButton(47)->face(), GridButton::Face::Black);
         QVERIFY(pixels()->isMemberFilled(5));
     }
@@ -349,12 +341,12 @@ private slots:
     {
         symbols()->setCurrentIndex(65 - 32);
         clickCell(3);
-        const font::GlyphTable before = m_services->document.glyphs();
-        m_dialogs->script(ScriptedDialogs::Answer::No);
+        const font::GlyphTable before = m_editor->document().glyphs();
+        m_editor->dialogs().script(ScriptedDialogs::Answer::No);
 
         click("Command4");
-        QCOMPARE(m_dialogs->texts(), QStringList {clearQuestion});
-        QVERIFY(m_services->document.glyphs() == before);
+        QCOMPARE(m_editor->dialogs().texts(), QStringList {clearQuestion});
+        QVERIFY(m_editor->document().glyphs() == before);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
         QVERIFY(showsGlyph(65));
     }
@@ -366,24 +358,24 @@ private slots:
         clickCell(47);
         click("Command6"); // hidden cells stay hidden through a Clear
         bool checked = false;
-        m_dialogs->script(ScriptedDialogs::Answer::Yes, [&](const QString &) {
-            QCOMPARE(m_services->document.glyphs().GetDot(65, 3), 1); // not cleared yet
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Yes, [&](const QString &) {
+            QCOMPARE(m_editor->document().glyphs().GetDot(65, 3), 1); // not cleared yet
             QCOMPARE(setDots(65), 2);
         });
-        m_dialogs->script(ScriptedDialogs::Answer::Ok, [&](const QString &) {
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok, [&](const QString &) {
             // "Font Cleared!" is up while the old glyph is still there.
-            QCOMPARE(m_services->document.glyphs().GetDot(65, 3), 1);
+            QCOMPARE(m_editor->document().glyphs().GetDot(65, 3), 1);
             QCOMPARE(label(), QStringLiteral("ASCII 65"));
             QVERIFY(showsGlyph(65));
-            const QImage shot = m_main->grab().toImage();
+            const QImage shot = m_editor->main()->grab().toImage();
             QCOMPARE(drawn(shot, pixelButton(3), {12, 12}), QColor(Qt::black));
             checked = true;
         });
 
         click("Command4");
         QVERIFY(checked);
-        QCOMPARE(m_dialogs->texts(), (QStringList {clearQuestion, fontCleared}));
-        QVERIFY(m_services->document.glyphs() == font::GlyphTable());
+        QCOMPARE(m_editor->dialogs().texts(), (QStringList {clearQuestion, fontCleared}));
+        QVERIFY(m_editor->document().glyphs() == font::GlyphTable());
         QCOMPARE(symbols()->currentIndex(), 1);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
         QVERIFY(showsGlyph(33));
@@ -419,37 +411,37 @@ private slots:
         QFETCH(QString, caption);
         clickCell(0);
         click(qPrintable(button));
-        auto *opened = m_main->findChild<QWidget *>(window);
+        auto *opened = m_editor->main()->findChild<QWidget *>(window);
         QVERIFY(opened && opened->isVisible() && opened->isWindow());
         QCOMPARE(opened->windowTitle(), caption);
         clickCell(1);
         QCOMPARE(setDots(33), 2);
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 
     void exitClosesEverything()
     {
-        auto *other = new QWidget(m_main.get(), Qt::Window);
+        auto *other = new QWidget(m_editor->main(), Qt::Window);
         other->show();
-        QSignalSpy exits(m_main.get(), &editor::Main::exitRequested);
+        QSignalSpy exits(m_editor->main(), &editor::Main::exitRequested);
         clickCell(0); // unsaved changes are not asked about
 
         click("Command5");
         QCOMPARE(exits.count(), 1);
-        QVERIFY(!m_main->isVisible());
+        QVERIFY(!m_editor->main()->isVisible());
         QVERIFY(!other->isVisible());
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 
     void drawnCells()
     {
         clickCell(0);
         clickCell(5);
-        const QColor background = m_main->palette().color(QPalette::Window);
+        const QColor background = m_editor->main()->palette().color(QPalette::Window);
         QVERIFY(background != QColor(Qt::white) && background != QColor(Qt::black));
         auto *frame = control<QFrame>(QStringLiteral("Frame1"));
 
-        QImage shot = m_main->grab().toImage();
+        QImage shot = m_editor->main()->grab().toImage();
         QCOMPARE(drawn(shot, pixelButton(0), {12, 12}), QColor(Qt::black));
         QCOMPARE(drawn(shot, pixelButton(1), {12, 12}), QColor(Qt::white));
         QCOMPARE(drawn(shot, pixelButton(5), {12, 12}), QColor(Qt::black));
@@ -462,7 +454,7 @@ private slots:
         QCOMPARE(drawn(shot, frame, dot5), QColor(Qt::black));
 
         click("Command6");
-        shot = m_main->grab().toImage();
+        shot = m_editor->main()->grab().toImage();
         QCOMPARE(drawn(shot, pixelButton(0), {12, 12}), QColor(Qt::black));
         QCOMPARE(drawn(shot, pixelButton(5), {12, 12}), background);
         QCOMPARE(drawn(shot, pixelButton(47), {12, 12}), background);

@@ -44,7 +44,7 @@ void EditorStartTest::opensTheFileNamed()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
     platform::ScriptedDialogs dialogs;
-    const auto editor = startup::openEditor(dialogs, path);
+    const auto editor = startup::openEditor(dialogs, path, settings::SettingsFile::forUser());
     QTEST(dialogs.texts(), "boxes");
     const font::GlyphTable expected = loaded ? randomFont(9) : font::GlyphTable();
     QVERIFY(editor->services.document.glyphs() == expected);

@@ -1,11 +1,10 @@
-#include "document/services.h"
 #include "editor/fontfiledialog.h"
 #include "editor/main.h"
 #include "font/formats/fontfile.h"
 #include "font/glyphtable.h"
 #include "platform/filelists.h"
 #include "platform/gridbutton.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 
 #include "tests/support/control.h"
 #include "tests/support/filesizelimit.h"
@@ -91,9 +90,7 @@ class TestFontFiles : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     QString m_previousDirectory;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
 
     QString scratch(const QString &name = {}) const
     {
@@ -101,7 +98,7 @@ private:
     }
     QWidget *open(const char *button, const char *window) const
     {
-        return openWindow(m_main.get(), button, window);
+        return openWindow(m_editor->main(), button, window);
     }
     QWidget *openSave() const { return open("Command1", "Save"); }
     QWidget *openLoad() const { return open("Command2", "LoadFrm"); }
@@ -132,8 +129,8 @@ private:
             qFatal("no folder %s", qPrintable(name));
         emit folders->itemActivated(found.first());
     }
-    QString label() const { return control<QLabel>(m_main.get(), "Label1")->text(); }
-    int selected() const { return control<QComboBox>(m_main.get(), "SYMBOLS")->currentIndex(); }
+    QString label() const { return control<QLabel>(m_editor->main(), "Label1")->text(); }
+    int selected() const { return control<QComboBox>(m_editor->main(), "SYMBOLS")->currentIndex(); }
 
 private slots:
     void init()
@@ -142,21 +139,16 @@ private slots:
         QVERIFY(m_scratch->isValid());
         m_previousDirectory = QDir::currentPath();
         QDir::setCurrent(m_scratch->path());
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<document::Services>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_editor = std::make_unique<EditorFixture>();
+        QVERIFY(m_editor->openMain());
     }
 
     void cleanup()
     {
-        QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
-        QCOMPARE(m_dialogs->pending(), 0);
-        m_main.reset();
-        m_services.reset();
-        m_dialogs.reset();
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QCOMPARE(m_editor->dialogs().pending(), 0);
+        m_editor.reset();
         QDir::setCurrent(m_previousDirectory);
         m_scratch.reset();
     }
@@ -164,7 +156,7 @@ private slots:
     void saveThenLoadThroughTheWindows()
     {
         const font::GlyphTable font = randomFont(1);
-        m_services->document.replaceFont(font);
+        m_editor->document().replaceFont(font);
         QWidget *save = openSave();
         QCOMPARE(save->windowTitle(), QStringLiteral("Save Font"));
         QCOMPARE(control<platform::DirectoryList>(save, "Dir1")->path(),
@@ -172,11 +164,11 @@ private slots:
         type(save, QStringLiteral("lcd.fnt"));
         click(save, "Command1");
         QVERIFY(!save->isVisible());
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
         QCOMPARE(readFile(scratch("lcd.fnt")), expectedFile(font));
 
-        m_services->document.clearFont();
-        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
+        m_editor->document().clearFont();
+        control<QComboBox>(m_editor->main(), "SYMBOLS")->setCurrentIndex(65 - 32);
         QWidget *load = openLoad();
         QCOMPARE(load->windowTitle(), QStringLiteral("Load Font File"));
         QCOMPARE(listed(load), QStringList {QStringLiteral("lcd.fnt")});
@@ -186,11 +178,11 @@ private slots:
         QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("lcd.fnt"));
         click(load, "Command1");
         QVERIFY(!load->isVisible());
-        QVERIFY(m_dialogs->texts().isEmpty());
-        QVERIFY(m_services->document.glyphs() == font);
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
+        QVERIFY(m_editor->document().glyphs() == font);
         QCOMPARE(selected(), 1);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
-        QCOMPARE(control<platform::GridButton>(m_main.get(), "PixelButton_0")->face() ==
+        QCOMPARE(control<platform::GridButton>(m_editor->main(), "PixelButton_0")->face() ==
                      platform::GridButton::Face::Black,
                  font.GetDot(33, 0) == 1);
     }
@@ -230,10 +222,11 @@ private slots:
     {
         QWidget *save = openSave();
         click(save, "Command1");
-        QCOMPARE(m_dialogs->texts().size(), 1);
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
         const QString expected = QStringLiteral("Could not save %1: ")
                                      .arg(editor::composeFontPath(native(scratch()), QString()));
-        QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
+        QVERIFY2(m_editor->dialogs().texts()[0].startsWith(expected),
+                 qPrintable(m_editor->dialogs().texts()[0]));
         QVERIFY(!save->isVisible());
     }
 
@@ -244,19 +237,19 @@ private slots:
 #else
         const QByteArray old = bytesOf(font::encodeFontFile(randomFont(2)));
         writeFile(scratch("lcd.fnt"), old);
-        m_services->document.replaceFont(randomFont(3));
+        m_editor->document().replaceFont(randomFont(3));
         {
             FileSizeLimit full(4096); // the font is 8,016 bytes
-            m_main->SaveFile(scratch("lcd.fnt"));
+            m_editor->main()->SaveFile(scratch("lcd.fnt"));
         }
-        QCOMPARE(m_dialogs->texts(),
+        QCOMPARE(m_editor->dialogs().texts(),
                  QStringList {
                      QStringLiteral("Could not save %1: File too large").arg(scratch("lcd.fnt"))});
         QCOMPARE(readFile(scratch("lcd.fnt")), old);
         QCOMPARE(QDir(scratch()).entryList(QDir::Files), QStringList {"lcd.fnt"}); // no leftovers
 
-        m_main->SaveFile(scratch("lcd.fnt")); // replaced without a question
-        QCOMPARE(m_dialogs->texts().size(), 1);
+        m_editor->main()->SaveFile(scratch("lcd.fnt")); // replaced without a question
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
         QCOMPARE(readFile(scratch("lcd.fnt")), expectedFile(randomFont(3)));
 #endif
     }
@@ -294,18 +287,19 @@ private slots:
         if (name != u"missing.fnt")
             writeFile(path, contents);
         const font::GlyphTable before = randomFont(5);
-        m_services->document.replaceFont(before);
-        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
+        m_editor->document().replaceFont(before);
+        control<QComboBox>(m_editor->main(), "SYMBOLS")->setCurrentIndex(65 - 32);
 
-        m_main->LoadFile(path);
-        QCOMPARE(m_dialogs->texts().size(), 1);
+        m_editor->main()->LoadFile(path);
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
         QString expected = message;
         if (message.contains(u"%2"))
             expected = message.arg(path, openingError(path));
         else if (message.contains(u"%1"))
             expected = message.arg(path);
-        QVERIFY2(m_dialogs->texts()[0].startsWith(expected), qPrintable(m_dialogs->texts()[0]));
-        QVERIFY(m_services->document.glyphs() == before);
+        QVERIFY2(m_editor->dialogs().texts()[0].startsWith(expected),
+                 qPrintable(m_editor->dialogs().texts()[0]));
+        QVERIFY(m_editor->document().glyphs() == before);
         QCOMPARE(selected(), 65 - 32);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
     }
@@ -389,26 +383,27 @@ private slots:
         const QStringList entries = QDir(scratch()).entryList(QDir::AllEntries | QDir::System |
                                                               QDir::Hidden | QDir::NoDotAndDotDot);
         const font::GlyphTable font = randomFont(7);
-        m_services->document.replaceFont(font);
-        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
+        m_editor->document().replaceFont(font);
+        control<QComboBox>(m_editor->main(), "SYMBOLS")->setCurrentIndex(65 - 32);
 
         // The busy cursor of the load or save is gone before the message.
-        m_dialogs->script(ScriptedDialogs::Answer::Ok,
-                          [](const QString &) { QVERIFY(!QGuiApplication::overrideCursor()); });
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok, [](const QString &) {
+            QVERIFY(!QGuiApplication::overrideCursor());
+        });
         if (saving)
-            m_main->SaveFile(path);
+            m_editor->main()->SaveFile(path);
         else
-            m_main->LoadFile(path);
+            m_editor->main()->LoadFile(path);
         const QString message = saving
             ? QStringLiteral("Could not save %1: it is not a regular file (it is %2); nothing "
                              "was replaced.")
             : QStringLiteral("%1 is not a regular file (it is %2); the font was not changed.");
-        QCOMPARE(m_dialogs->texts(), QStringList {message.arg(path, what)});
+        QCOMPARE(m_editor->dialogs().texts(), QStringList {message.arg(path, what)});
         QCOMPARE(nodeAt(path), before);
         QCOMPARE(QDir(scratch()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                            QDir::NoDotAndDotDot),
                  entries);
-        QVERIFY(m_services->document.glyphs() == font);
+        QVERIFY(m_editor->document().glyphs() == font);
         QCOMPARE(label(), QStringLiteral("ASCII 65"));
 #endif
     }
@@ -422,11 +417,11 @@ private slots:
 #else
         writeFile(scratch("real.fnt"), expectedFile(randomFont(8)));
         QVERIFY(QFile::link(QStringLiteral("real.fnt"), scratch("link.fnt")));
-        m_main->LoadFile(scratch("link.fnt"));
-        QVERIFY(m_services->document.glyphs() == randomFont(8));
-        m_services->document.replaceFont(randomFont(9));
-        m_main->SaveFile(scratch("link.fnt"));
-        QVERIFY(m_dialogs->texts().isEmpty());
+        m_editor->main()->LoadFile(scratch("link.fnt"));
+        QVERIFY(m_editor->document().glyphs() == randomFont(8));
+        m_editor->document().replaceFont(randomFont(9));
+        m_editor->main()->SaveFile(scratch("link.fnt"));
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
         QCOMPARE(QFile::symLinkTarget(scratch("link.fnt")), scratch("real.fnt"));
         QCOMPARE(readFile(scratch("real.fnt")), expectedFile(randomFont(9)));
 #endif
@@ -454,19 +449,21 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
         const font::GlyphTable font = randomFont(12);
-        m_services->document.replaceFont(font);
-        m_main->SaveFile(scratch(name));
-        QVERIFY2(m_dialogs->texts().isEmpty(), qPrintable(m_dialogs->texts().join(", ")));
+        m_editor->document().replaceFont(font);
+        m_editor->main()->SaveFile(scratch(name));
+        QVERIFY2(m_editor->dialogs().texts().isEmpty(),
+                 qPrintable(m_editor->dialogs().texts().join(", ")));
         const QByteArray written = readFile(scratch(name));
         QVERIFY2(written.startsWith(start), written.left(40).constData());
         if (start.startsWith("PIXELKILN"))
             QCOMPARE(written, expectedFile(font)); // byte for byte as ever
 
-        m_services->document.clearFont();
-        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(65 - 32);
-        m_main->LoadFile(scratch(name));
-        QVERIFY2(m_dialogs->texts().isEmpty(), qPrintable(m_dialogs->texts().join(", ")));
-        QVERIFY(m_services->document.glyphs() == font);
+        m_editor->document().clearFont();
+        control<QComboBox>(m_editor->main(), "SYMBOLS")->setCurrentIndex(65 - 32);
+        m_editor->main()->LoadFile(scratch(name));
+        QVERIFY2(m_editor->dialogs().texts().isEmpty(),
+                 qPrintable(m_editor->dialogs().texts().join(", ")));
+        QVERIFY(m_editor->document().glyphs() == font);
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
     }
 
@@ -532,19 +529,19 @@ private slots:
         const QString path = scratch("import.txt");
         writeFile(path, contents);
         const font::GlyphTable before = randomFont(13);
-        m_services->document.replaceFont(before);
-        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(66 - 32);
-        m_main->LoadFile(path);
-        QCOMPARE(m_dialogs->texts(),
+        m_editor->document().replaceFont(before);
+        control<QComboBox>(m_editor->main(), "SYMBOLS")->setCurrentIndex(66 - 32);
+        m_editor->main()->LoadFile(path);
+        QCOMPARE(m_editor->dialogs().texts(),
                  QStringList {message.contains(u"%1") ? message.arg(path) : message});
         if (!loads) {
-            QVERIFY(m_services->document.glyphs() == before);
+            QVERIFY(m_editor->document().glyphs() == before);
             QCOMPARE(label(), QStringLiteral("ASCII 66"));
             return;
         }
         // BDF y = 6 and 5, 6 and 5 rows above the baseline, are rows 0 and 1
         // of the cell; the columns past 5 are gone.
-        const font::GlyphTable &glyphs = m_services->document.glyphs();
+        const font::GlyphTable &glyphs = m_editor->document().glyphs();
         QCOMPARE(label(), QStringLiteral("ASCII 33"));
         for (int column = 0; column < 6; ++column) {
             QCOMPARE(glyphs.GetDot(65, 0 * 6 + column), 1);
@@ -562,7 +559,7 @@ private slots:
         type(save, QStringLiteral("draft"));
         click(save, "Command2"); // Cancel
         QVERIFY(!save->isVisible());
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
 
         QCOMPARE(openSave(), save);
         QCOMPARE(control<platform::DirectoryList>(save, "Dir1")->path(),
@@ -617,7 +614,7 @@ private slots:
         openFolder(load, QStringLiteral("fonts"));
         QCOMPARE(control<QLineEdit>(load, "Text1")->text(), QStringLiteral("a.fnt"));
         click(load, "Command1");
-        QCOMPARE(m_dialogs->texts(),
+        QCOMPARE(m_editor->dialogs().texts(),
                  QStringList {QStringLiteral("Could not load %1: %2; the font was not changed.")
                                   .arg(editor::composeFontPath(native(scratch("fonts")),
                                                                QStringLiteral("a.fnt")),
@@ -699,8 +696,8 @@ private slots:
 
         click(load, "Command1");
         QVERIFY(!load->isVisible());
-        QVERIFY(m_dialogs->texts().isEmpty());
-        QVERIFY(m_services->document.glyphs() == randomFont(10 + unsigned(files.indexOf(picked))));
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
+        QVERIFY(m_editor->document().glyphs() == randomFont(10 + unsigned(files.indexOf(picked))));
     }
 
     void drivesStartAtTheWorkingDirectory()

@@ -1,11 +1,10 @@
 #include "fontio/fontimporter.h"
-#include "document/services.h"
 #include "editor/fontimportwindow.h"
 #include "editor/importpreview.h"
 #include "editor/main.h"
 #include "font/glyph.h"
 #include "lcdlink/port/portnames.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 
 #include "tests/support/control.h"
 #include "tests/support/randomfont.h"
@@ -28,8 +27,6 @@
 #include <algorithm>
 #include <memory>
 #include <set>
-
-using platform::ScriptedDialogs;
 
 namespace {
 
@@ -71,25 +68,24 @@ class TestFontImportWindow : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_scratch; // the settings file's home and the test fonts
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
 
-    document::FontDocument &document() const { return m_services->document; }
+    document::FontDocument &document() const { return m_editor->document(); }
     void select(int code) const
     {
-        control<QComboBox>(m_main.get(), "SYMBOLS")->setCurrentIndex(code - font::FirstCode);
+        control<QComboBox>(m_editor->main(), "SYMBOLS")->setCurrentIndex(code - font::FirstCode);
     }
 
     // Ctrl+Shift+O in the editor, and the window it opens.
     QWidget *openImport() const
     {
-        QTest::keyClick(m_main.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(m_editor->main(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         return shownImport();
     }
     QWidget *shownImport() const
     {
-        auto *window = m_main->findChild<editor::FontImportWindow *>(QStringLiteral("ImportFont"));
+        auto *window =
+            m_editor->main()->findChild<editor::FontImportWindow *>(QStringLiteral("ImportFont"));
         if (!window || !window->isVisible())
             qFatal("the import window is not open");
         return window;
@@ -97,12 +93,13 @@ private:
     bool importOpen() const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto *window = m_main->findChild<editor::FontImportWindow *>(QStringLiteral("ImportFont"));
+        auto *window =
+            m_editor->main()->findChild<editor::FontImportWindow *>(QStringLiteral("ImportFont"));
         return window && window->isVisible();
     }
     void chooseFile(QWidget *window, const QString &path) const
     {
-        m_dialogs->scriptOpenChoice(path);
+        m_editor->dialogs().scriptOpenChoice(path);
         QTest::mouseClick(control<QPushButton>(window, "chooseFile"), Qt::LeftButton);
     }
     void writeFile(const QString &path, const QByteArray &bytes) const
@@ -118,22 +115,16 @@ private slots:
         m_scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(m_scratch->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_scratch->path()));
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<document::Services>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
-        m_main->show();
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        m_editor = std::make_unique<EditorFixture>();
+        QVERIFY(m_editor->openMain(EditorFixture::Shown::Active));
     }
 
     void cleanup()
     {
-        QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
-        QCOMPARE(m_dialogs->pending(), 0);
-        m_main.reset();
-        m_services.reset();
-        m_dialogs.reset();
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QCOMPARE(m_editor->dialogs().pending(), 0);
+        m_editor.reset();
         m_scratch.reset();
     }
 
@@ -141,10 +132,10 @@ private slots:
     // fitted size, and Import is the default button.
     void opensReady()
     {
-        auto *menu = m_main->findChild<QMenu *>();
-        auto *cell = control<QWidget>(m_main.get(), "PixelButton_20");
-        QTest::mouseClick(m_main->windowHandle(), Qt::RightButton, {},
-                          cell->mapTo(m_main.get(), cell->rect().center()));
+        auto *menu = m_editor->main()->findChild<QMenu *>();
+        auto *cell = control<QWidget>(m_editor->main(), "PixelButton_20");
+        QTest::mouseClick(m_editor->main()->windowHandle(), Qt::RightButton, {},
+                          cell->mapTo(m_editor->main(), cell->rect().center()));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         const QList<QAction *> actions = menu->actions();
         QAction *import =
@@ -158,7 +149,7 @@ private slots:
         auto *importButton = control<QPushButton>(window, "import");
         QVERIFY(importButton->isDefault());
         QVERIFY(importButton->isEnabled());
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 
     void importFillsTheChosenCodes_data()
@@ -236,15 +227,15 @@ private slots:
         }
         QVERIFY(changed > 0);
         // What a load shows: code 33, and the notes, if any.
-        QCOMPARE(control<QLabel>(m_main.get(), "Label1")->text(), QStringLiteral("ASCII 33"));
-        QCOMPARE(m_dialogs->texts(),
+        QCOMPARE(control<QLabel>(m_editor->main(), "Label1")->text(), QStringLiteral("ASCII 33"));
+        QCOMPARE(m_editor->dialogs().texts(),
                  wanted.notes.isEmpty() ? QStringList() : QStringList {wanted.notes.join(u'\n')});
 
         QCOMPARE(document().history().count(), 1);
         QCOMPARE(document().history().undoText(), QStringLiteral("Import Font"));
-        QTest::keyClick(m_main.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_editor->main(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(document().glyphs() == before);
-        m_dialogs->clear();
+        m_editor->dialogs().clear();
     }
 
     // Cancel, after every setting was changed, changes neither the font nor
@@ -264,8 +255,8 @@ private slots:
         QVERIFY(document().glyphs() == before);
         QCOMPARE(document().history().count(), 0);
         QVERIFY(
-            QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat).childGroups().isEmpty());
-        QVERIFY(m_dialogs->texts().isEmpty());
+            QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat).childGroups().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 
     void previewMarksCodes_data()
@@ -377,7 +368,7 @@ private slots:
                  QStringLiteral("DejaVu Sans Mono"));
         QCOMPARE(control<QComboBox>(window, "style")->currentText(), QStringLiteral("Bold"));
         QTest::mouseClick(control<QPushButton>(window, "cancel"), Qt::LeftButton);
-        m_dialogs->clear();
+        m_editor->dialogs().clear();
     }
 
     // A chosen file that FreeType cannot read is reported, and the window
@@ -389,13 +380,13 @@ private slots:
         QWidget *window = openImport();
         chooseFile(window, DejaVuMono);
         chooseFile(window, path);
-        QCOMPARE(m_dialogs->texts(),
+        QCOMPARE(m_editor->dialogs().texts(),
                  QStringList {QStringLiteral("%1 is not a font file that FreeType reads, or it is "
                                              "cut short.")
                                   .arg(path)});
         QVERIFY(control<QLabel>(window, "fontName")->text().contains(DejaVuMono));
         QVERIFY(control<QPushButton>(window, "import")->isEnabled());
-        m_dialogs->clear();
+        m_editor->dialogs().clear();
     }
 
     void loadOfAFontOpensTheWindow_data()
@@ -412,8 +403,8 @@ private slots:
         QFETCH(QString, file);
         const font::GlyphTable before = randomFont(11);
         document().replaceFont(before);
-        m_main->LoadFile(file);
-        QVERIFY(m_dialogs->texts().isEmpty());
+        m_editor->main()->LoadFile(file);
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
         QWidget *window = shownImport();
         QVERIFY2(control<QLabel>(window, "fontName")->text().contains(file),
                  qPrintable(control<QLabel>(window, "fontName")->text()));
@@ -421,7 +412,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(!importOpen());
         QVERIFY(document().glyphs() != before);
-        m_dialogs->clear();
+        m_editor->dialogs().clear();
     }
 };
 

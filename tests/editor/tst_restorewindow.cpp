@@ -75,7 +75,7 @@ void RestoreWindowTest::init()
 {
     QDir(m_home.filePath(QStringLiteral("data"))).removeRecursively();
     m_dialogs = std::make_unique<platform::ScriptedDialogs>();
-    m_editor = startup::openEditor(*m_dialogs, QString());
+    m_editor = startup::openEditor(*m_dialogs, QString(), settings::SettingsFile::forUser());
     QVERIFY(m_editor->services.store.folder().startsWith(m_home.path()));
 }
 
@@ -185,7 +185,7 @@ void RestoreWindowTest::startsWithAnEntry()
     QVERIFY(m_editor->services.store.keepFont(fontBytes(randomFont(12))));
     const recovery::RecoveryEntry entry = m_editor->services.store.entries().at(0);
     m_editor.reset();
-    m_editor = startup::openEditor(*m_dialogs, entry);
+    m_editor = startup::openEditor(*m_dialogs, entry, settings::SettingsFile::forUser());
     QVERIFY(m_dialogs->texts().isEmpty());
     QVERIFY(m_editor->services.document.glyphs() == randomFont(12));
     QVERIFY(!m_editor->services.document.history().canUndo());

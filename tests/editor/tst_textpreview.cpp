@@ -1,6 +1,5 @@
 #include "display/image/screenimage.h"
 #include "document/charsetchoice.h"
-#include "document/services.h"
 #include "editor/main.h"
 #include "editor/previewscreen.h"
 #include "editor/textpreview.h"
@@ -8,9 +7,9 @@
 #include "lcdlink/bytes/lcdbytes.h"
 #include "lcdlink/port/portnames.h"
 #include "tests/support/control.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/screencells.h"
-#include "tests/support/scripteddialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,21 +28,19 @@
 
 #include <memory>
 
-using platform::ScriptedDialogs;
-
 // The text preview and the character set window, opened from the editor as
 // the user opens them, drawn offscreen and read back from their pixels.
 class TestTextPreview : public QObject
 {
     Q_OBJECT
 
-    document::FontDocument &document() const { return m_services->document; }
-    QComboBox *symbols() const { return control<QComboBox>(m_main.get(), "SYMBOLS"); }
+    document::FontDocument &document() const { return m_editor->document(); }
+    QComboBox *symbols() const { return control<QComboBox>(m_editor->main(), "SYMBOLS"); }
 
     editor::TextPreview *openPreview() const
     {
-        QTest::keyClick(m_main.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-        auto *preview = control<editor::TextPreview>(m_main.get(), "TextPreview");
+        QTest::keyClick(m_editor->main(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *preview = control<editor::TextPreview>(m_editor->main(), "TextPreview");
         if (!preview->isVisible())
             qFatal("the text preview did not open");
         return preview;
@@ -51,12 +48,12 @@ class TestTextPreview : public QObject
 
     QWidget *openCharacterSetWindow() const
     {
-        auto *menu = m_main->findChild<QMenu *>();
+        auto *menu = m_editor->main()->findChild<QMenu *>();
         for (QAction *action : menu->actions()) {
             if (action->text() == QStringLiteral("Character Set…"))
                 action->trigger();
         }
-        return control<QWidget>(m_main.get(), "CharacterSet");
+        return control<QWidget>(m_editor->main(), "CharacterSet");
     }
 
     // The screen as the preview draws it now, one scale a dot.
@@ -89,12 +86,7 @@ class TestTextPreview : public QObject
     // The editor reads the settings file as it starts.
     void startEditor()
     {
-        m_main.reset();
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
-        m_main->show();
-        m_main->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_main.get()))
+        if (!m_editor->openMain(EditorFixture::Shown::Active))
             qFatal("the editor is not active");
     }
 
@@ -104,17 +96,12 @@ private slots:
         m_config = std::make_unique<QTemporaryDir>();
         QVERIFY(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<document::Services>();
-        m_services->document.replaceFont(randomFont(7));
+        m_editor = std::make_unique<EditorFixture>();
+        m_editor->document().replaceFont(randomFont(7));
         startEditor();
     }
 
-    void cleanup()
-    {
-        m_main.reset();
-        m_services.reset();
-    }
+    void cleanup() { m_editor.reset(); }
 
     void opensWithTheTestTextAtScaleFour()
     {
@@ -166,7 +153,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, codes);
         QFETCH(QString, status);
-        QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat)
+        QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat)
             .setValue(QStringLiteral("text/charset"), set);
         startEditor();
         editor::TextPreview *preview = openPreview();
@@ -217,7 +204,7 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(QByteArray::fromStdString(font::encodeFontFile(randomFont(11))));
             out.close();
-            m_main->LoadFile(file);
+            m_editor->main()->LoadFile(file);
             QVERIFY(document().glyphs() == randomFont(11));
         }
         const QImage shot = screenShot(preview);
@@ -250,7 +237,7 @@ private slots:
         QCoreApplication::sendEvent(screen, &hover);
         QTEST(QToolTip::text(), "tip");
         QTest::mouseClick(screen, Qt::LeftButton, {}, at);
-        QCOMPARE(m_main->selectedCode(), code);
+        QCOMPARE(m_editor->main()->selectedCode(), code);
     }
 
     void savePictureWritesTheScreenAsRenderDoes()
@@ -258,25 +245,25 @@ private slots:
         editor::TextPreview *preview = openPreview();
         type(preview, QStringLiteral("Hi"));
         const QString path = m_config->filePath(QStringLiteral("screen.png"));
-        m_dialogs->scriptSaveChoice({path, QStringLiteral("PNG pictures (*.png)")});
+        m_editor->dialogs().scriptSaveChoice({path, QStringLiteral("PNG pictures (*.png)")});
         QTest::mouseClick(control<QPushButton>(preview, "savePicture"), Qt::LeftButton);
-        QCOMPARE(m_dialogs->saveRequests().size(), 1);
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QCOMPARE(m_editor->dialogs().saveRequests().size(), 1);
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), expectedScreen({'H', 'i'}, 1));
 
         const QString folder = m_config->filePath(QStringLiteral("folder"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(!preview->savePicture(folder));
-        QCOMPARE(m_dialogs->texts().size(), 1);
-        QVERIFY2(m_dialogs->texts().constFirst().startsWith("Could not save " + folder),
-                 qPrintable(m_dialogs->texts().constFirst()));
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
+        QVERIFY2(m_editor->dialogs().texts().constFirst().startsWith("Could not save " + folder),
+                 qPrintable(m_editor->dialogs().texts().constFirst()));
     }
 
     void theTextIsRememberedAndTheWindowClosesWithTheEditor()
     {
         editor::TextPreview *preview = openPreview();
         type(preview, QStringLiteral("kept"));
-        QTest::mouseClick(control<QPushButton>(m_main.get(), "Command5"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(m_editor->main(), "Command5"), Qt::LeftButton);
         QVERIFY(!preview->isVisible());
 
         startEditor();
@@ -309,7 +296,7 @@ private slots:
         QVERIFY(control<QLabel>(preview, "status")->text().isEmpty());
         QCOMPARE(symbols()->itemData(132 - 32, Qt::ToolTipRole).toString(),
                  QStringLiteral("ASCII 132: '\u00e4'"));
-        QCOMPARE(QSettings(lcdlink::settingsFilePath(), QSettings::IniFormat)
+        QCOMPARE(QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat)
                      .value(QStringLiteral("text/charset"))
                      .toString(),
                  QStringLiteral("cp437"));
@@ -323,21 +310,19 @@ private slots:
 
         codes->item(6, 0)->setText(QStringLiteral("\u00df"));
         codes->item(7, 0)->setText(QStringLiteral("ab"));
-        QCOMPARE(m_dialogs->texts(),
+        QCOMPARE(m_editor->dialogs().texts(),
                  (QStringList {QStringLiteral("'\u00df' stands for code 133 already."),
                                QStringLiteral("A code stands for one character, not \"ab\".")}));
         QCOMPARE(codes->item(6, 0)->text(), QStringLiteral("\u00e5"));
 
         // Kept for the next run, and for the command line.
-        const document::CharsetChoice again(lcdlink::settingsFilePath());
+        const document::CharsetChoice again(m_editor->settings());
         QCOMPARE(again.set().code(U'\u00df'), 0x85);
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
 };
 
 QTEST_MAIN(TestTextPreview)

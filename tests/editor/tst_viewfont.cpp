@@ -1,10 +1,9 @@
-#include "document/services.h"
 #include "editor/main.h"
 #include "editor/viewfont.h"
 #include "font/glyphtable.h"
 #include "platform/dotsquareset.h"
 #include "platform/paintedlabels.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 
 #include "tests/support/randomfont.h"
 #include <QFile>
@@ -51,15 +50,13 @@ class TestViewFont : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<platform::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
 
     editor::ViewFont *viewFont() const
     {
-        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command7")),
+        QTest::mouseClick(m_editor->main()->findChild<QPushButton *>(QStringLiteral("Command7")),
                           Qt::LeftButton);
-        auto *shown = m_main->findChild<editor::ViewFont *>(QStringLiteral("ViewFont"));
+        auto *shown = m_editor->main()->findChild<editor::ViewFont *>(QStringLiteral("ViewFont"));
         if (!shown || !shown->isVisible())
             qFatal("the overview did not open");
         return shown;
@@ -77,20 +74,11 @@ private slots:
     {
         m_config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        m_dialogs = std::make_unique<platform::ScriptedDialogs>();
-        m_services = std::make_unique<document::Services>();
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_editor = std::make_unique<EditorFixture>();
+        QVERIFY(m_editor->openMain());
     }
 
-    void cleanup()
-    {
-        m_main.reset();
-        m_services.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { m_editor.reset(); }
 
     void windowAndCounters()
     {
@@ -160,7 +148,7 @@ private slots:
     void drawsTheFontAsItIs()
     {
         const font::GlyphTable font = randomFont(9);
-        m_services->document.replaceFont(font);
+        m_editor->document().replaceFont(font);
         editor::ViewFont *overview = viewFont();
         const QImage shot = overview->grab().toImage();
         for (int k = 0; k < 160; ++k) {
@@ -207,7 +195,7 @@ private slots:
         font::GlyphTable glyphs;
         for (int p = 0; p < 48; ++p)
             glyphs.SetDot(65, p, 1);
-        m_services->document.replaceFont(glyphs);
+        m_editor->document().replaceFont(glyphs);
         editor::ViewFont *overview = viewFont();
         const QImage shot = overview->grab().toImage();
         const int k = 65 - 32; // row 1, column 13
@@ -226,11 +214,11 @@ private slots:
 
     void snapshotWhileOpen()
     {
-        m_services->document.replaceFont(randomFont(1));
+        m_editor->document().replaceFont(randomFont(1));
         editor::ViewFont *overview = viewFont();
         const QImage before = overview->grab().toImage();
 
-        m_services->document.clearFont(); // edits do not reach the open picture
+        m_editor->document().clearFont(); // edits do not reach the open picture
         QCOMPARE(viewFont(), overview); // pressed again: shown, not drawn
         QCOMPARE(dots(overview).count(), squares);
         QCOMPARE(codeLabels(overview).count(), 160);
@@ -242,13 +230,13 @@ private slots:
         QCOMPARE(codeLabels(again).count(), 160);
         for (int i = 0; i < squares; ++i)
             QVERIFY(!dots(again).isMemberFilled(i)); // the cleared font
-        QCOMPARE(m_main->findChildren<editor::ViewFont *>().size(), 1);
+        QCOMPARE(m_editor->main()->findChildren<editor::ViewFont *>().size(), 1);
     }
 
     void exitClosesTheOverview()
     {
         QPointer<editor::ViewFont> overview(viewFont());
-        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command5")),
+        QTest::mouseClick(m_editor->main()->findChild<QPushButton *>(QStringLiteral("Command5")),
                           Qt::LeftButton);
         QTRY_VERIFY(overview.isNull() || !overview->isVisible());
     }

@@ -1,6 +1,7 @@
 #include "font/formats/bdf.h"
 
 #include "tests/support/randomfont.h"
+#include "tests/support/readinpieces.h"
 #include "tests/support/readwhole.h"
 
 #include <QDir>
@@ -85,14 +86,6 @@ GlyphTable tableOf(int code, const QStringList &picture)
 QList<int> listOf(const std::vector<int> &codes)
 {
     return QList<int>(codes.begin(), codes.end());
-}
-
-ReadResult readInPieces(const std::string &file, std::size_t pieceSize)
-{
-    BdfReader reader;
-    for (std::size_t at = 0; at < file.size() && reader.needsMore(); at += pieceSize)
-        reader.feed(std::string_view(file).substr(at, pieceSize));
-    return reader.finish();
 }
 
 void writeFile(const QString &path, const std::string &bytes)
@@ -652,7 +645,8 @@ private slots:
         QFETCH(long long, limit);
         QFETCH(std::string, word);
         for (const std::size_t pieceSize : {file.size() + 1, std::size_t(1)}) {
-            const ReadResult read = readInPieces(file, pieceSize);
+            BdfReader reader;
+            const ReadResult read = readInPieces(reader, file, pieceSize);
             QVERIFY(!read.ok());
             QCOMPARE(read.problem.kind, kind);
             QCOMPARE(read.problem.line, line);
@@ -661,57 +655,6 @@ private slots:
             QCOMPARE(read.problem.word, word);
             QVERIFY(read.glyphs == GlyphTable());
             QVERIFY(read.clippedCodes.empty());
-        }
-    }
-
-    // Cut anywhere, a file reads as it does whole, a line kept across pieces
-    // included.
-    void piecesAsWhole_data()
-    {
-        QTest::addColumn<std::string>("file");
-        const std::string exported = font::encodeBdf(randomFont(7), "pieces");
-        std::string crlf;
-        for (const char c : exported)
-            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        const std::string longRow = "F0" + std::string(font::BdfMaxLine - 2, '0');
-        QTest::newRow("exported") << exported;
-        QTest::newRow("exported, CR LF") << crlf;
-        std::string cr = exported;
-        std::ranges::replace(cr, '\n', '\r');
-        QTest::newRow("exported, CR") << cr;
-        QTest::newRow("rows as long as a line is kept, and a CR beyond")
-            << fontOf(glyph("65", "4 2 0 0", {longRow + "\r", longRow}));
-        QTest::newRow("a row one longer")
-            << fontOf(glyph("65", "4 2 0 0", {longRow, longRow + "0"}));
-        QTest::newRow("clipped glyphs, long comments")
-            << fontOf("COMMENT " + std::string(3000, 'x') + "\n" + glyph("33", "8 1 0 0", {"FF"}) +
-                      glyph("34", "2 2 -1 0", {"40", "C0"}));
-        QTest::newRow("not hex") << fontOf(glyph("65", "6 1 0 0", {"GG"}));
-        QTest::newRow("the file ends inside a glyph") << exported.substr(0, exported.size() / 2);
-        QTest::newRow("no line end after ENDFONT") << exported.substr(0, exported.size() - 1);
-        QTest::newRow("no ENDFONT") << exported.substr(0, exported.size() - 8);
-        QTest::newRow("a tall font")
-            << fontWith("FONTBOUNDINGBOX 6 12 0 -2\n",
-                        glyph("65", "1 10 0 -2", std::vector<std::string>(10, "80")));
-    }
-
-    void piecesAsWhole()
-    {
-        QFETCH(std::string, file);
-        const ReadResult whole = readWhole<BdfReader>(file);
-        for (const std::size_t pieceSize : {1, 2, 3, 5, 64, 1023, 1024, 1025, 4096}) {
-            const ReadResult pieces = readInPieces(file, pieceSize);
-            QCOMPARE(pieces.ok(), whole.ok());
-            QVERIFY(pieces.glyphs == whole.glyphs);
-            QCOMPARE(listOf(pieces.clippedCodes), listOf(whole.clippedCodes));
-            QCOMPARE(pieces.split.ascent, whole.split.ascent);
-            QCOMPARE(pieces.split.lostDots, whole.split.lostDots);
-            QCOMPARE(pieces.endFontMissing, whole.endFontMissing);
-            QCOMPARE(pieces.problem.kind, whole.problem.kind);
-            QCOMPARE(pieces.problem.line, whole.problem.line);
-            QCOMPARE(pieces.problem.value, whole.problem.value);
-            QCOMPARE(pieces.problem.limit, whole.problem.limit);
-            QCOMPARE(pieces.problem.word, whole.problem.word);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "font/formats/u8g2.h"
 
 #include "tests/support/randomfont.h"
+#include "tests/support/readinpieces.h"
 
 #include <QTest>
 
@@ -38,16 +39,6 @@ const FontFormat &theFormat(const QString &name)
 std::string bytesOf(const QByteArray &bytes)
 {
     return bytes.toStdString();
-}
-
-// The file fed to the format's reader in pieces of the size given.
-font::ReadResult readInPieces(const FontFormat &format, const std::string &file,
-                              std::size_t pieceSize)
-{
-    const auto reader = format.newReader({});
-    for (std::size_t at = 0; at < file.size() && reader->needsMore(); at += pieceSize)
-        reader->feed(std::string_view(file).substr(at, pieceSize));
-    return reader->finish();
 }
 
 } // namespace
@@ -291,7 +282,7 @@ private slots:
         QCOMPARE(&font::formatOfContent(std::string_view(file).substr(0, font::SniffLength)),
                  &written);
         for (const std::size_t pieceSize : {file.size(), std::size_t(7), std::size_t(1)}) {
-            const font::ReadResult read = readInPieces(written, file, pieceSize);
+            const font::ReadResult read = readInPieces(*written.newReader({}), file, pieceSize);
             QCOMPARE(read.status, Status::Read);
             QVERIFY(read.glyphs == glyphs);
             QVERIFY(read.clippedCodes.empty());
@@ -335,7 +326,8 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QByteArray, file);
         QFETCH(Status, status);
-        const font::ReadResult read = readInPieces(theFormat(format), bytesOf(file), 64);
+        const font::ReadResult read =
+            readInPieces(*theFormat(format).newReader({}), bytesOf(file), 64);
         QCOMPARE(read.status, status);
         QCOMPARE(read.ok(), status == Status::Read);
         if (!read.ok())

@@ -71,6 +71,7 @@ int main(int argc, char *argv[])
             ++inputs;
         }
     }
-    std::printf("fontfile_fuzz: %d inputs, %d runs\n", inputs, inputs * (1 + mutationsPerInput));
+    std::printf("%s: %d inputs, %d runs\n", std::filesystem::path(argv[0]).filename().c_str(),
+                inputs, inputs * (1 + mutationsPerInput));
     return inputs > 0 ? 0 : 1;
 }

@@ -1,8 +1,7 @@
 #include "lcdlink/operations/lcdoperations.h"
-#include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/window/dl.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 
 #include "tests/support/control.h"
 #include "tests/support/lcdstream.h"
@@ -45,9 +44,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     std::unique_ptr<PtyPair> m_com1;
     std::unique_ptr<PtyPair> m_com2;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<document::Services> m_services;
-    std::unique_ptr<editor::Main> m_main;
+    std::unique_ptr<EditorFixture> m_editor;
     QList<Connection> m_connections;
     QList<int> m_openSpeeds;
     bool m_listed = true; // the system lists the two lines
@@ -62,7 +59,7 @@ private:
     {
         return device == m_com1->slavePath() ? 1 : device == m_com2->slavePath() ? 2 : 0;
     }
-    lcdlink::Port &port() const { return m_services->port; }
+    lcdlink::Port &port() const { return m_editor->port(); }
     QString missingDevice(int commPort) const
     {
         return m_scratch->filePath(QStringLiteral("ttyMissing%1").arg(commPort));
@@ -79,9 +76,9 @@ private:
 
     lcdlink::DL *openDownloadWindow() const
     {
-        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command3")),
+        QTest::mouseClick(m_editor->main()->findChild<QPushButton *>(QStringLiteral("Command3")),
                           Qt::LeftButton);
-        auto *dl = m_main->findChild<lcdlink::DL *>(QStringLiteral("DL"));
+        auto *dl = m_editor->main()->findChild<lcdlink::DL *>(QStringLiteral("DL"));
         if (!dl || !dl->isVisible())
             qFatal("the download window did not open");
         return dl;
@@ -94,7 +91,7 @@ private:
     {
         QTest::mouseClick(control<QPushButton>(dl, name), Qt::LeftButton);
     }
-    void drawSomething() const { m_services->document.replaceFont(markedFont()); }
+    void drawSomething() const { m_editor->document().replaceFont(markedFont()); }
     // Checks, while "Press OK." is up, that the port is open and only the
     // upload header has arrived.
     ScriptedDialogs::WhileUp headerOnly(int commPort, bool *checked) const
@@ -116,15 +113,12 @@ private slots:
         m_com1 = std::make_unique<PtyPair>();
         m_com2 = std::make_unique<PtyPair>();
         QVERIFY(m_com1->isValid() && m_com2->isValid());
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_services = std::make_unique<document::Services>([this](int count) {
+        m_editor = std::make_unique<EditorFixture>([this](int count) {
             QList<lcdlink::PortDevice> devices;
             for (int commPort = 1; commPort <= count; ++commPort)
                 devices.append(deviceFor(commPort));
             return devices;
         });
-        m_main = std::make_unique<editor::Main>(*m_dialogs, m_services->document,
-                                                m_services->operations);
         m_connections.clear();
         m_openSpeeds.clear();
         m_listed = true;
@@ -140,19 +134,17 @@ private slots:
             if (m_connections.size() == m_unplugAfter)
                 m_com1->closeMaster();
         });
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QVERIFY(m_editor->openMain());
     }
 
     void cleanup()
     {
-        QVERIFY2(m_dialogs->mismatches().isEmpty(), qPrintable(m_dialogs->mismatches().join(", ")));
-        QCOMPARE(m_dialogs->pending(), 0);
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QCOMPARE(m_editor->dialogs().pending(), 0);
         QVERIFY(!port().PortOpen());
         QVERIFY(!QGuiApplication::overrideCursor());
-        m_main.reset();
-        m_services.reset();
-        m_dialogs.reset();
+        m_editor.reset();
         m_com1.reset();
         m_com2.reset();
         m_scratch.reset();
@@ -230,11 +222,11 @@ private slots:
         lcdlink::DL *dl = openDownloadWindow();
         choose(dl, "Combo1", 0);
         bool checked = false;
-        m_dialogs->script(ScriptedDialogs::Answer::Ok, headerOnly(1, &checked));
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok, headerOnly(1, &checked));
 
         click(dl, page == 1 ? "Command1" : "Command2");
         QVERIFY(checked);
-        QCOMPARE(m_dialogs->texts(), QStringList {pressOk});
+        QCOMPARE(m_editor->dialogs().texts(), QStringList {pressOk});
         QCOMPARE(m_openSpeeds, QList<int> {9600}); // the baud list untouched
         QCOMPARE(m_connections.size(), 1);
         QCOMPARE(m_connections[0].commPort, 1);
@@ -264,12 +256,12 @@ private slots:
         choose(dl, "Combo3", baudPosition);
         bool first = false;
         bool second = false;
-        m_dialogs->script(ScriptedDialogs::Answer::Ok, headerOnly(1, &first));
-        m_dialogs->script(ScriptedDialogs::Answer::Ok, headerOnly(1, &second));
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok, headerOnly(1, &first));
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok, headerOnly(1, &second));
 
         click(dl, "Command3");
         QVERIFY(first && second);
-        QCOMPARE(m_dialogs->texts(), (QStringList {pressOk, pressOk}));
+        QCOMPARE(m_editor->dialogs().texts(), (QStringList {pressOk, pressOk}));
         QCOMPARE(m_openSpeeds, QList<int>(4, baud));
         QCOMPARE(m_connections.size(), 4);
         QCOMPARE(m_connections[0].bytes, markedPage(1));
@@ -300,7 +292,7 @@ private slots:
         choose(dl, "Combo1", 1);
         choose(dl, "Combo3", 0);
         click(dl, qPrintable(button));
-        QVERIFY(m_dialogs->texts().isEmpty());
+        QVERIFY(m_editor->dialogs().texts().isEmpty());
         QCOMPARE(m_openSpeeds, QList<int> {2400});
         QCOMPARE(m_connections.size(), 1);
         QCOMPARE(m_connections[0].commPort, 2);
@@ -342,7 +334,7 @@ private slots:
         choose(dl, "Combo1", port);
         choose(dl, "Combo2", pagePair);
         click(dl, qPrintable(button));
-        QCOMPARE(m_dialogs->texts(), messages);
+        QCOMPARE(m_editor->dialogs().texts(), messages);
         QVERIFY(m_openSpeeds.isEmpty());
         QVERIFY(m_connections.isEmpty());
         QVERIFY(m_com1->take().isEmpty());
@@ -366,7 +358,7 @@ private slots:
         choose(dl, "Combo2", 0);
         click(dl, qPrintable(button));
         // Reported once, and the operation ends: no "Press OK.", no next connection.
-        QCOMPARE(m_dialogs->texts(),
+        QCOMPARE(m_editor->dialogs().texts(),
                  QStringList {QStringLiteral("Could not open COM3 (%1): No such file or directory")
                                   .arg(missingDevice(3))});
         QVERIFY(m_openSpeeds.isEmpty());
@@ -396,9 +388,9 @@ private slots:
         choose(dl, "Combo1", 0);
         choose(dl, "Combo2", 1);
         click(dl, "Command3");
-        QCOMPARE(m_dialogs->texts().size(), prompts.size() + 1);
-        QCOMPARE(m_dialogs->texts().mid(0, prompts.size()), prompts);
-        const QString failure = m_dialogs->texts().last();
+        QCOMPARE(m_editor->dialogs().texts().size(), prompts.size() + 1);
+        QCOMPARE(m_editor->dialogs().texts().mid(0, prompts.size()), prompts);
+        const QString failure = m_editor->dialogs().texts().last();
         const QString opening =
             QStringLiteral("Could not open COM1 (%1): ").arg(m_com1->slavePath());
         QVERIFY2(failure.startsWith(opening) && failure.size() > opening.size(),
@@ -427,16 +419,16 @@ private slots:
         lcdlink::DL *dl = openDownloadWindow();
         choose(dl, "Combo1", 0);
         choose(dl, "Combo2", 1);
-        m_dialogs->script(ScriptedDialogs::Answer::Ok,
-                          [this](const QString &) { m_com1->closeMaster(); });
+        m_editor->dialogs().script(ScriptedDialogs::Answer::Ok,
+                                   [this](const QString &) { m_com1->closeMaster(); });
         click(dl, "Command3");
-        QCOMPARE(m_dialogs->texts().size(), 2);
-        QCOMPARE(m_dialogs->texts()[0], pressOk);
+        QCOMPARE(m_editor->dialogs().texts().size(), 2);
+        QCOMPARE(m_editor->dialogs().texts()[0], pressOk);
         const QString writing =
             QStringLiteral("Could not write to COM1 (%1): ").arg(m_com1->slavePath());
-        QVERIFY2(m_dialogs->texts()[1].startsWith(writing) &&
-                     m_dialogs->texts()[1].size() > writing.size(),
-                 qPrintable(m_dialogs->texts()[1]));
+        QVERIFY2(m_editor->dialogs().texts()[1].startsWith(writing) &&
+                     m_editor->dialogs().texts()[1].size() > writing.size(),
+                 qPrintable(m_editor->dialogs().texts()[1]));
         QCOMPARE(m_openSpeeds.size(), 1); // the download went no further
         QCOMPARE(m_connections.size(), 1);
     }
@@ -444,10 +436,10 @@ private slots:
     void exitHidesTheDownloadWindow()
     {
         lcdlink::DL *dl = openDownloadWindow();
-        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command5")),
+        QTest::mouseClick(m_editor->main()->findChild<QPushButton *>(QStringLiteral("Command5")),
                           Qt::LeftButton);
         QVERIFY(!dl->isVisible());
-        QVERIFY(!m_main->isVisible());
+        QVERIFY(!m_editor->main()->isVisible());
     }
 };
 

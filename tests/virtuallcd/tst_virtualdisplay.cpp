@@ -1,8 +1,8 @@
 #include "display/image/screenimage.h"
-#include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "tests/support/control.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/screencells.h"
 #include "tests/support/scripteddialogs.h"
@@ -336,12 +336,10 @@ void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
     // COM1 is pointed at it as a user would; no settings file of the user's.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
     qputenv("PIXELKILN_COM1", QFile::encodeName(device));
-    platform::ScriptedDialogs dialogs; // answers "Press OK." at once
-    document::Services services;
-    editor::Main editor(dialogs, services.document, services.operations);
-    services.document.replaceFont(m_glyphs);
-    editor.show();
-    QWidget *dl = openWindow(&editor, "Command3", "DL");
+    EditorFixture editor; // its dialogs answer "Press OK." at once
+    QVERIFY(editor.openMain());
+    editor.document().replaceFont(m_glyphs);
+    QWidget *dl = openWindow(editor.main(), "Command3", "DL");
     auto *ports = control<QComboBox>(dl, "Combo1");
     ports->setCurrentIndex(0);
     control<QComboBox>(dl, "Combo2")->setCurrentIndex(0);
@@ -350,7 +348,7 @@ void VirtualDisplayTest::aDownloadFromTheWindowShowsOnTheProgram()
     QTest::mouseClick(control<QPushButton>(dl, "Command3"), Qt::LeftButton);
     qunsetenv("PIXELKILN_COM1");
     qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(dialogs.texts(), QStringList({"Press OK.", "Press OK."}));
+    QCOMPARE(editor.dialogs().texts(), QStringList({"Press OK.", "Press OK."}));
 
     // The blank after the form feed takes the first cell, the text follows.
     QTRY_COMPARE_WITH_TIMEOUT(cellColumns(QImage(snapshot), 52), glyphColumns(m_glyphs, '.'),

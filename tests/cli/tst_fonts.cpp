@@ -1,0 +1,61 @@
+#include "tests/support/commandrun.h"
+
+#include <QTest>
+
+class FontsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void fontsListsTheInstalledFonts_data();
+    void fontsListsTheInstalledFonts();
+
+private:
+    CommandRun m_cli;
+};
+
+void FontsTest::init()
+{
+    QVERIFY(m_cli.start());
+}
+
+void FontsTest::fontsListsTheInstalledFonts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // of the output, or the start of the error
+
+    QTest::newRow("an outline family")
+        << QStringList {"fonts", "DejaVu Sans Mono"} << 0
+        << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\n";
+    QTest::newRow("a bitmap family and style")
+        << QStringList {"fonts", "Terminus:bold"} << 0
+        << "Terminus\tBold\t/usr/share/fonts/opentype/terminus/terminus-bold.otb\tbitmap "
+           "12,14,16,18,20,22,24,28,32\n";
+    QTest::newRow("all") << QStringList {"fonts"} << 0
+                         << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\n";
+    QTest::newRow("none") << QStringList {"fonts", "No Such Family"} << 1
+                          << "No installed font matches \"No Such Family\".";
+    QTest::newRow("two patterns") << QStringList {"fonts", "a", "b"} << 2
+                                  << "pixelkiln: fonts takes no argument \"b\"";
+}
+
+void FontsTest::fontsListsTheInstalledFonts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QCOMPARE(m_cli.run(arguments), status);
+    if (status == 0) {
+        QVERIFY2(m_cli.console.output.contains(line), qPrintable(m_cli.console.output));
+        QCOMPARE(m_cli.console.errors, QString());
+    } else {
+        QVERIFY2(m_cli.console.errors.startsWith(line), qPrintable(m_cli.console.errors));
+        QCOMPARE(m_cli.console.output, QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(FontsTest)
+#include "tst_fonts.moc"
