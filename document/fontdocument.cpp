@@ -318,6 +318,7 @@ FileOutcome FontDocument::loadOutcome(const FontFileRead &read, const QString &p
         QStringList notes {read.reading ? FormatMessages::tableReading(path, *read.reading)
                                         : QString(),
                            read.endFontMissing ? FormatMessages::endFontMissing(path) : QString(),
+                           FormatMessages::pngWarnings(path, read.pngWarnings),
                            FormatMessages::baselineSplit(path, read.split),
                            FormatMessages::clippedGlyphs(path, read.clippedCodes)};
         notes.removeAll(QString());

@@ -105,6 +105,7 @@ FontFileRead &readWith(const font::FontFormat &format, const font::ReadOptions &
         read.clippedCodes = std::move(result.clippedCodes);
         read.split = result.split;
         read.endFontMissing = result.endFontMissing;
+        read.pngWarnings = std::move(result.pngWarnings);
         read.reading = result.reading;
         break;
     case font::ReadResult::Status::NotRecognised:

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QIODevice;
@@ -69,6 +70,7 @@ struct FontFileRead
     std::vector<int> clippedCodes;
     font::BaselineSplit split; // where the baseline went, chosen for a font taller than the cell
     bool endFontMissing = false; // a BDF import read up to its last glyph, without ENDFONT
+    std::vector<std::string> pngWarnings; // what libpng passed over in a picture sheet
     std::optional<font::TableReading> reading; // how a C table was read
 };
 

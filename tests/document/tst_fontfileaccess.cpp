@@ -6,6 +6,7 @@
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
+#include "font/formats/picturesheet.h"
 
 #include "tests/support/randomfont.h"
 
@@ -34,6 +35,20 @@ namespace {
 QByteArray bytesOf(const std::string &text)
 {
     return QByteArray::fromStdString(text);
+}
+
+// A picture sheet with an empty chunk of the type, of a wrong check sum,
+// before its IEND; or, for no type, the sheet cut before its IEND.
+QByteArray sheetWith(const std::string &type)
+{
+    const std::string sheet = font::encodePictureSheet(randomFont(7), 2);
+    const std::size_t end = sheet.rfind("IEND") - 4;
+    if (type.empty())
+        return bytesOf(sheet.substr(0, end));
+    std::string chunk("\0\0\0\0", 4);
+    chunk += type;
+    chunk += std::string(4, '\0');
+    return bytesOf(sheet.substr(0, end) + chunk + sheet.substr(end));
 }
 
 QByteArray readFile(const QString &path)
@@ -240,6 +255,17 @@ private slots:
             << table << Q_INT64_C(0)
             << ", line 3: 1e9 is no whole number, but a column byte is 0 to 255; the font was not "
                "changed.";
+        QTest::newRow("a picture sheet of 65 MiB")
+            << QByteArray("\x89PNG\r\n\x1a\n") << Q_INT64_C(68157440)
+            << ": the file is 68157440 bytes, more than any PNG picture sheet font takes (at most "
+               "67108864 bytes); the font was not changed.";
+        QTest::newRow("a picture sheet cut short")
+            << sheetWith({}) << Q_INT64_C(0)
+            << ": the file ends before the picture does (at its IEND chunk); the font was not "
+               "changed.";
+        QTest::newRow("a picture sheet with a damaged critical chunk")
+            << sheetWith("CRIT") << Q_INT64_C(0)
+            << ": libpng cannot read the picture: CRIT: CRC error; the font was not changed.";
     }
 
     void refusalMessages()
@@ -316,6 +342,21 @@ private slots:
         const editor::FileOutcome loaded = document.load(path, options);
         QVERIFY2(loaded.done, qPrintable(loaded.message));
         QCOMPARE(loaded.message, note.contains(u"%1") ? note.arg(path) : note);
+    }
+
+    // A sheet in which libpng passed over a damaged ancillary chunk loads,
+    // with libpng's warning as a note.
+    void pictureSheetNotes()
+    {
+        const QString path = m_scratch.filePath(QStringLiteral("sheet.png"));
+        QVERIFY(writeFile(path, sheetWith("teXt")));
+        FontDocument document;
+        const editor::FileOutcome loaded = document.load(path);
+        QVERIFY2(loaded.done, qPrintable(loaded.message));
+        QVERIFY(document.glyphs() == randomFont(7));
+        QCOMPARE(loaded.message,
+                 QStringLiteral("libpng passed over what it could not use in %1: teXt: CRC error.")
+                     .arg(path));
     }
 
     // The command line's words for the formats, from the table.
