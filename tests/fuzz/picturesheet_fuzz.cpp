@@ -1,8 +1,9 @@
-// Fuzz target for the picture sheet reader: whatever the bytes, the reader
-// must not crash, must read the same in pieces as whole, must hand out a
-// font only when read, and a font it accepts must come back unchanged
-// through the writer. Each input is read as it is and with the check sums
-// of its chunks made right, so that mutations reach the decoder behind them.
+// Fuzz target for the picture sheet reader and libpng's reading under it:
+// whatever the bytes, the reader must not crash, must read the same in
+// pieces as whole, warnings and reasons alike, must hand out a font only
+// when read, and a font it accepts must come back unchanged through the
+// writer. Each input is read as it is and with the check sums of its chunks
+// made right, so that mutations reach libpng's decoding behind them.
 
 #include "font/formats/picturesheet.h"
 
@@ -28,7 +29,7 @@ bool sameResult(const font::ReadResult &a, const font::ReadResult &b)
 {
     return a.status == b.status && a.glyphs == b.glyphs && a.problem.kind == b.problem.kind &&
         a.problem.value == b.problem.value && a.problem.limit == b.problem.limit &&
-        a.problem.word == b.problem.word;
+        a.problem.word == b.problem.word && a.pngWarnings == b.pngWarnings;
 }
 
 font::ReadResult readInPieces(std::string_view bytes, std::size_t size)
