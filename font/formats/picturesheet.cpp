@@ -22,6 +22,8 @@ using Kind = ImportProblem::Kind;
 constexpr std::size_t MaxChunkBytes = 4 * 1024 * 1024;
 constexpr std::uint32_t MaxKeptChunks = 100;
 constexpr std::size_t MaxMemory = 16 * 1024 * 1024;
+constexpr std::uint32_t LargestWidth = SheetDotsAcross * SheetMaxScale;
+constexpr std::uint32_t LargestHeight = SheetDotsDown * SheetMaxScale;
 
 ReadResult refused(Kind kind, long long value = 0, long long limit = 0, std::string word = {})
 {
@@ -97,7 +99,6 @@ public:
         }
     }
 
-    bool sized() const { return m_width != 0; }
     std::uint32_t width() const { return m_width; }
     std::uint32_t height() const { return m_height; }
     bool dark(int x, int y) const { return m_dark[std::size_t(y * SheetDotsAcross + x)]; }
@@ -115,10 +116,7 @@ struct PictureSheetReader::Decoding
 {
     DotCentres dots;
     // Past the largest sheet, libpng refuses the header itself.
-    png::Reader png {dots,
-                     {std::uint32_t(SheetDotsAcross * SheetMaxScale),
-                      std::uint32_t(SheetDotsDown *SheetMaxScale), MaxChunkBytes, MaxKeptChunks,
-                      MaxMemory}};
+    png::Reader png {dots, {LargestWidth, LargestHeight, MaxChunkBytes, MaxKeptChunks, MaxMemory}};
     std::size_t bytes = 0;
     bool tooLarge = false;
     bool notPng = false;
@@ -157,19 +155,18 @@ bool PictureSheetReader::needsMore() const
 ReadResult PictureSheetReader::finish()
 {
     Decoding &d = *m_decoding;
-    d.png.finish();
     if (d.tooLarge)
         return refused(Kind::TooLarge, (long long)SheetMaxFile + 1, (long long)SheetMaxFile);
     if (d.notPng || d.bytes < png::Signature.size())
         return {};
+    d.png.finish();
     switch (d.png.state()) {
     case png::Reader::State::Reading:
         return refused(Kind::PictureTruncated);
     case png::Reader::State::Stopped:
         return refused(Kind::SheetSize, d.dots.width(), d.dots.height());
     case png::Reader::State::Failed:
-        if (d.png.width() > std::uint32_t(SheetDotsAcross * SheetMaxScale) ||
-            d.png.height() > std::uint32_t(SheetDotsDown * SheetMaxScale))
+        if (d.png.width() > LargestWidth || d.png.height() > LargestHeight)
             return refused(Kind::SheetSize, d.png.width(), d.png.height());
         return refused(Kind::PictureDamaged, 0, 0, reasonOf(d.png));
     case png::Reader::State::Ended:
