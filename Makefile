@@ -8,7 +8,7 @@
 #                       the display model, FUZZ_SECONDS each (default 60)
 #   make package        release build under /usr, then the .deb in build/package
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools libpng-dev zlib1g-dev \
 	libfreetype-dev libfontconfig-dev fonts-dejavu-core
 # The font exchange tests check against the real tools: C compilers (GCC,
 # Clang, and AVR's with avr-libc for the header in flash), the X11 bitmap fonts

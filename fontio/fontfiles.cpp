@@ -188,6 +188,7 @@ QStringList notesOf(const font::ReadResult &read, const QString &path)
 {
     QStringList notes {read.reading ? FormatMessages::tableReading(path, *read.reading) : QString(),
                        read.endFontMissing ? FormatMessages::endFontMissing(path) : QString(),
+                       FormatMessages::pngWarnings(path, read.pngWarnings),
                        FormatMessages::baselineSplit(path, read.split),
                        FormatMessages::clippedGlyphs(path, read.clippedCodes)};
     notes.removeAll(QString());

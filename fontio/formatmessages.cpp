@@ -103,12 +103,9 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
                  QString::number(font::SheetDotsAcross * font::SheetMaxScale),
                  QString::number(font::SheetDotsDown * font::SheetMaxScale));
     case Kind::PictureTruncated:
-        return tr("the picture ends before its last row");
+        return tr("the file ends before the picture does (at its IEND chunk)");
     case Kind::PictureDamaged:
-        return tr("the picture's %1 chunk is damaged").arg(QString::fromStdString(problem.word));
-    case Kind::PictureUnsupported:
-        return tr("the picture has a %1 chunk, which is no part of PNG that pixelkiln knows")
-            .arg(QString::fromStdString(problem.word));
+        return tr("libpng cannot read the picture: %1").arg(QString::fromStdString(problem.word));
     case Kind::FileTooLarge:
         return tr("the file is %1 bytes, more than any %2 font takes (at most %3 bytes)")
             .arg(value, QString::fromStdString(problem.word), QString::number(problem.limit));
@@ -160,6 +157,17 @@ QString FormatMessages::endFontMissing(const QString &path)
 {
     return tr("%1 ends without ENDFONT; its glyphs up to the last complete one were read.")
         .arg(path);
+}
+
+QString FormatMessages::pngWarnings(const QString &path, const std::vector<std::string> &warnings)
+{
+    if (warnings.empty())
+        return {};
+    QStringList texts;
+    for (const std::string &warning : warnings)
+        texts << QString::fromStdString(warning);
+    return tr("libpng passed over what it could not use in %1: %2.")
+        .arg(path, texts.join(QStringLiteral("; ")));
 }
 
 QString FormatMessages::tableReading(const QString &path, const font::TableReading &reading)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace fontio {
@@ -33,6 +34,10 @@ public:
 
     // The note after a load of a BDF file that ends without ENDFONT.
     static QString endFontMissing(const QString &path);
+
+    // The note after a load of a picture sheet in which libpng passed over
+    // damage, with its warnings; empty where it gave none.
+    static QString pngWarnings(const QString &path, const std::vector<std::string> &warnings);
 
     // The note after a load of a C table: how it was read where that was a
     // guess, and the codes it left blank; empty where there is nothing to say.

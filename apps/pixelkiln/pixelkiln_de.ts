@@ -883,6 +883,10 @@
         <translation>%1 endet ohne ENDFONT; seine Zeichen bis zum letzten vollständigen wurden gelesen.</translation>
     </message>
     <message>
+        <source>libpng passed over what it could not use in %1: %2.</source>
+        <translation>libpng hat in %1 übergangen, was es nicht verwenden konnte: %2.</translation>
+    </message>
+    <message>
         <source>%1 is %2 rows high, more than the 8 of the cell: it keeps %3 rows above the baseline and %4 below, the split that loses the fewest dots of the glyphs of codes 33 to 126 (dots lost: %5).</source>
         <translation>%1 ist %2 Zeilen hoch, mehr als die 8 der Zelle: Es bleiben %3 Zeilen über der Grundlinie und %4 darunter, die Aufteilung, die am wenigsten Punkte der Zeichen mit den Codes 33 bis 126 verliert (verlorene Punkte: %5).</translation>
     </message>
@@ -983,16 +987,12 @@
         <translation>das Bild ist %1 x %2 Pixel groß, ein Bildbogen aber 96 x 80 Pixel oder ein ganzes Vielfaches davon bis %3 x %4 (192 x 160, 288 x 240, …)</translation>
     </message>
     <message>
-        <source>the picture ends before its last row</source>
-        <translation>das Bild endet vor seiner letzten Zeile</translation>
+        <source>the file ends before the picture does (at its IEND chunk)</source>
+        <translation>die Datei endet vor dem Ende des Bildes (seinem IEND-Block)</translation>
     </message>
     <message>
-        <source>the picture&apos;s %1 chunk is damaged</source>
-        <translation>der %1-Block des Bildes ist beschädigt</translation>
-    </message>
-    <message>
-        <source>the picture has a %1 chunk, which is no part of PNG that pixelkiln knows</source>
-        <translation>das Bild hat einen %1-Block, der zu keinem PNG gehört, das pixelkiln kennt</translation>
+        <source>libpng cannot read the picture: %1</source>
+        <translation>libpng kann das Bild nicht lesen: %1</translation>
     </message>
     <message>
         <source>a number too large to count</source>

@@ -6,8 +6,8 @@
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/picturesheet.h"
-#include "font/formats/png.h"
 #include "font/formats/u8g2.h"
+#include "png/pngreader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "font/formats/fontreader.h"
-#include "font/formats/wholefile.h"
 #include "font/glyphtable.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,23 +28,29 @@ constexpr std::size_t SheetMaxFile = 64 * 1024 * 1024;
 constexpr std::string_view SheetFormatName = "png";
 
 // Reads a picture sheet from a PNG of any colour type, bit depth and
-// interlace: a dot is set where the pixel at its centre, laid over white, is
-// darker than half brightness, so a sheet touched up in an image editor, or
-// with soft edges, still reads.
+// interlace, through libpng as the pieces come: a dot is set where the pixel
+// at its centre, laid over white, is darker than half brightness, so a sheet
+// touched up in an image editor, or with soft edges, still reads. Only the
+// dots' centre pixels are kept, never the picture.
 class PictureSheetReader : public FontReader
 {
 public:
+    PictureSheetReader();
+    ~PictureSheetReader() override;
+
     bool feed(std::string_view bytes) override;
-    bool needsMore() const override { return !m_file.tooLarge(); }
-    // Read, or NotRecognised without the PNG signature, or Refused:
-    // TooLarge for a file past SheetMaxFile, SheetSize for a picture of any
-    // size but 96·N x 80·N for an N from 1 to SheetMaxScale (value its width,
-    // limit its height), PictureTruncated, PictureDamaged or
-    // PictureUnsupported (word the chunk) for a PNG that cannot be decoded.
+    bool needsMore() const override;
+    // Read, with libpng's warnings about what it passed over in pngWarnings,
+    // or NotRecognised without the PNG signature, or Refused: TooLarge for a
+    // file past SheetMaxFile, SheetSize for a picture of any size but
+    // 96·N x 80·N for an N from 1 to SheetMaxScale (value its width, limit its
+    // height), PictureTruncated for a file that ends before the picture's
+    // IEND, PictureDamaged (word libpng's reason) for one that libpng refuses.
     ReadResult finish() override;
 
 private:
-    WholeFile m_file {SheetMaxFile};
+    struct Decoding;
+    std::unique_ptr<Decoding> m_decoding;
 };
 
 // The sheet as a PNG of black dots on white, one bit a pixel.

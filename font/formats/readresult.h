@@ -49,9 +49,8 @@ struct ImportProblem
         DotsPastBox, // u8g2: value = the code of a glyph whose dots run past its box
         // A picture sheet of the wrong size: value = its width, limit = its height
         SheetSize,
-        PictureTruncated, // PNG: the file ends before the image does
-        PictureDamaged, // PNG: word = the chunk whose content or check sum is wrong
-        PictureUnsupported, // PNG: word = a critical chunk of no PNG known
+        PictureTruncated, // PNG: the file ends before the picture's IEND
+        PictureDamaged, // PNG: word = libpng's reason for refusing it
         // value = the file's bytes, limit = the most its format's fonts take,
         // word = the format's title
         FileTooLarge,
@@ -100,6 +99,8 @@ struct ReadResult
     BaselineSplit split;
     bool placedOnBaseline = false; // the reader applied ReadOptions::shiftRows itself
     bool endFontMissing = false; // BDF: read up to its last glyph, the file having no ENDFONT
+    // PNG: libpng's warnings, each about damage it passed over ("tRNS: invalid")
+    std::vector<std::string> pngWarnings;
 
     std::optional<TableReading> reading; // C: how the table was read
     int glyphLines = 0; // pixelkiln's own: the complete glyph lines (0 to 160)

@@ -1,5 +1,7 @@
 #include "platform/files/filewrite.h"
 
+#include "png/pngwriter.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -270,6 +274,8 @@ namespace {
 
 std::optional<QByteArray> encodeImage(const QImage &image, const QString &format)
 {
+    if (format == u"png")
+        return encodePng(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -286,7 +292,16 @@ std::optional<QByteArray> encodeImage(const QImage &image, const QString &format
 
 std::optional<QByteArray> encodePng(const QImage &image)
 {
-    return encodeImage(image, QStringLiteral("png"));
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels =
+        image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const std::optional<std::string> bytes = png::encode(
+        {static_cast<std::uint32_t>(pixels.width()), static_cast<std::uint32_t>(pixels.height()),
+         alpha ? png::PixelLayout::Rgba : png::PixelLayout::Rgb, pixels.constBits(),
+         static_cast<std::size_t>(pixels.bytesPerLine())});
+    if (!bytes)
+        return std::nullopt;
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 
 QStringList pictureExtensions()

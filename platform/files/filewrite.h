@@ -61,7 +61,8 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes);
 // The picture as a PNG file, encoded in memory first and then written as
 // writeFile() writes.
 FileWrite writePng(const QString &path, const QImage &image);
-// The bytes of the picture as a PNG; none where it cannot be encoded.
+// The bytes of the picture as a PNG written by libpng, in colour, with its
+// alpha where it has one; none where it cannot be encoded.
 std::optional<QByteArray> encodePng(const QImage &image);
 
 // The picture formats a picture of the screen is written in, by the name's

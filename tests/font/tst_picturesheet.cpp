@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 using font::GlyphTable;
 using Kind = font::ImportProblem::Kind;
@@ -156,11 +157,16 @@ std::string withChunkBefore(const std::string &png, const std::string &before,
     return changed + png.substr(at);
 }
 
-std::string withoutChunk(std::string png, const std::string &type)
+// The length of the chunk's data, of a chunk of less than 64 KiB.
+std::size_t chunkLength(const std::string &png, const std::string &type)
 {
     const std::size_t at = chunkAt(png, type);
-    const quint32 length = quint32(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
-    return png.erase(at, 12 + length);
+    return std::size_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
+}
+
+std::string withoutChunk(std::string png, const std::string &type)
+{
+    return png.erase(chunkAt(png, type), 12 + chunkLength(png, type));
 }
 
 } // namespace
@@ -302,12 +308,13 @@ private slots:
     }
 
     // A PNG that is no sheet, or no whole PNG, is refused by what is wrong,
-    // never read past its end.
+    // never read past its end: a picture that libpng refuses with libpng's
+    // reason, the warnings that led to its error first.
     void refused_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<Kind>("kind");
-        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("reason"); // what the word holds, or empty for no word
         QTest::addColumn<qlonglong>("width");
         QTest::addColumn<qlonglong>("height");
         const auto bytes = [](const std::string &text) { return QByteArray::fromStdString(text); };
@@ -330,8 +337,11 @@ private slots:
             << bytes(pngOf(blank(96, 81))) << Kind::SheetSize << QString() << 96LL << 81LL;
         QTest::newRow("twice as wide only")
             << bytes(pngOf(blank(192, 80))) << Kind::SheetSize << QString() << 192LL << 80LL;
-        QTest::newRow("scale 33") << bytes(pngOf(blank(96 * 33, 80 * 33))) << Kind::SheetSize
-                                  << QString() << 3168LL << 2640LL;
+        QTest::newRow("scale 33, past libpng's limits")
+            << bytes(pngOf(blank(96 * 33, 80 * 33))) << Kind::SheetSize << QString() << 3168LL
+            << 2640LL;
+        QTest::newRow("wider than the largest sheet, as high as the smallest")
+            << bytes(pngOf(blank(96 * 40, 80))) << Kind::SheetSize << QString() << 3840LL << 80LL;
         QTest::newRow("the screen's picture")
             << bytes(pngOf(blank(120, 32))) << Kind::SheetSize << QString() << 120LL << 32LL;
         QTest::newRow("the signature alone")
@@ -340,12 +350,16 @@ private slots:
             << bytes(sheet.substr(0, 20)) << Kind::PictureTruncated << QString() << 0LL << 0LL;
         QTest::newRow("cut in the image data") << bytes(sheet.substr(0, data + 20))
                                                << Kind::PictureTruncated << QString() << 0LL << 0LL;
-        QTest::newRow("a wrong header check sum") << bytes(changed(29, char(sheet[29] ^ 1)))
-                                                  << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+        QTest::newRow("the image whole, no IEND")
+            << bytes(sheet.substr(0, chunkAt(sheet, "IEND"))) << Kind::PictureTruncated << QString()
+            << 0LL << 0LL;
+        QTest::newRow("a wrong header check sum")
+            << bytes(changed(29, char(sheet[29] ^ 1))) << Kind::PictureDamaged << "IHDR: CRC error"
+            << 0LL << 0LL;
         const std::size_t imageSum = chunkAt(sheet, "IEND") - 1;
         QTest::newRow("a wrong image check sum")
-            << bytes(changed(imageSum, char(sheet[imageSum] ^ 1))) << Kind::PictureDamaged << "IDAT"
-            << 0LL << 0LL;
+            << bytes(changed(imageSum, char(sheet[imageSum] ^ 1))) << Kind::PictureDamaged
+            << "IDAT: CRC error" << 0LL << 0LL;
         // Each header with a check sum that fits it: the fields' bytes changed.
         const auto header = [&sheet](std::initializer_list<std::pair<int, char>> changes) {
             std::string fields = sheet.substr(16, 13);
@@ -356,49 +370,61 @@ private slots:
             return QByteArray::fromStdString(png + sheet.substr(33));
         };
         QTest::newRow("a bit depth of 3")
-            << header({{8, 3}}) << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+            << header({{8, 3}}) << Kind::PictureDamaged << "bit depth" << 0LL << 0LL;
         QTest::newRow("16-bit palette")
-            << header({{8, 16}, {9, 3}}) << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+            << header({{8, 16}, {9, 3}}) << Kind::PictureDamaged << "bit depth" << 0LL << 0LL;
         QTest::newRow("colour type 5")
-            << header({{8, 8}, {9, 5}}) << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+            << header({{8, 8}, {9, 5}}) << Kind::PictureDamaged << "color type" << 0LL << 0LL;
         QTest::newRow("interlace method 2")
-            << header({{12, 2}}) << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+            << header({{12, 2}}) << Kind::PictureDamaged << "interlace" << 0LL << 0LL;
         QTest::newRow("a filter method of 1")
-            << header({{11, 1}}) << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+            << header({{11, 1}}) << Kind::PictureDamaged << "filter" << 0LL << 0LL;
         QTest::newRow("a width of 0")
-            << header({{3, 0}}) << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+            << header({{3, 0}}) << Kind::PictureDamaged << "width" << 0LL << 0LL;
         QTest::newRow("a height past 2^31")
-            << header({{4, char(0x80)}}) << Kind::PictureDamaged << "IHDR" << 0LL << 0LL;
+            << header({{4, char(0x80)}}) << Kind::PictureDamaged << "out of range" << 0LL << 0LL;
         QTest::newRow("an image chunk length past 2^31")
-            << bytes(changed(data, char(0x80))) << Kind::PictureDamaged << "IDAT" << 0LL << 0LL;
+            << bytes(changed(data, char(0x80))) << Kind::PictureDamaged << "out of range" << 0LL
+            << 0LL;
         QTest::newRow("the end before the image data")
             << bytes(sheet.substr(0, data) + sheet.substr(chunkAt(sheet, "IEND")))
-            << Kind::PictureDamaged << "IDAT" << 0LL << 0LL;
+            << Kind::PictureDamaged << "IEND" << 0LL << 0LL;
         QTest::newRow("an unknown critical chunk")
-            << bytes(withChunkBefore(sheet, "IDAT", "ABCD", "x")) << Kind::PictureUnsupported
-            << "ABCD" << 0LL << 0LL;
+            << bytes(withChunkBefore(sheet, "IDAT", "ABCD", "x")) << Kind::PictureDamaged << "ABCD"
+            << 0LL << 0LL;
         QImage red(96, 80, QImage::Format_RGB32);
         red.fill(Qt::red);
         QTest::newRow("a palette image without a palette")
             << bytes(withoutChunk(pngOf(red.convertToFormat(QImage::Format_Indexed8)), "PLTE"))
             << Kind::PictureDamaged << "PLTE" << 0LL << 0LL;
+        // libpng holds no chunk of more than the 16 MiB it may take.
+        QTest::newRow("a text chunk of 16 MiB")
+            << bytes(withChunkBefore(sheet, "IDAT", "tEXt",
+                                     "Comment" + std::string(1, '\0') +
+                                         std::string(16 * 1024 * 1024, 'x')))
+            << Kind::PictureDamaged << "memory" << 0LL << 0LL;
     }
 
     void refused()
     {
         QFETCH(QByteArray, file);
         QFETCH(Kind, kind);
+        QFETCH(QString, reason);
         const font::ReadResult read = readSheet(file.toStdString());
         QCOMPARE(read.status, Status::Refused);
         QCOMPARE(read.problem.kind, kind);
-        QTEST(QString::fromStdString(read.problem.word), "word");
+        const QString word = QString::fromStdString(read.problem.word);
+        if (reason.isEmpty())
+            QCOMPARE(word, QString());
+        else
+            QVERIFY2(word.contains(reason, Qt::CaseInsensitive), qPrintable(word));
         QTEST(read.problem.value, "width");
         QTEST(read.problem.limit, "height");
         QVERIFY(read.glyphs == GlyphTable());
     }
 
     // Chunks an editor adds that a decoder may pass over (text, gamma, its
-    // own), before and between the image data.
+    // own), before and between the image data, read without a word.
     void passesOverAncillaryChunks()
     {
         const GlyphTable glyphs = randomFont(43);
@@ -409,6 +435,50 @@ private slots:
         const font::ReadResult read = readSheet(png);
         QCOMPARE(read.status, Status::Read);
         QVERIFY(read.glyphs == glyphs);
+        QCOMPARE(read.pngWarnings, std::vector<std::string>());
+    }
+
+    // Damage in an ancillary chunk is libpng's to pass over: the sheet reads
+    // as libpng reads it, without the chunk, and its warning comes with the
+    // font. A palette's tRNS longer than the palette, taken, would make
+    // every dot transparent and the font blank.
+    void passesOverDamagedAncillaryChunks_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("warnings");
+        const GlyphTable glyphs = randomFont(44);
+        const std::string sheet = font::encodePictureSheet(glyphs, 2);
+        const std::string palette = pngOf(
+            drawnSheet(glyphs, 2, QImage::Format_RGB32, Qt::black, Qt::white)
+                .convertToFormat(QImage::Format_Indexed8, {qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+        QVERIFY(chunkAt(palette, "tRNS") == std::string::npos);
+        const std::size_t entries = chunkLength(palette, "PLTE") / 3;
+        QVERIFY(entries >= 2 && entries < 256);
+        QTest::newRow("tRNS longer than the palette")
+            << QByteArray::fromStdString(
+                   withChunkBefore(palette, "IDAT", "tRNS", std::string(entries + 1, '\0')))
+            << QStringList {"tRNS: invalid"};
+        std::string text = withChunkBefore(sheet, "IDAT", "tEXt", std::string("Title\0x", 7));
+        text[chunkAt(text, "IDAT") - 1] ^= 1;
+        QTest::newRow("a text chunk's check sum wrong")
+            << QByteArray::fromStdString(text) << QStringList {"tEXt: CRC error"};
+        QTest::newRow("a gamma chunk of 3 bytes, and a time stamp of 2")
+            << QByteArray::fromStdString(withChunkBefore(
+                   withChunkBefore(sheet, "IDAT", "gAMA", "abc"), "IEND", "tIME", "ab"))
+            << QStringList {"gAMA: invalid", "tIME: invalid"};
+    }
+
+    void passesOverDamagedAncillaryChunks()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, warnings);
+        const font::ReadResult read = readSheet(file.toStdString());
+        QCOMPARE(read.status, Status::Read);
+        QVERIFY(read.glyphs == randomFont(44));
+        QStringList given;
+        for (const std::string &warning : read.pngWarnings)
+            given << QString::fromStdString(warning);
+        QCOMPARE(given, warnings);
     }
 
     void notAPng()

@@ -7,15 +7,19 @@
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
+#include "font/formats/picturesheet.h"
 
 #include "tests/support/randomfont.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -35,6 +39,20 @@ namespace {
 QByteArray bytesOf(const std::string &text)
 {
     return QByteArray::fromStdString(text);
+}
+
+// A picture sheet with an empty chunk of the type, of a wrong check sum,
+// before its IEND; or, for no type, the sheet cut before its IEND.
+QByteArray sheetWith(const std::string &type)
+{
+    const std::string sheet = font::encodePictureSheet(randomFont(7), 2);
+    const std::size_t end = sheet.rfind("IEND") - 4;
+    if (type.empty())
+        return bytesOf(sheet.substr(0, end));
+    std::string chunk("\0\0\0\0", 4);
+    chunk += type;
+    chunk += std::string(4, '\0');
+    return bytesOf(sheet.substr(0, end) + chunk + sheet.substr(end));
 }
 
 QByteArray readFile(const QString &path)
@@ -238,6 +256,17 @@ private slots:
             << table << Q_INT64_C(0)
             << ", line 3: 1e9 is no whole number, but a column byte is 0 to 255; the font was not "
                "changed.";
+        QTest::newRow("a picture sheet of 65 MiB")
+            << QByteArray("\x89PNG\r\n\x1a\n") << Q_INT64_C(68157440)
+            << ": the file is 68157440 bytes, more than any PNG picture sheet font takes (at most "
+               "67108864 bytes); the font was not changed.";
+        QTest::newRow("a picture sheet cut short")
+            << sheetWith({}) << Q_INT64_C(0)
+            << ": the file ends before the picture does (at its IEND chunk); the font was not "
+               "changed.";
+        QTest::newRow("a picture sheet with a damaged critical chunk")
+            << sheetWith("CRIT") << Q_INT64_C(0)
+            << ": libpng cannot read the picture: CRIT: CRC error; the font was not changed.";
     }
 
     void refusalMessages()
@@ -389,6 +418,53 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(!fontio::save(folder, randomFont(3), nullptr, {}, &store));
         QCOMPARE(store.entries().size(), 1);
+    }
+
+    // A sheet in which libpng passed over a damaged ancillary chunk loads,
+    // with libpng's warning as a note.
+    void pictureSheetNotes()
+    {
+        const QString path = m_scratch.filePath(QStringLiteral("sheet.png"));
+        QVERIFY(writeFile(path, sheetWith("teXt")));
+        const fontio::LoadResult loaded = fontio::load(path);
+        QVERIFY2(loaded, qPrintable(loaded.failure.message));
+        QVERIFY(loaded.loaded->glyphs == randomFont(7));
+        QCOMPARE(loaded.loaded->notes,
+                 QStringList {QStringLiteral(
+                                  "libpng passed over what it could not use in %1: teXt: CRC error.")
+                                  .arg(path)});
+    }
+
+    // A picture written as a PNG by libpng reads back as it was, its alpha
+    // kept where it has one; an empty picture is no PNG.
+    void picturesAsPng_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QImage screen(120, 32, QImage::Format_RGB32);
+        screen.fill(qRgb(150, 190, 60));
+        for (int x = 0; x < screen.width(); x += 3)
+            screen.setPixel(x, x % screen.height(), qRgb(20, 40, 10));
+        QTest::newRow("the screen, opaque") << screen;
+        QImage glass(7, 5, QImage::Format_ARGB32);
+        glass.fill(qRgba(255, 255, 255, 0));
+        glass.setPixel(3, 2, qRgba(10, 200, 30, 128));
+        QTest::newRow("with alpha") << glass;
+        QImage grey(9, 4, QImage::Format_Grayscale8);
+        grey.fill(90);
+        QTest::newRow("grey, of an odd width") << grey;
+    }
+
+    void picturesAsPng()
+    {
+        QFETCH(QImage, picture);
+        const std::optional<QByteArray> png = files::encodePng(picture);
+        QVERIFY(png);
+        QVERIFY(png->startsWith("\x89PNG\r\n\x1a\n"));
+        const QImage read = QImage::fromData(*png, "PNG");
+        QCOMPARE(read.hasAlphaChannel(), picture.hasAlphaChannel());
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+                 picture.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(!files::encodePng(QImage()));
     }
 
     // The command line's words for the formats, from the table.

@@ -55,6 +55,8 @@ inline const char *differingField(const font::ReadResult &a, const font::ReadRes
         return "placedOnBaseline";
     if (a.endFontMissing != b.endFontMissing)
         return "endFontMissing";
+    if (a.pngWarnings != b.pngWarnings)
+        return "pngWarnings";
     if (a.reading.has_value() != b.reading.has_value())
         return "reading";
     if (a.reading) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace png {
+
+enum class PixelLayout {
+    // 1 bit a pixel, 0 black and 1 white, the leftmost pixel in each byte's
+    // highest bit
+    BlackAndWhite,
+    Rgb, // 3 bytes a pixel: red, green, blue
+    Rgba, // 4 bytes a pixel: red, green, blue and alpha, not premultiplied
+};
+
+// Pixels in memory, row after row, each row stride bytes after the last.
+struct Picture
+{
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    PixelLayout layout = PixelLayout::Rgb;
+    const std::uint8_t *pixels = nullptr;
+    std::size_t stride = 0;
+};
+
+// The picture as a PNG file, written by libpng at its best compression, not
+// interlaced; none where libpng refuses it (an empty picture, or no memory).
+std::optional<std::string> encode(const Picture &picture);
+
+} // namespace png
