@@ -4,7 +4,6 @@
 #include "cli/console.h"
 #include "fontio/fontfiles.h"
 
-#include <QRegularExpression>
 
 namespace cli {
 
@@ -72,17 +71,6 @@ bool CommandContext::reportLoad(const fontio::LoadResult &loaded, bool quiet) co
             warn(note);
     }
     return true;
-}
-
-std::optional<int> numberIn(const QString &text, int min, int max)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    const int number = text.toInt();
-    if (number < min || number > max)
-        return std::nullopt;
-    return number;
 }
 
 } // namespace cli

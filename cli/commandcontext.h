@@ -60,7 +60,4 @@ private:
     const settings::SettingsFile &m_settings;
 };
 
-// A whole number in digits alone, from min to max.
-std::optional<int> numberIn(const QString &text, int min, int max);
-
 } // namespace cli

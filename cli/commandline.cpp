@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "cli/optionvalues.h"
 
 #include "cli/backlight.h"
 #include "cli/command.h"

@@ -5,6 +5,7 @@
 #include "cli/console.h"
 #include "cli/fontimportoptions.h"
 #include "cli/fontreadoptions.h"
+#include "cli/optionvalues.h"
 #include "charset/texts/charactersets.h"
 #include "fontio/fontfiles.h"
 #include "fontio/fontimporter.h"
@@ -142,16 +143,15 @@ ExitStatus convert(const CommandContext &context)
             return context.usageError(CommandLine::tr("--to is %1, not \"%2\"")
                                           .arg(FormatMessages::writtenFormatNames(), name));
     }
-    int shift = 0;
-    if (context.parser().isSet(ShiftOption)) {
-        const QString text = context.parser().value(ShiftOption);
-        bool isNumber = false;
-        shift = text.toInt(&isNumber);
-        if (!isNumber || shift < -(font::GlyphRows - 1) || shift > font::GlyphRows - 1)
-            return context.usageError(CommandLine::tr("--shift-y is a number of rows from "
-                                                      "-%1 to %1, not \"%2\"")
-                                          .arg(QString::number(font::GlyphRows - 1), text));
-    }
+    const std::optional<int> shiftGiven =
+        numberOption(context,
+                     {ShiftOption, -(font::GlyphRows - 1), font::GlyphRows - 1,
+                      CommandLine::tr("--shift-y is a number of rows from -%1 to %1, not \"%2\"")
+                          .arg(QString::number(font::GlyphRows - 1), QStringLiteral("%1"))},
+                     0);
+    if (!shiftGiven)
+        return ExitStatus::UsageError;
+    const int shift = *shiftGiven;
     const QString name = context.parser().value(NameOption);
     if (context.parser().isSet(NameOption)) {
         if (name.isEmpty())
@@ -164,15 +164,15 @@ ExitStatus convert(const CommandContext &context)
     }
     fontio::SaveOptions writeOptions;
     writeOptions.name = name;
-    if (context.parser().isSet(ScaleOption)) {
-        const QString text = context.parser().value(ScaleOption);
-        bool isNumber = false;
-        writeOptions.scale = text.toInt(&isNumber);
-        if (!isNumber || writeOptions.scale < 1 || writeOptions.scale > font::SheetMaxScale)
-            return context.usageError(
-                CommandLine::tr("--scale is a number of pixels from 1 to %1, not \"%2\"")
-                    .arg(QString::number(font::SheetMaxScale), text));
-    }
+    const std::optional<int> scale =
+        numberOption(context,
+                     {ScaleOption, 1, font::SheetMaxScale,
+                      CommandLine::tr("--scale is a number of pixels from 1 to %1, not \"%2\"")
+                          .arg(QString::number(font::SheetMaxScale), QStringLiteral("%1"))},
+                     1);
+    if (!scale)
+        return ExitStatus::UsageError;
+    writeOptions.scale = *scale;
     // What codes 128 to 191 stand for: --charset, else the settings file's.
     const auto characterSet = [&context]() -> std::optional<charset::CharacterSet> {
         const charset::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
@@ -182,19 +182,20 @@ ExitStatus convert(const CommandContext &context)
             context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
         return chosen.set;
     };
-    bool unicodeBdf = false;
-    if (context.parser().isSet(BdfEncodingOption)) {
-        const QString encoding = context.parser().value(BdfEncodingOption);
-        if (encoding != u"codes" && encoding != u"unicode")
-            return context.usageError(
-                CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"").arg(encoding));
-        unicodeBdf = encoding == u"unicode";
-        if (unicodeBdf) {
-            const std::optional<charset::CharacterSet> set = characterSet();
-            if (!set)
-                return ExitStatus::Failed;
-            writeOptions.characters = set->codeCharacters();
-        }
+    const std::optional<int> encoding = choiceOption(
+        context,
+        {BdfEncodingOption,
+         {QStringLiteral("codes"), QStringLiteral("unicode")},
+         CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"")},
+        0);
+    if (!encoding)
+        return ExitStatus::UsageError;
+    const bool unicodeBdf = *encoding == 1;
+    if (unicodeBdf) {
+        const std::optional<charset::CharacterSet> set = characterSet();
+        if (!set)
+            return ExitStatus::Failed;
+        writeOptions.characters = set->codeCharacters();
     }
     std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)

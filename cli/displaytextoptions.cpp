@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/optionvalues.h"
 #include "charset/texts/charactersets.h"
 #include "charset/set/utf8.h"
 #include "lcdlink/port/portnames.h"
@@ -40,15 +41,10 @@ QList<QCommandLineOption> displayTextOptions()
 
 std::optional<int> textPagePairOf(const CommandContext &context)
 {
-    const QCommandLineParser &parser = context.parser();
-    if (!parser.isSet(QStringLiteral("pages")))
-        return 0;
-    const auto pagePair =
-        numberIn(parser.value(QStringLiteral("pages")), 0, lcdlink::PagePairCount - 1);
-    if (!pagePair)
-        context.usageError(CommandLine::tr("--pages is a page pair from 0 to 8, not \"%1\"")
-                               .arg(parser.value(QStringLiteral("pages"))));
-    return pagePair;
+    return numberOption(context,
+                        {QStringLiteral("pages"), 0, lcdlink::PagePairCount - 1,
+                         CommandLine::tr("--pages is a page pair from 0 to 8, not \"%1\"")},
+                        0);
 }
 
 std::optional<lcdlink::Bytes> displayTextCodesOf(const CommandContext &context, const QString &text,

@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
+#include "cli/optionvalues.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -53,16 +54,6 @@ std::optional<std::vector<int>> codesOf(const QString &text)
             codes.push_back(code);
     }
     return codes;
-}
-
-// A whole number, signed, from -limit to limit.
-std::optional<int> shiftIn(const QString &text, int limit)
-{
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    if (!isNumber || value < -limit || value > limit)
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -143,39 +134,37 @@ std::optional<fontio::FontImportRequest> fontImportRequestOf(const CommandContex
             return std::nullopt;
         }
     }
-    if (parser.isSet(HintingOption)) {
-        const QString given = parser.value(HintingOption);
-        const auto named = std::ranges::find_if(hintings, [&given](const auto &hinting) {
-            return given == QLatin1String(hinting.first);
-        });
-        if (named == hintings.end()) {
-            context.usageError(
-                CommandLine::tr("--hinting is mono, normal, auto or none, not \"%1\"").arg(given));
-            return std::nullopt;
-        }
-        request.settings.render.hinting = named->second;
-    }
+    QStringList hintingNames;
+    for (const auto &hinting : hintings)
+        hintingNames << QLatin1String(hinting.first);
+    const std::optional<int> hinting = choiceOption(
+        context,
+        {HintingOption, hintingNames,
+         CommandLine::tr("--hinting is mono, normal, auto or none, not \"%1\"")},
+        -1);
+    if (!hinting)
+        return std::nullopt;
+    if (*hinting >= 0)
+        request.settings.render.hinting = hintings[std::size_t(*hinting)].second;
     if (parser.isSet(ThresholdOption)) {
-        request.settings.render.threshold = numberIn(parser.value(ThresholdOption), 1, 100);
-        if (!request.settings.render.threshold) {
-            context.usageError(CommandLine::tr("--threshold is a percentage from 1 to 100, not "
-                                               "\"%1\"")
-                                   .arg(parser.value(ThresholdOption)));
+        request.settings.render.threshold = numberOption(
+            context,
+            {ThresholdOption, 1, 100,
+             CommandLine::tr("--threshold is a percentage from 1 to 100, not \"%1\"")},
+            0);
+        if (!request.settings.render.threshold)
             return std::nullopt;
-        }
     }
     request.settings.bold = parser.isSet(BoldOption);
-    if (parser.isSet(ShiftXOption)) {
-        const std::optional<int> shift =
-            shiftIn(parser.value(ShiftXOption), fontimport::MaxShiftColumns);
-        if (!shift) {
-            context.usageError(
-                CommandLine::tr("--shift-x is a number of columns from -%1 to %1, not \"%2\"")
-                    .arg(QString::number(fontimport::MaxShiftColumns), parser.value(ShiftXOption)));
-            return std::nullopt;
-        }
-        request.settings.shiftColumns = *shift;
-    }
+    const std::optional<int> shift = numberOption(
+        context,
+        {ShiftXOption, -fontimport::MaxShiftColumns, fontimport::MaxShiftColumns,
+         CommandLine::tr("--shift-x is a number of columns from -%1 to %1, not \"%2\"")
+             .arg(QString::number(fontimport::MaxShiftColumns), QStringLiteral("%1"))},
+        0);
+    if (!shift)
+        return std::nullopt;
+    request.settings.shiftColumns = *shift;
     if (parser.isSet(CodesOption)) {
         const std::optional<std::vector<int>> codes = codesOf(parser.value(CodesOption));
         if (!codes) {

@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
+#include "cli/optionvalues.h"
 
 #include <QCommandLineParser>
 
@@ -47,27 +48,25 @@ QList<QCommandLineOption> fontReadOptions()
 std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context)
 {
     font::ReadOptions options;
-    const QCommandLineParser &parser = context.parser();
-    if (parser.isSet(layoutName)) {
-        const QString given = parser.value(layoutName);
-        const auto named = std::ranges::find_if(
-            layouts, [&given](const auto &layout) { return given == QLatin1String(layout.first); });
-        if (named == layouts.end()) {
-            context.usageError(CommandLine::tr("--layout is rows-msb, rows-lsb, columns5, "
-                                               "columns6 or columns8, not \"%1\"")
-                                   .arg(given));
+    QStringList layoutNames;
+    for (const auto &layout : layouts)
+        layoutNames << QLatin1String(layout.first);
+    const std::optional<int> layout = choiceOption(
+        context,
+        {layoutName, layoutNames,
+         CommandLine::tr("--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not "
+                         "\"%1\"")},
+        -1);
+    if (!layout)
+        return std::nullopt;
+    if (*layout >= 0)
+        options.layout = layouts[std::size_t(*layout)].second;
+    if (context.parser().isSet(firstName)) {
+        options.firstCode = numberOption(
+            context, {firstName, 0, 255, CommandLine::tr("--first is a code from 0 to 255, not \"%1\"")},
+            0);
+        if (!options.firstCode)
             return std::nullopt;
-        }
-        options.layout = named->second;
-    }
-    if (parser.isSet(firstName)) {
-        const std::optional<int> code = numberIn(parser.value(firstName), 0, 255);
-        if (!code) {
-            context.usageError(CommandLine::tr("--first is a code from 0 to 255, not \"%1\"")
-                                   .arg(parser.value(firstName)));
-            return std::nullopt;
-        }
-        options.firstCode = *code;
     }
     return options;
 }

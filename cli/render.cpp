@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/optionvalues.h"
 #include "cli/displaytextoptions.h"
 #include "cli/fontreadoptions.h"
 #include "display/displaymodel.h"
@@ -28,14 +29,13 @@ ExitStatus render(const CommandContext &context)
         return context.usageError(
             CommandLine::tr("render writes a picture named .%1, not \"%2\"")
                 .arg(files::pictureExtensions().join(QStringLiteral(", .")), output));
-    int scale = 1;
-    if (parser.isSet(QStringLiteral("scale"))) {
-        const auto given = numberIn(parser.value(QStringLiteral("scale")), 1, MaxScale);
-        if (!given)
-            return context.usageError(CommandLine::tr("--scale is 1 to 32 pixels a dot, not \"%1\"")
-                                          .arg(parser.value(QStringLiteral("scale"))));
-        scale = *given;
-    }
+    const std::optional<int> scale = numberOption(
+        context,
+        {QStringLiteral("scale"), 1, MaxScale,
+         CommandLine::tr("--scale is 1 to 32 pixels a dot, not \"%1\"")},
+        1);
+    if (!scale)
+        return ExitStatus::UsageError;
     const std::optional<int> pagePair = textPagePairOf(context);
     if (!pagePair)
         return ExitStatus::UsageError;
@@ -64,7 +64,7 @@ ExitStatus render(const CommandContext &context)
     display::DisplayModel display;
     display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(*glyphs, *pagePair, text)));
 
-    const QImage screen = display::screenImage(display, scale, true);
+    const QImage screen = display::screenImage(display, *scale, true);
     if (output == StandardStream) {
         const std::optional<QByteArray> png = files::encodePng(screen);
         if (!png) {

@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
+#include "cli/optionvalues.h"
 #include "cli/console.h"
 #include "fontio/fontfiles.h"
 #include "recovery/recoverystore.h"

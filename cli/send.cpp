@@ -3,6 +3,8 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/displaytextoptions.h"
+#include "cli/optionvalues.h"
 #include "cli/fontreadoptions.h"
 #include "cli/terminalprompt.h"
 #include "lcdlink/bytes/lcdbytes.h"
@@ -41,33 +43,32 @@ ExitStatus send(const CommandContext &context)
     std::optional<int> pagePair;
     int previewPage = 0;
     if (full) {
-        pagePair = numberIn(parser.value(QStringLiteral("pages")), 0, lcdlink::PagePairCount - 1);
+        pagePair = textPagePairOf(context);
         if (!pagePair)
-            return context.usageError(
-                CommandLine::tr("--pages is a page pair from 0 to 8, not \"%1\"")
-                    .arg(parser.value(QStringLiteral("pages"))));
+            return ExitStatus::UsageError;
     } else {
-        const auto page = numberIn(parser.value(QStringLiteral("preview")), 1, 2);
+        const std::optional<int> page = numberOption(
+            context,
+            {QStringLiteral("preview"), 1, 2,
+             CommandLine::tr("--preview is glyph page 1 or 2, not \"%1\"")},
+            1);
         if (!page)
-            return context.usageError(CommandLine::tr("--preview is glyph page 1 or 2, not \"%1\"")
-                                          .arg(parser.value(QStringLiteral("preview"))));
+            return ExitStatus::UsageError;
         previewPage = *page;
     }
     const std::optional<int> baud = SerialPorts::lineSpeed(context);
     if (!baud)
         return ExitStatus::UsageError;
     const bool ask = !parser.isSet(QStringLiteral("no-prompt"));
-    int delay = DefaultDelayMilliseconds;
-    if (parser.isSet(QStringLiteral("delay"))) {
-        if (ask)
-            return context.usageError(CommandLine::tr("--delay goes with --no-prompt"));
-        const auto given = numberIn(parser.value(QStringLiteral("delay")), 0, MaxDelayMilliseconds);
-        if (!given)
-            return context.usageError(
-                CommandLine::tr("--delay is a time in milliseconds from 0 to 600000, not \"%1\"")
-                    .arg(parser.value(QStringLiteral("delay"))));
-        delay = *given;
-    }
+    if (ask && parser.isSet(QStringLiteral("delay")))
+        return context.usageError(CommandLine::tr("--delay goes with --no-prompt"));
+    const std::optional<int> delay = numberOption(
+        context,
+        {QStringLiteral("delay"), 0, MaxDelayMilliseconds,
+         CommandLine::tr("--delay is a time in milliseconds from 0 to 600000, not \"%1\"")},
+        DefaultDelayMilliseconds);
+    if (!delay)
+        return ExitStatus::UsageError;
     const bool quiet = parser.isSet(QStringLiteral("quiet"));
     const std::optional<font::ReadOptions> readOptions = fontReadOptionsOf(context);
     if (!readOptions)
@@ -98,7 +99,7 @@ ExitStatus send(const CommandContext &context)
     options.bitsPerSecond = *baud;
     options.bitsPerCharacter = lcdlink::bitsPerCharacter(*lcdlink::parseSettings(port.settings));
     options.ask = ask;
-    options.delayMilliseconds = delay;
+    options.delayMilliseconds = *delay;
     options.quiet = quiet;
     TerminalPrompt prompt(console, options);
 

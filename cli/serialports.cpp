@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
+#include "cli/optionvalues.h"
 #include "lcdlink/port/port.h"
 
 #include <QCommandLineParser>
@@ -37,16 +38,15 @@ QCommandLineOption SerialPorts::baudOption()
 
 std::optional<int> SerialPorts::lineSpeed(const CommandContext &context)
 {
-    if (!context.parser().isSet(QStringLiteral("baud")))
-        return lcdlink::DefaultBaudRate;
-    const QString text = context.parser().value(QStringLiteral("baud"));
-    bool isNumber = false;
-    const int baud = text.toInt(&isNumber);
     // As the help writes the speeds: "09600" or "+9600" is none of them.
-    if (isNumber && QString::number(baud) == text && lcdlink::isDisplayBaudRate(baud))
-        return baud;
-    context.usageError(CommandLine::tr("--baud is 2400 or 9600, not \"%1\"").arg(text));
-    return std::nullopt;
+    const QStringList speeds {QStringLiteral("2400"), QStringLiteral("9600")};
+    const std::optional<int> speed = choiceOption(
+        context,
+        {QStringLiteral("baud"), speeds, CommandLine::tr("--baud is 2400 or 9600, not \"%1\"")},
+        -1);
+    if (!speed)
+        return std::nullopt;
+    return *speed < 0 ? lcdlink::DefaultBaudRate : speeds[*speed].toInt();
 }
 
 lcdlink::PortChoice SerialPorts::choice(const QString &port, int baud)
