@@ -122,6 +122,156 @@ ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyp
     return ExitStatus::Done;
 }
 
+// What codes 128 to 191 stand for: --charset, else the settings file's.
+charset::CharacterSets::Chosen characterSetOf(const CommandContext &context)
+{
+    return context.parser().isSet(CharsetOption)
+        ? charset::CharacterSets::named(context.parser().value(CharsetOption))
+        : charset::CharacterSets::fromSettings(context.settings());
+}
+
+// --to, --name, --scale and --bdf-encoding; none, with the status, where one
+// of them is wrong.
+std::optional<fontio::SaveOptions> saveOptionsOf(const CommandContext &context,
+                                                 const font::FontFormat *&format,
+                                                 ExitStatus &status)
+{
+    status = ExitStatus::UsageError;
+    if (context.parser().isSet(QStringLiteral("to"))) {
+        const QString name = context.parser().value(QStringLiteral("to"));
+        format = font::formatNamed(name.toStdString());
+        if (!format || !format->writes()) {
+            context.usageError(CommandLine::tr("--to is %1, not \"%2\"")
+                                   .arg(FormatMessages::writtenFormatNames(), name));
+            return std::nullopt;
+        }
+    }
+    fontio::SaveOptions options;
+    options.name = context.parser().value(NameOption);
+    if (context.parser().isSet(NameOption)) {
+        if (options.name.isEmpty()) {
+            context.usageError(CommandLine::tr("--name is empty"));
+            return std::nullopt;
+        }
+        const QString identifier =
+            QString::fromStdString(font::cIdentifier(options.name.toStdString()));
+        if (identifier != options.name)
+            context.console().err(
+                CommandLine::tr("--name \"%1\" is no C identifier; the font is named %2\n")
+                    .arg(options.name, identifier));
+    }
+    const std::optional<int> scale =
+        numberOption(context,
+                     {ScaleOption, 1, font::SheetMaxScale,
+                      CommandLine::tr("--scale is a number of pixels from 1 to %1, not \"%2\"")
+                          .arg(QString::number(font::SheetMaxScale), QStringLiteral("%1"))},
+                     1);
+    if (!scale)
+        return std::nullopt;
+    const std::optional<int> encoding = choiceOption(
+        context,
+        {BdfEncodingOption,
+         {QStringLiteral("codes"), QStringLiteral("unicode")},
+         CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"")},
+        0);
+    if (!encoding)
+        return std::nullopt;
+    options.scale = *scale;
+    if (*encoding == 1) {
+        const charset::CharacterSets::Chosen chosen = characterSetOf(context);
+        if (!chosen.set) {
+            context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
+            status = ExitStatus::Failed;
+            return std::nullopt;
+        }
+        options.characters = chosen.set->codeCharacters();
+    }
+    return options;
+}
+
+// IN, standard input or the installed font, by the table's formats or
+// else through FreeType; what went wrong is said, and the notes as warnings.
+// FreeType is asked only where the character set can be had and the shift is
+// one its fonts take; else a font only FreeType reads is refused for that.
+std::optional<fontio::Loaded> readFont(const CommandContext &context, const QString &input,
+                                       int shift, ExitStatus &status)
+{
+    status = ExitStatus::UsageError;
+    std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
+    if (!options)
+        return std::nullopt;
+    // Told apart now, so that a wrong value is a usage error whatever the
+    // input turns out to be.
+    std::optional<fontio::FontImportRequest> import = fontImportRequestOf(context, 0);
+    if (!import)
+        return std::nullopt;
+    options->shiftRows = shift;
+    fontio::LoadRequest request;
+    request.options = *options;
+    const charset::CharacterSets::Chosen chosen = characterSetOf(context);
+    const bool shiftFits = std::abs(shift) <= fontimport::MaxShiftRows;
+    if (chosen.set && shiftFits) {
+        request.freeType = fontio::LoadRequest::FreeType::Import;
+        import->settings.shiftRows = shift;
+        import->settings.characters = chosen.set->codeCharacters();
+        if (!context.parser().isSet(QStringLiteral("codes")))
+            import->settings.codes = fontimport::codesWithCharacters(import->settings.characters);
+        request.import = *import;
+    } else {
+        request.freeType = fontio::LoadRequest::FreeType::Tell;
+    }
+    fontio::LoadResult loaded;
+    if (context.parser().isSet(FontOption)) {
+        if (request.freeType == fontio::LoadRequest::FreeType::Import)
+            loaded = fontio::loadInstalled(context.parser().value(FontOption), request);
+        else
+            loaded.failure.kind = fontio::LoadFailure::Kind::OnlyFreeType;
+    } else if (input == StandardStream) {
+        loaded = fontio::load(context.console().inputStream(), CommandContext::standardInputName(),
+                              request);
+    } else {
+        loaded = fontio::load(input, request);
+    }
+    if (!loaded && loaded.failure.kind == fontio::LoadFailure::Kind::OnlyFreeType) {
+        if (!shiftFits) {
+            fontImportRequestOf(context, shift);
+            return std::nullopt;
+        }
+        context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
+        status = ExitStatus::Failed;
+        return std::nullopt;
+    }
+    status = ExitStatus::Failed;
+    if (!context.reportLoad(loaded, false))
+        return std::nullopt;
+    return std::move(*loaded.loaded);
+}
+
+// The options given that the reader of the font had no use for.
+void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &font,
+                         const QString &input)
+{
+    const QCommandLineParser &parser = context.parser();
+    if (!font.format) {
+        if (parser.isSet(QStringLiteral("layout")) || parser.isSet(QStringLiteral("first")))
+            context.warn(CommandLine::tr("--layout and --first are for C tables; %1 was read "
+                                         "through FreeType, without them.")
+                             .arg(parser.isSet(FontOption) ? font.file : input));
+        return;
+    }
+    const QString name = input == StandardStream ? CommandContext::standardInputName() : input;
+    if (parser.isSet(CharsetOption) && parser.value(BdfEncodingOption) != u"unicode")
+        context.warn(CommandLine::tr("--charset is for --bdf-encoding unicode and for fonts read "
+                                     "through FreeType; %1 was read by pixelkiln's own reader, "
+                                     "without it.")
+                         .arg(name));
+    if (fontImportOptionsGiven(context))
+        context.warn(CommandLine::tr("--size, --hinting, --threshold, --bold, --shift-x and "
+                                     "--codes are for fonts read through FreeType; %1 was read "
+                                     "by pixelkiln's own reader, without them.")
+                         .arg(name));
+}
+
 ExitStatus convert(const CommandContext &context)
 {
     if (context.parser().isSet(ListOption))
@@ -135,140 +285,24 @@ ExitStatus convert(const CommandContext &context)
         return context.usageError(CommandLine::tr("%1 needs more arguments").arg(u"convert"));
     const QString input = fromInstalled ? QString() : arguments[0];
     const QString &output = arguments.back();
-    const font::FontFormat *format = nullptr;
-    if (context.parser().isSet(QStringLiteral("to"))) {
-        const QString name = context.parser().value(QStringLiteral("to"));
-        format = font::formatNamed(name.toStdString());
-        if (!format || !format->writes())
-            return context.usageError(CommandLine::tr("--to is %1, not \"%2\"")
-                                          .arg(FormatMessages::writtenFormatNames(), name));
-    }
-    const std::optional<int> shiftGiven =
+    const std::optional<int> shift =
         numberOption(context,
                      {ShiftOption, -(font::GlyphRows - 1), font::GlyphRows - 1,
                       CommandLine::tr("--shift-y is a number of rows from -%1 to %1, not \"%2\"")
                           .arg(QString::number(font::GlyphRows - 1), QStringLiteral("%1"))},
                      0);
-    if (!shiftGiven)
+    if (!shift)
         return ExitStatus::UsageError;
-    const int shift = *shiftGiven;
-    const QString name = context.parser().value(NameOption);
-    if (context.parser().isSet(NameOption)) {
-        if (name.isEmpty())
-            return context.usageError(CommandLine::tr("--name is empty"));
-        const QString identifier = QString::fromStdString(font::cIdentifier(name.toStdString()));
-        if (identifier != name)
-            context.console().err(
-                CommandLine::tr("--name \"%1\" is no C identifier; the font is named %2\n")
-                    .arg(name, identifier));
-    }
-    fontio::SaveOptions writeOptions;
-    writeOptions.name = name;
-    const std::optional<int> scale =
-        numberOption(context,
-                     {ScaleOption, 1, font::SheetMaxScale,
-                      CommandLine::tr("--scale is a number of pixels from 1 to %1, not \"%2\"")
-                          .arg(QString::number(font::SheetMaxScale), QStringLiteral("%1"))},
-                     1);
-    if (!scale)
-        return ExitStatus::UsageError;
-    writeOptions.scale = *scale;
-    // What codes 128 to 191 stand for: --charset, else the settings file's.
-    const auto characterSet = [&context]() -> std::optional<charset::CharacterSet> {
-        const charset::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
-            ? charset::CharacterSets::named(context.parser().value(CharsetOption))
-            : charset::CharacterSets::fromSettings(context.settings());
-        if (!chosen.set)
-            context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
-        return chosen.set;
-    };
-    const std::optional<int> encoding = choiceOption(
-        context,
-        {BdfEncodingOption,
-         {QStringLiteral("codes"), QStringLiteral("unicode")},
-         CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"")},
-        0);
-    if (!encoding)
-        return ExitStatus::UsageError;
-    const bool unicodeBdf = *encoding == 1;
-    if (unicodeBdf) {
-        const std::optional<charset::CharacterSet> set = characterSet();
-        if (!set)
-            return ExitStatus::Failed;
-        writeOptions.characters = set->codeCharacters();
-    }
-    std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
-    if (!options)
-        return ExitStatus::UsageError;
-    options->shiftRows = shift;
-    // Told apart now, so that a wrong value is a usage error whatever the
-    // input turns out to be.
-    std::optional<fontio::FontImportRequest> import = fontImportRequestOf(context, 0);
-    if (!import)
-        return ExitStatus::UsageError;
-
-    // "-" is standard input or output, as for other Unix tools.
-    const bool fromInput = input == StandardStream;
-    const QString inputName = fromInput ? CommandContext::standardInputName() : input;
-    fontio::LoadRequest request;
-    request.options = *options;
-    // The set says which character fills each code from 128 on where FreeType
-    // reads the font. Where it cannot be had, or the shift is more than
-    // FreeType's fonts take, a font only FreeType reads is told and refused.
-    const charset::CharacterSets::Chosen chosen = context.parser().isSet(CharsetOption)
-        ? charset::CharacterSets::named(context.parser().value(CharsetOption))
-        : charset::CharacterSets::fromSettings(context.settings());
-    const bool shiftFits = std::abs(shift) <= fontimport::MaxShiftRows;
-    request.freeType = chosen.set && shiftFits ? fontio::LoadRequest::FreeType::Import
-                                               : fontio::LoadRequest::FreeType::Tell;
-    if (chosen.set) {
-        import->settings.shiftRows = shift;
-        import->settings.characters = chosen.set->codeCharacters();
-        if (!context.parser().isSet(QStringLiteral("codes")))
-            import->settings.codes = fontimport::codesWithCharacters(import->settings.characters);
-        request.import = *import;
-    }
-    if (fromInstalled && (!chosen.set || !shiftFits))
-        request.freeType = fontio::LoadRequest::FreeType::Tell;
-    fontio::LoadResult loaded;
-    if (fromInstalled && request.freeType == fontio::LoadRequest::FreeType::Import)
-        loaded = fontio::loadInstalled(context.parser().value(FontOption), request);
-    else if (fromInstalled)
-        loaded.failure.kind = fontio::LoadFailure::Kind::OnlyFreeType;
-    else if (fromInput)
-        loaded = fontio::load(context.console().inputStream(), inputName, request);
-    else
-        loaded = fontio::load(input, request);
-    if (!loaded && loaded.failure.kind == fontio::LoadFailure::Kind::OnlyFreeType) {
-        if (!shiftFits) {
-            fontImportRequestOf(context, shift);
-            return ExitStatus::UsageError;
-        }
-        context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
-        return ExitStatus::Failed;
-    }
-    if (!context.reportLoad(loaded, false))
-        return ExitStatus::Failed;
-    const fontio::Loaded &font = *loaded.loaded;
-    if (!font.format) {
-        if (context.parser().isSet(QStringLiteral("layout")) ||
-            context.parser().isSet(QStringLiteral("first")))
-            context.warn(CommandLine::tr("--layout and --first are for C tables; %1 was read "
-                                         "through FreeType, without them.")
-                             .arg(fromInstalled ? font.file : input));
-        return writeFont(context, font.glyphs, output, format, writeOptions);
-    }
-    if (context.parser().isSet(CharsetOption) && !unicodeBdf)
-        context.warn(CommandLine::tr("--charset is for --bdf-encoding unicode and for fonts read "
-                                     "through FreeType; %1 was read by pixelkiln's own reader, "
-                                     "without it.")
-                         .arg(inputName));
-    if (fontImportOptionsGiven(context))
-        context.warn(CommandLine::tr("--size, --hinting, --threshold, --bold, --shift-x and "
-                                     "--codes are for fonts read through FreeType; %1 was read "
-                                     "by pixelkiln's own reader, without them.")
-                         .arg(inputName));
-    return writeFont(context, font.glyphs, output, format, writeOptions);
+    ExitStatus status = ExitStatus::Done;
+    const font::FontFormat *format = nullptr;
+    const std::optional<fontio::SaveOptions> saveOptions = saveOptionsOf(context, format, status);
+    if (!saveOptions)
+        return status;
+    const std::optional<fontio::Loaded> font = readFont(context, input, *shift, status);
+    if (!font)
+        return status;
+    warnOfUnusedOptions(context, *font, input);
+    return writeFont(context, font->glyphs, output, format, *saveOptions);
 }
 
 } // namespace
