@@ -25,6 +25,47 @@ namespace {
 constexpr int DefaultDelayMilliseconds = 1000;
 constexpr int MaxDelayMilliseconds = 600000;
 
+// What a send is about to do, for a person watching: where each glyph page
+// goes, or that a preview stores nothing.
+QString whatIsSent(const QString &file, const QString &line, int baud,
+                   std::optional<int> pagePair, int previewPage)
+{
+    if (pagePair)
+        return CommandLine::tr(
+                   "Sending %1 to %2 at %3 baud: glyph page 1 is stored as LCD page %4, glyph "
+                   "page 2 as LCD page %5, and the test text shows in font %6.")
+            .arg(file, line, QString::number(baud),
+                 QString::number(lcdlink::firstLcdPage(*pagePair)),
+                 QString::number(lcdlink::firstLcdPage(*pagePair) + 1),
+                 QString::number(lcdlink::fontNumber(*pagePair)));
+    return CommandLine::tr("Sending glyph page %1 of %2 to %3 at %4 baud as a preview; the "
+                           "display stores nothing.")
+        .arg(QString::number(previewPage), file, line, QString::number(baud));
+}
+
+// The status of the operation, and what is left to say of it.
+ExitStatus outcomeStatus(Console &console, lcdlink::Outcome outcome, const TerminalPrompt &prompt,
+                         bool quiet)
+{
+    switch (outcome) {
+    case lcdlink::Outcome::Sent:
+        if (!quiet)
+            console.out(CommandLine::tr("Sent %1 bytes.").arg(prompt.sentBytes()) + u'\n');
+        return ExitStatus::Done;
+    case lcdlink::Outcome::GaveUp:
+        console.err(
+            CommandLine::tr("Stopped: the data of glyph page %1 was not sent, and the display "
+                            "still waits for it.")
+                .arg(prompt.pageGivenUp()) +
+            u'\n');
+        return ExitStatus::Failed;
+    case lcdlink::Outcome::NotChosen:
+    case lcdlink::Outcome::Failed:
+        break;
+    }
+    return ExitStatus::Failed;
+}
+
 ExitStatus send(const CommandContext &context)
 {
     const QCommandLineParser &parser = context.parser();
@@ -103,47 +144,15 @@ ExitStatus send(const CommandContext &context)
     options.quiet = quiet;
     TerminalPrompt prompt(console, options);
 
-    if (!quiet) {
-        const QString line = context.ports().lineName(port);
-        if (full)
-            console.out(
-                CommandLine::tr(
-                    "Sending %1 to %2 at %3 baud: glyph page 1 is stored as LCD page %4, glyph "
-                    "page 2 as LCD page %5, and the test text shows in font %6.")
-                    .arg(file, line, QString::number(*baud),
-                         QString::number(lcdlink::firstLcdPage(*pagePair)),
-                         QString::number(lcdlink::firstLcdPage(*pagePair) + 1),
-                         QString::number(lcdlink::fontNumber(*pagePair))) +
-                u'\n');
-        else
-            console.out(
-                CommandLine::tr("Sending glyph page %1 of %2 to %3 at %4 baud as a preview; the "
-                                "display stores nothing.")
-                    .arg(QString::number(previewPage), file, line, QString::number(*baud)) +
-                u'\n');
-    }
+    if (!quiet)
+        console.out(whatIsSent(file, context.ports().lineName(port), *baud, pagePair, previewPage) +
+                    u'\n');
 
     const lcdlink::Outcome outcome = full
         ? operations.DlTo(*glyphs, port, pagePair, prompt)
         : operations.DownLoad(*glyphs, previewPage, port, prompt);
     prompt.finish();
-    switch (outcome) {
-    case lcdlink::Outcome::Sent:
-        if (!quiet)
-            console.out(CommandLine::tr("Sent %1 bytes.").arg(prompt.sentBytes()) + u'\n');
-        return ExitStatus::Done;
-    case lcdlink::Outcome::GaveUp:
-        console.err(
-            CommandLine::tr("Stopped: the data of glyph page %1 was not sent, and the display "
-                            "still waits for it.")
-                .arg(prompt.pageGivenUp()) +
-            u'\n');
-        return ExitStatus::Failed;
-    case lcdlink::Outcome::NotChosen:
-    case lcdlink::Outcome::Failed:
-        break;
-    }
-    return ExitStatus::Failed;
+    return outcomeStatus(console, outcome, prompt, quiet);
 }
 
 } // namespace
