@@ -748,6 +748,42 @@
 <context>
     <name>FormatMessages</name>
     <message>
+        <source>a /* comment begins here and is never closed</source>
+        <translation>ein /*-Kommentar beginnt hier und wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a character literal is not closed on its line</source>
+        <translation>ein Zeichenliteral wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a string literal is not closed on its line</source>
+        <translation>ein Zeichenkettenliteral wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the file ends before the #endif of this %1</source>
+        <translation>die Datei endet vor dem #endif dieses %1</translation>
+    </message>
+    <message>
+        <source>%1 comes after the #else of line %2</source>
+        <translation>%1 folgt auf das #else aus Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 has no open #if before it</source>
+        <translation>vor %1 ist kein #if offen</translation>
+    </message>
+    <message>
+        <source>%1 is followed by no integer expression that pixelkiln can work out</source>
+        <translation>auf %1 folgt kein ganzzahliger Ausdruck, den pixelkiln auswerten kann</translation>
+    </message>
+    <message>
+        <source>%1 is followed by no macro name</source>
+        <translation>auf %1 folgt kein Makroname</translation>
+    </message>
+    <message>
+        <source>%1 divides by zero</source>
+        <translation>%1 teilt durch null</translation>
+    </message>
+    <message>
         <source>no array of column bytes</source>
         <translation>kein Feld von Spaltenbytes</translation>
     </message>
