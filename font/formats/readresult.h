@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace font {
@@ -119,5 +120,12 @@ struct ReadResult
 
     bool ok() const { return status == Status::Read; }
 };
+
+ImportProblem problemOf(ImportProblem::Kind kind, long long line, long long value = 0,
+                        long long limit = 0, std::string_view word = {});
+// A result without a font: Refused for the problem, or as status says.
+ReadResult refused(ImportProblem problem, ReadResult::Status status = ReadResult::Status::Refused);
+// The font that a reader placed on its baseline, read.
+ReadResult readOnBaseline(PlacedFont font);
 
 } // namespace font

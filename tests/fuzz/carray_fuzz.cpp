@@ -75,7 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(kind == Kind::NoArray || kind == Kind::WrongCount || kind == Kind::GlyphSize ||
                 kind == Kind::UnknownLayout || kind == Kind::TallGlyphs ||
                 kind == Kind::VariableWidth || kind == Kind::ValueTooLarge ||
-                kind == Kind::NegativeValue || kind == Kind::NotInteger);
+                kind == Kind::NegativeValue || kind == Kind::NotInteger ||
+                kind == Kind::UnclosedComment || kind == Kind::UnclosedLiteral ||
+                kind == Kind::UnclosedConditional || kind == Kind::UnmatchedDirective ||
+                kind == Kind::BadDirective || kind == Kind::DivisionByZero ||
+                kind == Kind::TooLarge);
         require(whole.problem.line >= (kind == Kind::NoArray ? 0 : 1));
         require(kind != Kind::ValueTooLarge || whole.problem.value > 255);
         require(kind != Kind::NegativeValue || whole.problem.value < 0);

@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const font::ReadResult whole = readWhole<font::U8g2Reader>(bytes);
     require(sameResult(readInPieces(bytes, 1 + size % 7), whole));
 
-    const long long lines = std::count(bytes.begin(), bytes.end(), '\n') + 1;
+    // A lone CR ends a line of C too.
+    const long long lines = std::count(bytes.begin(), bytes.end(), '\n') +
+        std::count(bytes.begin(), bytes.end(), '\r') + 1;
     if (!whole.ok()) {
         require(whole.problem.line >= 0 && whole.problem.line <= lines);
         require(whole.glyphs == font::GlyphTable());
