@@ -83,6 +83,14 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Defines the macro NAME of a C source as VALUE, an integer, or else as 1, before the file&apos;s own lines, as a compiler&apos;s -D does: its #if and its values read it, and a #define of the file replaces it. May be given more than once.</source>
+        <translation>Definiert das Makro NAME einer C-Quelle als VALUE, eine ganze Zahl, sonst als 1, vor den eigenen Zeilen der Datei, wie es -D eines Compilers tut: ihr #if und ihre Werte lesen es, und ein #define der Datei ersetzt es. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--define is NAME or NAME=VALUE, NAME a C name and VALUE an integer, not &quot;%1&quot;</source>
+        <translation>--define ist NAME oder NAME=VALUE, NAME ein C-Name und VALUE eine ganze Zahl, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
