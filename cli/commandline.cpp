@@ -7,6 +7,7 @@
 #include "cli/commandword.h"
 #include "cli/console.h"
 #include "cli/convert.h"
+#include "cli/fontreadoptions.h"
 #include "cli/fonts.h"
 #include "cli/ports.h"
 #include "cli/render.h"
@@ -286,7 +287,7 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
             context.warn(problem);
     }
     for (const QCommandLineOption &option : command->options) {
-        if (parser.values(option).size() > 1)
+        if (parser.values(option).size() > 1 && !repeatableOption(option))
             return context.usageError(
                 tr("--%1 is given more than once").arg(option.names().constLast()));
     }

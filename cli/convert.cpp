@@ -312,7 +312,7 @@ Command convertCommand()
     return {QStringLiteral("convert"),
             QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--scale N] [--shift-y N] "
                            "[--bdf-encoding codes|unicode [--charset SET]] [--layout LAYOUT] "
-                           "[--first CODE] [FONT OPTIONS] | convert --font "
+                           "[--first CODE] [--define NAME[=VALUE]] [FONT OPTIONS] | convert --font "
                            "FAMILY[:STYLE] OUT [FONT OPTIONS] | convert --list-formats"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content, or else any font that FreeType reads (TrueType, "

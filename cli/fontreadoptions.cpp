@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/optionvalues.h"
+#include "font/formats/cpreprocessor.h"
 
 #include <QCommandLineParser>
 
@@ -17,6 +18,7 @@ using Layout = font::ReadOptions::Layout;
 
 const QString layoutName = QStringLiteral("layout");
 const QString firstName = QStringLiteral("first");
+const QString defineName = QStringLiteral("define");
 
 constexpr std::array<std::pair<const char *, Layout>, 5> layouts {{
     {"rows-msb", Layout::RowsMsb},
@@ -42,7 +44,19 @@ QList<QCommandLineOption> fontReadOptions()
                                CommandLine::tr("The code of a C table's first glyph, 0 to 255; "
                                                "otherwise 0 for a table of 128 or 256 glyphs, "
                                                "the first code its header gives, or 32."),
-                               QStringLiteral("CODE"))};
+                               QStringLiteral("CODE")),
+            QCommandLineOption(defineName,
+                               CommandLine::tr("Defines the macro NAME of a C source as VALUE, "
+                                               "an integer, or else as 1, before the file's own "
+                                               "lines, as a compiler's -D does: its #if and its "
+                                               "values read it, and a #define of the file "
+                                               "replaces it. May be given more than once."),
+                               QStringLiteral("NAME[=VALUE]"))};
+}
+
+bool repeatableOption(const QCommandLineOption &option)
+{
+    return option.names().contains(defineName);
 }
 
 std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context)
@@ -67,6 +81,19 @@ std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context
             0);
         if (!options.firstCode)
             return std::nullopt;
+    }
+    for (const QString &given : context.parser().values(defineName)) {
+        const qsizetype equals = given.indexOf(u'=');
+        const QString name = given.left(equals);
+        const std::optional<long long> value =
+            equals < 0 ? 1LL : font::integerOf(given.mid(equals + 1).toStdString());
+        if (!font::isMacroName(name.toStdString()) || !value) {
+            context.usageError(CommandLine::tr("--define is NAME or NAME=VALUE, NAME a C name and "
+                                               "VALUE an integer, not \"%1\"")
+                                   .arg(given));
+            return std::nullopt;
+        }
+        options.defines.push_back({name.toStdString(), *value});
     }
     return options;
 }

@@ -11,9 +11,12 @@ namespace cli {
 
 class CommandContext;
 
-// --layout and --first, for the commands that load a font: what a C table's
-// file may not say of its layout and its first code.
+// --layout, --first and --define, for the commands that load a font: what a
+// C table's file may not say of its layout and its first code, and the
+// macros of a C source.
 QList<QCommandLineOption> fontReadOptions();
+// Whether the option may be given more than once, as --define may.
+bool repeatableOption(const QCommandLineOption &option);
 
 // The options as given; nothing, once the usage error has been said, for a
 // value they do not take.

@@ -80,4 +80,21 @@ bool placeOnBaseline(GlyphTable &table, const BaselineGlyph &glyph, const Baseli
     return clipped;
 }
 
+PlacedFont placeFont(std::span<const BaselineGlyph, GlyphCount> glyphs,
+                     std::span<const bool, GlyphCount> clippedSideways, int fontAscent,
+                     int fontDescent, int shiftRows, std::optional<BaselineSplit> split)
+{
+    PlacedFont placed;
+    placed.split = split ? *split : chooseBaselineSplit(fontAscent, fontDescent, glyphs);
+    if (shiftRows != 0)
+        placed.split = shiftedBaselineSplit(placed.split, shiftRows, glyphs);
+    for (int code = FirstCode; code <= LastCode; ++code) {
+        const auto index = static_cast<std::size_t>(code - FirstCode);
+        const bool lost = placeOnBaseline(placed.glyphs, glyphs[index], placed.split);
+        if (clippedSideways[index] || lost)
+            placed.clippedCodes.push_back(code);
+    }
+    return placed;
+}
+
 } // namespace font

@@ -3,6 +3,7 @@
 #include "font/glyphtable.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -58,5 +59,23 @@ BaselineSplit shiftedBaselineSplit(BaselineSplit split, int rows,
 // Sets the glyph's dots that the split puts in the cell, in a table whose
 // glyph of the code is blank; false where some of them fell outside it.
 bool placeOnBaseline(GlyphTable &table, const BaselineGlyph &glyph, const BaselineSplit &split);
+
+// A font placed by its baseline: the cell's glyphs, the split, and the codes
+// of the glyphs that lost dots, ascending.
+struct PlacedFont
+{
+    GlyphTable glyphs;
+    BaselineSplit split;
+    std::vector<int> clippedCodes;
+};
+
+// The glyphs of codes 32 to 191 as a font reader found them (index code -
+// 32), and whether each had dots left or right of the cell already, placed
+// in the cell: on the split of the font's rows above and below the baseline
+// (chooseBaselineSplit) or the one given, moved down by shiftRows (up where
+// negative).
+PlacedFont placeFont(std::span<const BaselineGlyph, GlyphCount> glyphs,
+                     std::span<const bool, GlyphCount> clippedSideways, int fontAscent,
+                     int fontDescent, int shiftRows, std::optional<BaselineSplit> split = {});
 
 } // namespace font

@@ -109,6 +109,27 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
     case Kind::FileTooLarge:
         return tr("the file is %1 bytes, more than any %2 font takes (at most %3 bytes)")
             .arg(value, QString::fromStdString(problem.word), QString::number(problem.limit));
+    case Kind::UnclosedComment:
+        return tr("a /* comment begins here and is never closed");
+    case Kind::UnclosedLiteral:
+        if (problem.word == "character")
+            return tr("a character literal is not closed on its line");
+        return tr("a string literal is not closed on its line");
+    case Kind::UnclosedConditional:
+        return tr("the file ends before the #endif of this %1")
+            .arg(QString::fromStdString(problem.word));
+    case Kind::UnmatchedDirective:
+        if (problem.value > 0)
+            return tr("%1 comes after the #else of line %2")
+                .arg(QString::fromStdString(problem.word), value);
+        return tr("%1 has no open #if before it").arg(QString::fromStdString(problem.word));
+    case Kind::BadDirective:
+        if (problem.word == "#if" || problem.word == "#elif")
+            return tr("%1 is followed by no integer expression that pixelkiln can work out")
+                .arg(QString::fromStdString(problem.word));
+        return tr("%1 is followed by no macro name").arg(QString::fromStdString(problem.word));
+    case Kind::DivisionByZero:
+        return tr("%1 divides by zero").arg(QString::fromStdString(problem.word));
     case Kind::BadLine:
         // ENCODING, ENDCHAR: the article goes by the keyword's sound.
         if (!problem.word.empty() &&

@@ -83,6 +83,14 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Defines the macro NAME of a C source as VALUE, an integer, or else as 1, before the file&apos;s own lines, as a compiler&apos;s -D does: its #if and its values read it, and a #define of the file replaces it. May be given more than once.</source>
+        <translation>Definiert das Makro NAME einer C-Quelle als VALUE, eine ganze Zahl, sonst als 1, vor den eigenen Zeilen der Datei, wie es -D eines Compilers tut: ihr #if und ihre Werte lesen es, und ein #define der Datei ersetzt es. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--define is NAME or NAME=VALUE, NAME a C name and VALUE an integer, not &quot;%1&quot;</source>
+        <translation>--define ist NAME oder NAME=VALUE, NAME ein C-Name und VALUE eine ganze Zahl, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -814,6 +822,42 @@
 </context>
 <context>
     <name>FormatMessages</name>
+    <message>
+        <source>a /* comment begins here and is never closed</source>
+        <translation>ein /*-Kommentar beginnt hier und wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a character literal is not closed on its line</source>
+        <translation>ein Zeichenliteral wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a string literal is not closed on its line</source>
+        <translation>ein Zeichenkettenliteral wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the file ends before the #endif of this %1</source>
+        <translation>die Datei endet vor dem #endif dieses %1</translation>
+    </message>
+    <message>
+        <source>%1 comes after the #else of line %2</source>
+        <translation>%1 folgt auf das #else aus Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 has no open #if before it</source>
+        <translation>vor %1 ist kein #if offen</translation>
+    </message>
+    <message>
+        <source>%1 is followed by no integer expression that pixelkiln can work out</source>
+        <translation>auf %1 folgt kein ganzzahliger Ausdruck, den pixelkiln auswerten kann</translation>
+    </message>
+    <message>
+        <source>%1 is followed by no macro name</source>
+        <translation>auf %1 folgt kein Makroname</translation>
+    </message>
+    <message>
+        <source>%1 divides by zero</source>
+        <translation>%1 teilt durch null</translation>
+    </message>
     <message>
         <source>no array of column bytes</source>
         <translation>kein Feld von Spaltenbytes</translation>

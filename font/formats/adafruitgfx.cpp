@@ -2,7 +2,7 @@
 #include "font/glyph.h"
 
 #include "font/formats/cheaderwriter.h"
-#include "font/formats/csourcetext.h"
+#include "font/formats/cpreprocessor.h"
 
 #include <algorithm>
 #include <array>
@@ -21,168 +21,65 @@ constexpr int YAdvance = GlyphRows;
 // The cell's row the cursor stands on: rows 0 to 6 lie above the baseline.
 constexpr int CursorRow = GlyphRows - 2;
 
-struct Token
+// The value of an integer literal, or one past the largest long long, which
+// is read as too large; none for a number that is no integer literal.
+std::optional<long long> literalValue(const CToken &token)
 {
-    enum class Type { End, Name, Number, Punct };
-    Type type = Type::End;
-    std::string_view text;
-    long long line = 1;
-};
-
-// C tokens over the text, comments, literals of characters and strings and
-// preprocessor lines passed over.
-class Tokens
-{
-public:
-    explicit Tokens(std::string_view text) : m_text(text) { }
-
-    Token next()
-    {
-        skip();
-        Token token;
-        token.line = m_line;
-        if (m_at >= m_text.size())
-            return token;
-        const std::size_t start = m_at;
-        const char c = m_text[m_at];
-        if (isCNameChar(c)) {
-            // A number's suffixes and digits ride along with it, as in 0x1Fu.
-            while (m_at < m_text.size() && isCNameChar(m_text[m_at]))
-                ++m_at;
-            token.type = c >= '0' && c <= '9' ? Token::Type::Number : Token::Type::Name;
-        } else {
-            ++m_at;
-            token.type = Token::Type::Punct;
-        }
-        token.text = m_text.substr(start, m_at - start);
-        return token;
-    }
-
-private:
-    void skip()
-    {
-        for (;;) {
-            skipBlanksAndComments(m_text, m_at, m_line, m_lineStart);
-            if (m_at >= m_text.size())
-                return;
-            const char c = m_text[m_at];
-            if (c != '"' && c != '\'')
-                return;
-            ++m_at;
-            while (m_at < m_text.size() && m_text[m_at] != c && m_text[m_at] != '\n') {
-                if (m_text[m_at] == '\\')
-                    ++m_at;
-                ++m_at;
-            }
-            ++m_at;
-            m_lineStart = false;
-        }
-    }
-
-    std::string_view m_text;
-    std::size_t m_at = 0;
-    long long m_line = 1;
-    bool m_lineStart = true;
-};
-
-// The value of an integer literal, any prefix and suffix; none for no literal
-// or one past the largest long long, which is read as too large.
-std::optional<long long> literalValue(std::string_view text)
-{
-    int base = 10;
-    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
-        base = 2;
-        text.remove_prefix(2);
-    } else if (text.size() > 1 && text[0] == '0') {
-        base = 8;
-    }
-    while (!text.empty() &&
-           (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
-        text.remove_suffix(1);
-    if (text.empty())
+    if (!token.integer)
         return std::nullopt;
-    constexpr long long largest = 1LL << 40;
-    long long value = 0;
-    for (const char c : text) {
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        if (digit >= base)
-            return std::nullopt;
-        // Past any field's range: kept there so that it cannot overflow.
-        value = std::min(value * base + digit, largest);
-    }
-    return value;
+    // Past any field's range: kept there so that it cannot overflow.
+    constexpr std::uint64_t largest = 1ULL << 40;
+    return static_cast<long long>(token.overflow ? largest : std::min(token.value, largest));
 }
 
 struct ByteList
 {
-    std::string_view name;
+    std::string name;
     std::vector<std::uint8_t> bytes;
     std::optional<ImportProblem> bad; // its first value that is no byte
 };
 
 struct GlyphList
 {
-    std::string_view name;
+    std::string name;
     std::vector<std::array<long long, 6>> rows;
     std::vector<long long> lines;
     std::optional<ImportProblem> bad;
 };
-
-ImportProblem problemOf(Kind kind, long long line, long long value = 0, long long limit = 0,
-                        std::string_view word = {})
-{
-    ImportProblem problem;
-    problem.kind = kind;
-    problem.line = line;
-    problem.value = value;
-    problem.limit = limit;
-    problem.word = word;
-    return problem;
-}
 
 // The declarations with an initializer at file scope: byte arrays, GFXglyph
 // arrays and the GFXfont, in one pass.
 class Parser
 {
 public:
-    explicit Parser(std::string_view text) : m_tokens(text) { advance(); }
+    explicit Parser(CPreprocessor &tokens) : m_tokens(tokens) { advance(); }
 
     std::optional<ImportProblem> run()
     {
         bool glyphType = false;
         bool fontType = false;
         bool array = false;
-        std::string_view name;
-        while (m_token.type != Token::Type::End) {
+        // The declarator's name: the last before its first '['.
+        std::string name;
+        while (!atEnd()) {
             if (isPunct("{")) {
                 skipList();
                 continue;
             }
             if (isPunct(";")) {
                 glyphType = fontType = array = false;
-                name = {};
-            } else if (m_token.type == Token::Type::Name) {
+                name.clear();
+            } else if (m_token.kind == CToken::Kind::Name) {
                 if (m_token.text == "GFXglyph")
                     glyphType = true;
                 else if (m_token.text == "GFXfont")
                     fontType = true;
-                else if (m_token.text != "PROGMEM" && m_token.text != "const" &&
+                else if (!array && m_token.text != "PROGMEM" && m_token.text != "const" &&
                          m_token.text != "static")
                     name = m_token.text;
             } else if (isPunct("[")) {
                 array = true;
-                while (m_token.type != Token::Type::End && !isPunct("]"))
+                while (!atEnd() && !isPunct("]"))
                     advance();
             } else if (isPunct("=")) {
                 advance();
@@ -198,7 +95,7 @@ public:
                 else
                     skipList();
                 glyphType = fontType = array = false;
-                name = {};
+                name.clear();
                 continue;
             }
             advance();
@@ -208,23 +105,25 @@ public:
 
     bool haveFont = false;
     std::array<std::optional<long long>, 3> fontNumbers {}; // first, last, yAdvance
-    std::string_view bitmapName;
-    std::string_view glyphName;
+    std::string bitmapName;
+    std::string glyphName;
     long long fontLine = 0;
     std::vector<ByteList> byteLists;
     std::vector<GlyphList> glyphLists;
 
 private:
-    void advance() { m_token = m_tokens.next(); }
-    bool isPunct(std::string_view text) const
+    void advance()
     {
-        return m_token.type == Token::Type::Punct && m_token.text == text;
+        if (!m_tokens.next(m_token))
+            m_token = CToken();
     }
+    bool atEnd() const { return m_token.kind == CToken::Kind::End; }
+    bool isPunct(std::string_view text) const { return m_token.is(text); }
 
     void skipList()
     {
         int depth = 0;
-        while (m_token.type != Token::Type::End) {
+        while (!atEnd()) {
             if (isPunct("{")) {
                 ++depth;
             } else if (isPunct("}") && --depth <= 0) {
@@ -241,7 +140,7 @@ private:
     {
         std::optional<long long> number;
         bool malformed = false; // a literal that is no integer
-        std::string_view name;
+        std::string name;
         long long line = 0;
     };
 
@@ -252,7 +151,7 @@ private:
         bool negative = false;
         int parens = 0;
         bool inCast = false;
-        while (m_token.type != Token::Type::End) {
+        while (!atEnd()) {
             if (parens == 0 && (isPunct(",") || isPunct("}")))
                 break;
             if (isPunct("{")) {
@@ -268,10 +167,10 @@ private:
                 inCast = false;
             } else if (isPunct("-")) {
                 negative = !negative;
-            } else if (m_token.type == Token::Type::Name && !inCast && item.name.empty()) {
+            } else if (m_token.kind == CToken::Kind::Name && !inCast && item.name.empty()) {
                 item.name = m_token.text;
-            } else if (m_token.type == Token::Type::Number && !item.number) {
-                const auto value = literalValue(m_token.text);
+            } else if (m_token.kind == CToken::Kind::Number && !item.number) {
+                const auto value = literalValue(m_token);
                 if (value)
                     item.number = negative ? -*value : *value;
                 else
@@ -287,7 +186,7 @@ private:
         fontLine = m_token.line;
         advance();
         std::size_t index = 0;
-        while (m_token.type != Token::Type::End && !isPunct("}")) {
+        while (!atEnd() && !isPunct("}")) {
             const Item item = readItem();
             if (index == 0)
                 bitmapName = item.name;
@@ -303,12 +202,12 @@ private:
         haveFont = true;
     }
 
-    void readBytes(std::string_view name)
+    void readBytes(const std::string &name)
     {
         ByteList list;
         list.name = name;
         advance();
-        while (m_token.type != Token::Type::End && !isPunct("}")) {
+        while (!atEnd() && !isPunct("}")) {
             const Item item = readItem();
             if (!list.bad) {
                 if (!item.number || item.malformed)
@@ -327,12 +226,12 @@ private:
         byteLists.push_back(std::move(list));
     }
 
-    std::optional<ImportProblem> readGlyphs(std::string_view name)
+    std::optional<ImportProblem> readGlyphs(const std::string &name)
     {
         GlyphList list;
         list.name = name;
         advance();
-        while (m_token.type != Token::Type::End && !isPunct("}")) {
+        while (!atEnd() && !isPunct("}")) {
             const long long line = m_token.line;
             if (!isPunct("{")) {
                 readItem();
@@ -342,7 +241,7 @@ private:
                 advance();
                 std::array<long long, 6> row {};
                 std::size_t index = 0;
-                while (m_token.type != Token::Type::End && !isPunct("}")) {
+                while (!atEnd() && !isPunct("}")) {
                     const Item item = readItem();
                     if (index < row.size() && item.number && !item.malformed)
                         row[index] = *item.number;
@@ -370,8 +269,8 @@ private:
         return std::nullopt;
     }
 
-    Tokens m_tokens;
-    Token m_token;
+    CPreprocessor &m_tokens;
+    CToken m_token;
     long long m_totalRows = 0;
 };
 
@@ -389,14 +288,6 @@ std::optional<ImportProblem> checkRow(const std::array<long long, 6> &row, long 
             return problemOf(Kind::TooLarge, line, row[i], highest, fields[i]);
     }
     return std::nullopt;
-}
-
-ReadResult refused(ImportProblem problem, ReadResult::Status status = ReadResult::Status::Refused)
-{
-    ReadResult result;
-    result.status = status;
-    result.problem = std::move(problem);
-    return result;
 }
 
 std::string characterComment(int code)
@@ -437,9 +328,14 @@ ReadResult AdafruitGfxReader::finish()
         return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(AdafruitGfxMaxFile) + 1,
                                  static_cast<long long>(AdafruitGfxMaxFile)));
     }
-    Parser parser(m_file.bytes());
+    CPreprocessor tokens(m_options.defines);
+    tokens.feed(m_file.bytes());
+    tokens.finish();
+    Parser parser(tokens);
     if (auto problem = parser.run(); problem)
         return refused(*problem);
+    if (tokens.problem())
+        return refused(*tokens.problem());
     if (!parser.haveFont) {
         // Words of Adafruit GFX in a file of no GFXfont: a table of some
         // other font, read as C.
@@ -532,24 +428,14 @@ ReadResult AdafruitGfxReader::finish()
     if (!any)
         return refused(problemOf(Kind::NoGlyphs, parser.fontLine, 0, 0, "GFXglyph"));
 
-    ReadResult result;
-    result.status = ReadResult::Status::Read;
+    std::optional<BaselineSplit> split;
     if (yAdvance == YAdvance && withinWritten) {
-        result.split.ascent = CursorRow + 1;
-        result.split.fontHeight = fontAscent + fontDescent;
-    } else {
-        result.split = chooseBaselineSplit(fontAscent, fontDescent, kept);
+        split.emplace();
+        split->ascent = CursorRow + 1;
+        split->fontHeight = fontAscent + fontDescent;
     }
-    if (m_shiftRows != 0)
-        result.split = shiftedBaselineSplit(result.split, m_shiftRows, kept);
-    result.placedOnBaseline = true;
-    for (int code = FirstCode; code <= LastCode; ++code) {
-        const auto index = static_cast<std::size_t>(code - FirstCode);
-        const bool lost = placeOnBaseline(result.glyphs, kept[index], result.split);
-        if (clipped[index] || lost)
-            result.clippedCodes.push_back(code);
-    }
-    return result;
+    return readOnBaseline(
+        placeFont(kept, clipped, fontAscent, fontDescent, m_options.shiftRows, split));
 }
 
 std::string encodeAdafruitGfx(const GlyphTable &glyphs, std::string_view name)

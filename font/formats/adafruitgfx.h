@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace font {
 
@@ -27,8 +28,10 @@ bool claimsAdafruitGfx(std::string_view start);
 // Reads an Adafruit GFX font: C source of a byte array of packed bitmaps, a
 // GFXglyph array of {bitmapOffset, width, height, xAdvance, xOffset,
 // yOffset} rows and the GFXfont initializer that names both with its first
-// and last code and its yAdvance. Comments, preprocessor lines, PROGMEM,
-// casts and any integer literal are passed over or read.
+// and last code and its yAdvance. The source is read as its preprocessor
+// reads it (CPreprocessor): what an #if leaves out is no part of the font.
+// Comments, other directives, PROGMEM, casts and any integer literal are
+// passed over or read.
 //
 // A glyph's bitmap is width x height dots, row by row, the highest bit
 // first, without padding between its rows. Its top left dot lies xOffset
@@ -48,9 +51,7 @@ bool claimsAdafruitGfx(std::string_view start);
 class AdafruitGfxReader : public FontReader
 {
 public:
-    explicit AdafruitGfxReader(ReadOptions options = {})
-        : m_shiftRows(options.shiftRows), m_options(options)
-    { }
+    explicit AdafruitGfxReader(ReadOptions options = {}) : m_options(std::move(options)) { }
 
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return !m_file.tooLarge(); }
@@ -62,11 +63,10 @@ public:
     // width, height, offset or advance, BitmapPastEnd for a glyph whose
     // bitmap runs past its array, GlyphCountMismatch where the table's rows
     // are not last - first + 1, NoGlyphs for a font of no code from 32 to
-    // 191.
+    // 191, or the preprocessor's problem.
     ReadResult finish() override;
 
 private:
-    int m_shiftRows = 0;
     WholeFile m_file {AdafruitGfxMaxFile};
     ReadOptions m_options;
 };

@@ -418,31 +418,15 @@ ReadResult BdfReader::finish()
     else if (m_state != State::Done)
         fail(Kind::MissingEndFont, "ENDFONT");
 
-    ReadResult result;
-    result.status = ReadResult::Status::Refused;
-    if (!m_complete && !endFontMissing) {
-        result.problem = m_problem;
-        return result;
-    }
+    if (!m_complete && !endFontMissing)
+        return refused(m_problem);
     // A font of other codes would load as a blank one, and replace the
     // user's with nothing.
-    if (!m_anyGlyph) {
-        result.problem.kind = Kind::NoGlyphs;
-        result.problem.word = "ENCODING";
-        return result;
-    }
-    result.status = ReadResult::Status::Read;
+    if (!m_anyGlyph)
+        return refused(problemOf(Kind::NoGlyphs, 0, 0, 0, "ENCODING"));
+    ReadResult result =
+        readOnBaseline(placeFont(m_kept, m_clipped, m_fontAscent, m_fontDescent, m_shiftRows));
     result.endFontMissing = endFontMissing;
-    result.split = chooseBaselineSplit(m_fontAscent, m_fontDescent, m_kept);
-    if (m_shiftRows != 0)
-        result.split = shiftedBaselineSplit(result.split, m_shiftRows, m_kept);
-    result.placedOnBaseline = true;
-    for (int code = FirstCode; code <= LastCode; ++code) {
-        const auto index = static_cast<std::size_t>(code - FirstCode);
-        const bool lost = placeOnBaseline(result.glyphs, m_kept[index], result.split);
-        if (m_clipped[index] || lost)
-            result.clippedCodes.push_back(code);
-    }
     return result;
 }
 

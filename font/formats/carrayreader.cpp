@@ -1,7 +1,5 @@
 #include "font/formats/carrayreader.h"
 
-#include "font/formats/csourcetext.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
@@ -18,27 +16,8 @@ constexpr int capitalA = 'A';
 constexpr int capitalZ = 'Z';
 constexpr long long largestByte = 255;
 constexpr long long largestValue = std::numeric_limits<long long>::max();
-
-bool isDigit(unsigned char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool isLetter(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-// GCC and Clang take '$' and any UTF-8 byte in an identifier.
-bool isIdentifierChar(unsigned char c)
-{
-    return isLetter(c) || isDigit(c) || c == '_' || c == '$' || c >= 0x80;
-}
-
-// A digit of no base is past every base.
-int digitValue(char c)
-{
-    const int value = hexDigitValue(c);
-    return value < 0 ? 99 : value;
-}
+// What a message shows of a number that is no integer.
+constexpr std::size_t SpelledNumber = 24;
 
 bool isCommonCount(long long glyphs)
 {
@@ -68,409 +47,98 @@ int bitLength(int value)
     return bits;
 }
 
-bool isRawPrefix(std::string_view identifier)
-{
-    return identifier == "R" || identifier == "LR" || identifier == "uR" || identifier == "UR" ||
-        identifier == "u8R";
-}
-
-// A raw string's delimiter holds no blank, control character, parenthesis or
-// backslash.
-bool isRawDelimiterChar(unsigned char c)
-{
-    return c > ' ' && c < 0x7f && c != '(' && c != ')' && c != '\\';
-}
-
 } // namespace
-
-void CArrayReader::Literal::start(char first)
-{
-    *this = Literal();
-    m_spelling[m_spelled++] = first;
-    if (first == '0') {
-        m_phase = Phase::Zero; // "0" alone is an octal literal
-        m_base = 8;
-    } else {
-        m_value = static_cast<std::uint64_t>(first - '0');
-    }
-}
-
-void CArrayReader::Literal::take(char c)
-{
-    if (m_spelled < m_spelling.size())
-        m_spelling[m_spelled++] = c;
-    if (!m_valid)
-        return;
-    switch (m_phase) {
-    case Phase::Zero:
-        if (c == 'x' || c == 'X' || c == 'b' || c == 'B') {
-            m_base = c == 'x' || c == 'X' ? 16 : 2;
-            m_phase = Phase::Prefix;
-            return;
-        }
-        m_phase = Phase::Digits;
-        break;
-    case Phase::Prefix: // a digit must follow 0x or 0b, not a separator
-        if (digitValue(c) >= m_base) {
-            m_valid = false;
-            return;
-        }
-        m_phase = Phase::Digits;
-        break;
-    case Phase::Digits:
-    case Phase::Suffix:
-        break;
-    }
-
-    if (m_phase == Phase::Digits) {
-        if (c == '\'') {
-            m_valid = !m_separatorLast;
-            m_separatorLast = true;
-            return;
-        }
-        const int digit = digitValue(c);
-        if (digit < m_base) {
-            m_separatorLast = false;
-            if (m_overflow)
-                return;
-            const auto base = static_cast<std::uint64_t>(m_base);
-            const auto add = static_cast<std::uint64_t>(digit);
-            if (m_value > (std::numeric_limits<std::uint64_t>::max() - add) / base)
-                m_overflow = true;
-            else
-                m_value = m_value * base + add;
-            return;
-        }
-        if (m_separatorLast) {
-            m_valid = false;
-            return;
-        }
-        m_phase = Phase::Suffix;
-    }
-
-    // u, l, ul, lu, ll, ull, llu in either case, but ll not mixed.
-    if (c == 'u' || c == 'U') {
-        m_valid = !m_unsigned;
-        m_unsigned = true;
-        m_longLast = false;
-    } else if (c == 'l' || c == 'L') {
-        if (m_longs == 0) {
-            m_longs = 1;
-            m_longLetter = c;
-            m_longLast = true;
-        } else {
-            m_valid = m_longs == 1 && m_longLast && c == m_longLetter;
-            m_longs = 2;
-        }
-    } else {
-        m_valid = false;
-    }
-}
 
 bool CArrayReader::feed(std::string_view bytes)
 {
-    for (const char c : bytes) {
-        if (m_done)
-            return false;
-        // Font sources are small text: a NUL byte says the file is binary,
-        // and a search past LongestSource would only keep the user waiting
-        // on a disk image picked by mistake.
-        if (c == '\0' || ++m_bytesRead > LongestSource) {
-            finish();
-            return false;
-        }
-        take(static_cast<unsigned char>(c));
-    }
+    if (m_done)
+        return false;
+    // Font sources are small text: a NUL byte says the file is binary, and a
+    // search past LongestSource would only keep the user waiting on a disk
+    // image picked by mistake.
+    std::size_t usable = std::min(bytes.find('\0'), bytes.size());
+    usable = std::min(usable, static_cast<std::size_t>(LongestSource - m_bytesRead));
+    m_bytesRead += static_cast<long long>(usable);
+    m_source.feed(bytes.substr(0, usable));
+    readTokens();
+    if (usable < bytes.size())
+        endSearch();
     return !m_done;
 }
 
-// A UTF-8 byte-order mark before the first line is no part of it, so a
-// directive there is still one.
-void CArrayReader::take(unsigned char c)
+void CArrayReader::readTokens()
 {
-    static constexpr std::array<unsigned char, 3> byteOrderMark {0xEF, 0xBB, 0xBF};
-    if (m_byteOrderMark >= 0) {
-        const auto matched = static_cast<std::size_t>(m_byteOrderMark);
-        if (c == byteOrderMark[matched]) {
-            m_byteOrderMark = matched + 1 == byteOrderMark.size() ? -1 : m_byteOrderMark + 1;
-            return;
-        }
-        m_byteOrderMark = -1;
-        for (std::size_t i = 0; i < matched; ++i)
-            joinLines(byteOrderMark[i]);
+    CToken token;
+    while (!m_done && m_source.next(token))
+        take(token);
+    if (!m_done && m_source.problem()) {
+        m_done = true;
+        m_result = refused(*m_source.problem());
     }
-    joinLines(c);
 }
 
-// A backslash right before a line end joins the two lines, wherever it is, as
-// the compiler's second translation phase does. A line end is CR LF, LF or a
-// lone CR; each reaches the lexer as one LF.
-void CArrayReader::joinLines(unsigned char c)
+void CArrayReader::take(const CToken &token)
 {
-    if (m_afterCarriageReturn) {
-        m_afterCarriageReturn = false;
-        if (c == '\n')
-            return;
-    }
-    if (c == '\r' || c == '\n') {
-        m_afterCarriageReturn = c == '\r';
-        if (m_heldBackslash) {
-            m_heldBackslash = false;
-            ++m_line;
-            return;
+    switch (token.kind) {
+    case CToken::Kind::Name:
+        return identifierToken(token);
+    case CToken::Kind::Number:
+        return numberToken(token);
+    case CToken::Kind::Punctuator:
+        // "<<" and ">>" are two angle brackets of a declaration.
+        if (token.text == "<<" || token.text == ">>") {
+            punctuator(token.text[0], token.line);
+            return punctuator(token.text[1], token.line);
         }
-        lex('\n');
-        return;
-    }
-    if (m_heldBackslash) {
-        m_heldBackslash = false;
-        lex('\\');
-    }
-    if (c == '\\')
-        m_heldBackslash = true;
-    else
-        lex(c);
-}
-
-void CArrayReader::lex(unsigned char c)
-{
-    if (m_done)
-        return;
-    if (c == '\n')
-        ++m_line;
-    step(c);
-}
-
-void CArrayReader::step(unsigned char c)
-{
-    switch (m_lex) {
-    case Lex::Code:
-        code(c);
-        return;
-    case Lex::Slash:
-        if (c == '/' || c == '*') {
-            m_lex = c == '/' ? Lex::LineComment : Lex::BlockComment;
-            return;
-        }
-        m_lex = Lex::Code;
-        otherToken(); // the slash itself
-        code(c);
-        return;
-    case Lex::LineComment:
-        if (c == '\n') {
-            m_lex = Lex::Code;
-            code(c);
-        }
-        return;
-    case Lex::BlockComment:
-        if (c == '*')
-            m_lex = Lex::BlockStar;
-        return;
-    case Lex::BlockStar:
-        if (c == '/')
-            m_lex = Lex::Code;
-        else if (c != '*')
-            m_lex = Lex::BlockComment;
-        return;
-    case Lex::Quoted:
-    case Lex::QuotedEscape:
-        if (c == '\n') { // unterminated: it ends with its line
-            m_lex = Lex::Code;
-            code(c);
-        } else if (m_lex == Lex::QuotedEscape) {
-            m_lex = Lex::Quoted;
-        } else if (c == '\\') {
-            m_lex = Lex::QuotedEscape;
-        } else if (c == static_cast<unsigned char>(m_quote)) {
-            m_lex = Lex::Code;
-        }
-        return;
-    case Lex::RawDelimiter:
-        if (c == '(') {
-            m_lex = Lex::RawBody;
-            m_rawMatch = -1;
-        } else if (isRawDelimiterChar(c) && m_rawLength < m_rawDelimiter.size()) {
-            m_rawDelimiter[m_rawLength++] = static_cast<char>(c);
-        } else { // no raw string after all
-            m_lex = Lex::Code;
-            code(c);
-        }
-        return;
-    case Lex::RawBody:
-        // The delimiter holds no ')', so a mismatch can only restart at one.
-        if (m_rawMatch >= 0) {
-            const auto matched = static_cast<std::size_t>(m_rawMatch);
-            if (matched < m_rawLength && c == static_cast<unsigned char>(m_rawDelimiter[matched])) {
-                ++m_rawMatch;
-                return;
+        if (token.text.size() == 1) {
+            switch (token.text[0]) {
+            case '{':
+            case '}':
+            case ',':
+            case '+':
+            case '-':
+            case '(':
+            case ')':
+            case '[':
+            case ']':
+            case '<':
+            case '>':
+            case ';':
+                return punctuator(token.text[0], token.line);
+            default:
+                break;
             }
-            if (matched == m_rawLength && c == '"') {
-                m_lex = Lex::Code;
-                return;
-            }
-            m_rawMatch = -1;
         }
-        if (c == ')')
-            m_rawMatch = 0;
-        return;
-    case Lex::Identifier:
-        if (isIdentifierChar(c)) {
-            if (m_identifier.m_length < m_identifier.m_text.size())
-                m_identifier.m_text[m_identifier.m_length++] = static_cast<char>(c);
-            else
-                m_identifierTooLong = true;
-            return;
-        }
-        m_lex = Lex::Code;
-        if (c == '"' && !m_identifierTooLong && isRawPrefix(m_identifier.view())) {
-            otherToken();
-            m_lex = Lex::RawDelimiter;
-            m_rawLength = 0;
-            return;
-        }
-        identifierToken();
-        code(c);
-        return;
-    case Lex::Number:
-        // A preprocessing number: 0x1e+5 is one, and no integer.
-        if (c == '\'') {
-            m_lex = Lex::NumberQuote;
-            return;
-        }
-        if (isLetter(c) || isDigit(c) || c == '_' || c == '.' ||
-            ((c == '+' || c == '-') &&
-             (m_lastNumberChar == 'e' || m_lastNumberChar == 'E' || m_lastNumberChar == 'p' ||
-              m_lastNumberChar == 'P'))) {
-            m_literal.take(static_cast<char>(c));
-            m_lastNumberChar = static_cast<char>(c);
-            return;
-        }
-        m_lex = Lex::Code;
-        endNumber();
-        code(c);
-        return;
-    case Lex::NumberQuote:
-        if (isLetter(c) || isDigit(c) || c == '_') {
-            m_literal.take('\'');
-            m_literal.take(static_cast<char>(c));
-            m_lastNumberChar = static_cast<char>(c);
-            m_lex = Lex::Number;
-            return;
-        }
-        // Not a digit separator: the quote opens a character literal.
-        m_lex = Lex::Code;
-        endNumber();
-        code('\'');
-        step(c);
-        return;
-    }
-}
-
-void CArrayReader::code(unsigned char c)
-{
-    switch (c) {
-    case '\n':
-        if (m_inDirective)
-            endDirective();
-        m_atLineStart = true;
-        m_inDirective = false;
-        return;
-    case ' ':
-    case '\t':
-    case '\v':
-    case '\f':
-        return;
-    case '/':
-        m_lex = Lex::Slash;
-        return;
-    case '"':
-    case '\'':
-        m_quote = static_cast<char>(c);
-        m_lex = Lex::Quoted;
-        otherToken();
-        return;
-    case '#':
-        if (m_atLineStart) {
-            m_atLineStart = false;
-            m_inDirective = true;
-            m_directive = Directive::Start;
-            return;
-        }
-        otherToken();
-        return;
-    case '{':
-    case '}':
-    case ',':
-    case '+':
-    case '-':
-    case '(':
-    case ')':
-    case '[':
-    case ']':
-    case '<':
-    case '>':
-    case ';':
-        punctuator(static_cast<char>(c));
-        return;
+        return otherToken();
     default:
-        break;
+        return otherToken();
     }
-    if (isDigit(c)) {
-        m_atLineStart = false;
-        m_lex = Lex::Number;
-        m_literal.start(static_cast<char>(c));
-        m_literalLine = m_line;
-        m_lastNumberChar = static_cast<char>(c);
-        return;
-    }
-    if (isIdentifierChar(c)) {
-        m_atLineStart = false;
-        m_lex = Lex::Identifier;
-        m_identifier.m_text[0] = static_cast<char>(c);
-        m_identifier.m_length = 1;
-        m_identifierTooLong = false;
-        return;
-    }
-    otherToken();
 }
 
 void CArrayReader::otherToken()
 {
-    m_atLineStart = false;
-    if (m_inDirective) {
-        m_directive = Directive::Other;
-        return;
-    }
     if (m_list != List::Searching)
         giveUp();
     else if (m_inBracket)
         m_bracketTokens += 2; // "[2 * 6]": no dimension that is read
 }
 
-void CArrayReader::identifierToken()
+// A name in a dimension is one no macro of the file gives a value.
+void CArrayReader::identifierToken(const CToken &token)
 {
-    m_atLineStart = false;
-    if (m_inDirective) {
-        directiveToken(true, false, 0);
-        return;
-    }
-    const std::string_view name = m_identifierTooLong ? std::string_view() : m_identifier.view();
     switch (m_list) {
     case List::Searching:
         if (m_inBracket) {
             ++m_bracketTokens;
-            m_bracketValue = macroValue(name);
-        } else if (m_angleDepth > 0 && m_templateCount < m_templateArguments.size()) {
-            if (const long long defined = macroValue(name); defined > 0)
-                m_templateArguments[m_templateCount++] = defined;
+            m_bracketValue = -1;
         }
         return;
     case List::Open:
     case List::AfterComma:
     case List::AfterSign:
     case List::AfterCast:
-        if (const std::optional<std::uint64_t> binary = arduinoBinary(name)) {
-            value(*binary, false, m_line);
+        if (const std::optional<std::uint64_t> binary = arduinoBinary(token.text)) {
+            value(*binary, false, token.line);
             return;
         }
         break;
@@ -484,61 +152,6 @@ void CArrayReader::identifierToken()
     giveUp();
 }
 
-void CArrayReader::directiveToken(bool isName, bool isNumber, long long number)
-{
-    switch (m_directive) {
-    case Directive::Start:
-        m_directive =
-            isName && m_identifier.view() == "define" ? Directive::Define : Directive::Other;
-        return;
-    case Directive::Define:
-        if (isName && !m_identifierTooLong) {
-            m_newMacro.m_name = m_identifier;
-            m_directive = Directive::Name;
-            return;
-        }
-        break;
-    case Directive::Name:
-        if (isNumber) {
-            m_newMacro.m_value = number;
-            m_directive = Directive::Value;
-            return;
-        }
-        break;
-    case Directive::None:
-    case Directive::Value:
-    case Directive::Other:
-        break;
-    }
-    m_directive = Directive::Other;
-}
-
-// A macro defined again takes its new value; past KeptMacros names, no more
-// are kept, and a dimension that names one is read as not given.
-void CArrayReader::endDirective()
-{
-    if (m_directive == Directive::Value) {
-        const auto kept =
-            std::find_if(m_macros.begin(), m_macros.begin() + m_macroCount, [this](const Macro &m) {
-                return m.m_name.view() == m_newMacro.m_name.view();
-            });
-        if (kept != m_macros.begin() + m_macroCount)
-            kept->m_value = m_newMacro.m_value;
-        else if (m_macroCount < m_macros.size())
-            m_macros[m_macroCount++] = m_newMacro;
-    }
-    m_directive = Directive::None;
-}
-
-long long CArrayReader::macroValue(std::string_view name) const
-{
-    for (std::size_t i = 0; i < m_macroCount; ++i) {
-        if (!name.empty() && m_macros[i].m_name.view() == name)
-            return m_macros[i].m_value;
-    }
-    return -1;
-}
-
 void CArrayReader::resetDeclaration()
 {
     m_dimensionCount = 0;
@@ -547,18 +160,13 @@ void CArrayReader::resetDeclaration()
     m_templateCount = 0;
 }
 
-void CArrayReader::punctuator(char c)
+void CArrayReader::punctuator(char c, long long line)
 {
-    m_atLineStart = false;
-    if (m_inDirective) {
-        m_directive = Directive::Other;
-        return;
-    }
     switch (m_list) {
     case List::Searching:
         switch (c) {
         case '{':
-            openList();
+            openList(line);
             return;
         case '}':
         case ';':
@@ -640,7 +248,7 @@ void CArrayReader::punctuator(char c)
             break;
         giveUp();
         if (c == '{') // "{1 {": the search goes on from the spoiling brace
-            openList();
+            openList(line);
         return;
     }
 
@@ -650,17 +258,12 @@ void CArrayReader::punctuator(char c)
         m_list = List::AfterItem;
 }
 
-void CArrayReader::endNumber()
+void CArrayReader::numberToken(const CToken &token)
 {
-    const bool integer = m_literal.isInteger() && !m_literal.m_overflow;
-    const long long number =
-        integer && m_literal.m_value <= static_cast<std::uint64_t>(largestValue)
-        ? static_cast<long long>(m_literal.m_value)
+    const bool integer = token.integer && !token.overflow;
+    const long long number = integer && token.value <= static_cast<std::uint64_t>(largestValue)
+        ? static_cast<long long>(token.value)
         : -1;
-    if (m_inDirective) {
-        directiveToken(false, number >= 0, number);
-        return;
-    }
     if (m_list == List::Searching) {
         numberOutsideList(number);
         return;
@@ -670,19 +273,19 @@ void CArrayReader::endNumber()
         giveUp();
         return;
     }
-    if (!m_literal.isInteger()) {
+    if (!token.integer) {
         // A number in a value's place that is no integer: the list is no
         // font, and says why where no list is.
-        problem(ImportProblem::Kind::NotInteger, 0, m_literalLine);
+        problem(ImportProblem::Kind::NotInteger, 0, token.line);
         if (m_problem.kind == ImportProblem::Kind::NotInteger && m_problem.word.empty())
-            m_problem.word = m_literal.spelling();
+            m_problem.word = token.text.substr(0, SpelledNumber);
         if (m_count < largestValue)
             ++m_count;
         m_negative = false;
         m_list = List::AfterItem;
         return;
     }
-    value(m_literal.m_value, m_literal.m_overflow, m_literalLine);
+    value(token.value, token.overflow, token.line);
 }
 
 void CArrayReader::numberOutsideList(long long number)
@@ -722,7 +325,7 @@ void CArrayReader::value(std::uint64_t value, bool overflow, long long line)
     m_list = List::AfterItem;
 }
 
-void CArrayReader::openList()
+void CArrayReader::openList(long long line)
 {
     // "[96][6]": glyphs and bytes a glyph; std::array<std::array<uint8_t, 6>,
     // 96> names them the other way round, and std::array<uint8_t, 6> f[96]
@@ -747,7 +350,7 @@ void CArrayReader::openList()
 
     m_list = List::Open;
     m_depth = 1;
-    m_listLine = m_line;
+    m_listLine = line;
     m_count = 0;
     m_largest = 0;
     m_negative = false;
@@ -844,13 +447,9 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
         const auto index = from + static_cast<std::size_t>(std::min<long long>(i, KeptValues));
         return i < count && index < KeptValues ? m_values[index] : 0;
     };
-    const auto refused = [this, line](ImportProblem::Kind kind, long long value, long long limit) {
-        ImportProblem refusal;
-        refusal.kind = kind;
-        refusal.value = value;
-        refusal.limit = limit;
-        refusal.line = line;
-        refuse(refusal);
+    const auto refuseTable = [this, line](ImportProblem::Kind kind, long long value,
+                                          long long limit) {
+        refuse(problemOf(kind, line, value, limit));
         return false;
     };
     const Layout layout = m_options.layout;
@@ -879,13 +478,13 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
         for (long long glyph = 0; glyph < headerGlyphs; ++glyph)
             columns += at(HeaderBytes + glyph);
         if (count == HeaderBytes + headerGlyphs + columns * bytesPerColumn)
-            return refused(ImportProblem::Kind::VariableWidth, 0, 0);
+            return refuseTable(ImportProblem::Kind::VariableWidth, 0, 0);
     }
     const bool fixedHeader = headerFits && headerSize == 0 && headerWidth > 0 &&
         headerWidth <= LargestGlyphBytes &&
         count == HeaderBytes + headerGlyphs * headerWidth * bytesPerColumn;
     if (fixedHeader && headerHeight > GlyphRows)
-        return refused(ImportProblem::Kind::TallGlyphs, headerHeight, GlyphRows);
+        return refuseTable(ImportProblem::Kind::TallGlyphs, headerHeight, GlyphRows);
     if (fixedHeader) {
         glyphBytes = static_cast<int>(headerWidth);
         width = glyphBytes;
@@ -902,7 +501,7 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
         } else if (shapeDeclared) {
             if (declared.m_glyphBytes < GlyphColumns - 1 ||
                 declared.m_glyphBytes > LargestGlyphBytes)
-                return refused(ImportProblem::Kind::GlyphSize, declared.m_glyphBytes, 0);
+                return refuseTable(ImportProblem::Kind::GlyphSize, declared.m_glyphBytes, 0);
             glyphBytes = static_cast<int>(declared.m_glyphBytes);
             if (glyphBytes > GlyphColumns || rowsAsked)
                 reading.bits = TableReading::Bits::RowsMsb;
@@ -935,8 +534,8 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
             }
             if (glyphBytes == 0) {
                 if (fits(LargestGlyphBytes))
-                    return refused(ImportProblem::Kind::UnknownLayout, count, 0);
-                return refused(ImportProblem::Kind::WrongCount, count, 0);
+                    return refuseTable(ImportProblem::Kind::UnknownLayout, count, 0);
+                return refuseTable(ImportProblem::Kind::WrongCount, count, 0);
             }
             reading.shapeGuessed = !common(glyphBytes);
             for (const int bytes : {GlyphColumns, GlyphColumns - 1, LargestGlyphBytes}) {
@@ -947,9 +546,9 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
         const long long limit = shapeDeclared || layout != Layout::Guess ? glyphBytes : 0;
         glyphs = declared.m_glyphs > 0 ? declared.m_glyphs : count / glyphBytes;
         if (declared.m_glyphs > 0 ? count > glyphs * glyphBytes : count % glyphBytes != 0)
-            return refused(ImportProblem::Kind::WrongCount, count, limit);
+            return refuseTable(ImportProblem::Kind::WrongCount, count, limit);
         if (glyphs > MostGlyphs)
-            return refused(ImportProblem::Kind::WrongCount, count, limit);
+            return refuseTable(ImportProblem::Kind::WrongCount, count, limit);
         firstCode = glyphs == 128 || glyphs == 256 ? 0 : FirstCode;
     }
     if (m_options.firstCode)
@@ -1018,25 +617,29 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
 
 ReadResult CArrayReader::finish()
 {
-    // A name at the very end still spoils its list.
-    if (!m_done && m_lex == Lex::Identifier) {
-        m_lex = Lex::Code;
-        identifierToken();
+    if (!m_done) {
+        m_source.finish();
+        readTokens();
     }
+    endSearch();
+    return m_result;
+}
+
+void CArrayReader::endSearch()
+{
     if (!m_done && m_runGlyphs > 0)
         endRun();
-    if (!m_done) {
-        m_done = true;
-        m_result = ReadResult();
-        if (m_refused) {
-            m_result.status = ReadResult::Status::Refused;
-            m_result.problem = m_refusal;
-        } else {
-            m_result.problem.kind = ImportProblem::Kind::NoArray;
-            m_result.problem.line = m_list == List::Searching ? 0 : m_listLine;
-        }
+    if (m_done)
+        return;
+    m_done = true;
+    m_result = ReadResult();
+    if (m_refused) {
+        m_result.status = ReadResult::Status::Refused;
+        m_result.problem = m_refusal;
+    } else {
+        m_result.problem.kind = ImportProblem::Kind::NoArray;
+        m_result.problem.line = m_list == List::Searching ? 0 : m_listLine;
     }
-    return m_result;
 }
 
 } // namespace font

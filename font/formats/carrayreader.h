@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/formats/cpreprocessor.h"
 #include "font/formats/fontreader.h"
 #include "font/formats/readoptions.h"
 #include "font/glyphtable.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace font {
 
@@ -16,18 +18,18 @@ namespace font {
 // each glyph its column bytes (column 0 first, bit 0 the top row, as the
 // display takes it) or its row bytes (row 0 first, one bit a column).
 //
-// The font is the first brace-enclosed list whose items are integer literals
-// (hex, decimal, octal, 0b binary, with u/l suffixes and ' digit separators),
-// Arduino's B01010 constants, each perhaps with one sign and a cast such as
-// (uint8_t), or lists of the same kind, nested to any depth; a trailing comma
-// is fine. Comments, string and character literals (raw strings too) and
-// preprocessor lines, with their continuations, neither open nor end a list;
-// only "#define NAME number" is kept, for the dimensions that name it. The
-// first list ends at the brace that closes its own opening brace. A list
-// that holds anything else is given up at the token that spoils it, and the
-// search for the next opening brace goes on from that token: the data list
-// of a struct initializer (".bits = {...}") can still be the first list, a
-// list nested before the spoiling token cannot.
+// The source is read as its compiler's preprocessor reads it (CPreprocessor):
+// the lines an #if leaves out are no part of it, and a macro of an integer is
+// that integer. The font is the first brace-enclosed list whose items are
+// integer literals (hex, decimal, octal, 0b binary, with u/l suffixes and '
+// digit separators), Arduino's B01010 constants, each perhaps with one sign
+// and a cast such as (uint8_t), or lists of the same kind, nested to any
+// depth; a trailing comma is fine. The first list ends at the brace that
+// closes its own opening brace. A list that holds anything else is given up
+// at the token that spoils it, and the search for the next opening brace
+// goes on from that token: the data list of a struct initializer (".bits =
+// {...}") can still be the first list, a list nested before the spoiling
+// token cannot.
 //
 // The declaration before the list tells its shape: the inner dimension
 // ([96][6], [][FONT_WIDTH], std::array<std::array<uint8_t, 5>, 96>) the bytes
@@ -54,7 +56,9 @@ namespace font {
 class CArrayReader : public FontReader
 {
 public:
-    explicit CArrayReader(ReadOptions options = {}) : m_options(options) { }
+    explicit CArrayReader(ReadOptions options = {})
+        : m_options(std::move(options)), m_source(m_options.defines)
+    { }
 
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return !m_done; }
@@ -65,12 +69,13 @@ public:
     // (from 1): ValueTooLarge (limit 255) or NegativeValue for the first bad
     // value, a value beyond 64 bits reading as the largest long long, or
     // NotInteger for a number that is no integer (1e9, 0.5; word its
-    // spelling);
-    // WrongCount with N, GlyphSize with the bytes a glyph declared, or
-    // UnknownLayout with N, and the line of the list's opening brace. NotRecognised, with the
-    // problem NoArray, when there is none (line 0, or the line of a list that never closed), and
-    // for a file with a NUL byte or one longer than 16 MiB where no font came first: such a file is
-    // no C source of a font.
+    // spelling); WrongCount with N, GlyphSize with the bytes a glyph
+    // declared, or UnknownLayout with N, and the line of the list's opening
+    // brace. Refused with the preprocessor's problem where it found one
+    // before the font. NotRecognised, with the problem NoArray, when there is
+    // none (line 0, or the line of a list that never closed), and for a file
+    // with a NUL byte or one longer than 16 MiB where no font came first:
+    // such a file is no C source of a font.
     ReadResult finish() override;
 
 public:
@@ -92,25 +97,8 @@ private:
     // arrays, until it is told whether it ends the run.
     static constexpr std::size_t TableValues = HeaderBytes + (LastCode + 1) * LargestGlyphBytes;
     static constexpr std::size_t KeptValues = 2 * TableValues;
-    static constexpr std::size_t LongestRawDelimiter = 16;
-    static constexpr std::size_t LongestName = 32;
-    static constexpr std::size_t KeptMacros = 32;
     static constexpr std::size_t KeptDimensions = 4;
 
-    enum class Lex {
-        Code,
-        Slash,
-        LineComment,
-        BlockComment,
-        BlockStar,
-        Quoted,
-        QuotedEscape,
-        RawDelimiter,
-        RawBody,
-        Identifier,
-        Number,
-        NumberQuote,
-    };
     enum class List {
         Searching,
         Open,
@@ -120,45 +108,6 @@ private:
         CastType, // "(uint8_t"
         AfterCast, // "(uint8_t)"
         AfterItem,
-    };
-    // The "#define NAME number" lines, the only directives that matter.
-    enum class Directive { None, Start, Define, Name, Value, Other };
-
-    // An integer literal, checked and valued as its characters arrive.
-    struct Literal
-    {
-        enum class Phase { Zero, Prefix, Digits, Suffix };
-        void start(char first);
-        void take(char c);
-        bool isInteger() const { return m_valid && m_phase != Phase::Prefix && !m_separatorLast; }
-        // Its first characters, for a message about a literal that is no
-        // integer.
-        std::string_view spelling() const { return {m_spelling.data(), m_spelled}; }
-
-        Phase m_phase = Phase::Digits;
-        int m_base = 10;
-        std::uint64_t m_value = 0;
-        bool m_overflow = false;
-        bool m_valid = true;
-        bool m_separatorLast = false;
-        bool m_unsigned = false;
-        int m_longs = 0;
-        char m_longLetter = 0;
-        bool m_longLast = false;
-        std::array<char, 24> m_spelling {};
-        std::size_t m_spelled = 0;
-    };
-
-    struct Name
-    {
-        std::array<char, LongestName> m_text {};
-        std::size_t m_length = 0;
-        std::string_view view() const { return {m_text.data(), m_length}; }
-    };
-    struct Macro
-    {
-        Name m_name;
-        long long m_value = 0;
     };
 
     // What a declaration says of its list; -1 for a dimension it leaves
@@ -170,58 +119,32 @@ private:
         long long m_single = 0; // the one dimension of "glyph_A[5]"
     };
 
-    void take(unsigned char c);
-    void joinLines(unsigned char c);
-    void lex(unsigned char c);
-    void step(unsigned char c);
-    void code(unsigned char c);
-    void punctuator(char c);
+    void readTokens();
+    void take(const CToken &token);
+    void punctuator(char c, long long line);
     void otherToken();
-    void identifierToken();
-    void endNumber();
+    void identifierToken(const CToken &token);
+    void numberToken(const CToken &token);
     void numberOutsideList(long long value);
     void value(std::uint64_t value, bool overflow, long long line);
-    void directiveToken(bool isName, bool isNumber, long long value);
-    void endDirective();
-    long long macroValue(std::string_view name) const;
     void resetDeclaration();
-    void openList();
+    void openList(long long line);
     void giveUp();
     void problem(ImportProblem::Kind kind, long long value, long long line);
     void refuse(const ImportProblem &refusal);
     void complete();
     bool endRun();
+    void endSearch();
     bool readTable(std::size_t from, long long count, int largest, const Declared &declared,
                    long long line);
 
     ReadOptions m_options;
+    CPreprocessor m_source;
     bool m_done = false;
     ReadResult m_result;
     long long m_bytesRead = 0;
     bool m_refused = false; // a list that was no font, told where none is
     ImportProblem m_refusal;
-
-    long long m_line = 1;
-    int m_byteOrderMark = 0; // bytes of a UTF-8 byte-order mark matched; -1 past it
-    bool m_heldBackslash = false;
-    bool m_afterCarriageReturn = false;
-
-    Lex m_lex = Lex::Code;
-    bool m_atLineStart = true;
-    bool m_inDirective = false;
-    Directive m_directive = Directive::None;
-    Macro m_newMacro;
-    std::array<Macro, KeptMacros> m_macros {};
-    std::size_t m_macroCount = 0;
-    char m_quote = 0;
-    Name m_identifier;
-    bool m_identifierTooLong = false;
-    std::array<char, LongestRawDelimiter> m_rawDelimiter {};
-    std::size_t m_rawLength = 0;
-    int m_rawMatch = -1; // characters of ")delimiter" matched, -1 for none
-    char m_lastNumberChar = 0;
-    Literal m_literal;
-    long long m_literalLine = 0;
 
     // The declaration since the last ';' or list: its [dimensions] and the
     // numbers of its std::array<...> arguments, innermost first.

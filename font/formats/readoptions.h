@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace font {
 
-// What the user may say about a table of bytes that its file does not: how
-// each glyph's bytes are laid out, and the code of its first glyph. A
-// reader that has no use for them passes them over.
+// What the user may say about a font that its file does not: how each
+// glyph's bytes are laid out in a table, the code of its first glyph, where
+// the font goes in the cell, and the macros of its C source. A reader that
+// has no use for them passes them over.
 struct ReadOptions
 {
     enum class Layout {
@@ -23,6 +26,14 @@ struct ReadOptions
     // font placed by its baseline, from the split chosen, so that what the
     // split left out can come back; for any other, after reading.
     int shiftRows = 0;
+    // Macros of C source defined before the file's own lines, as a
+    // compiler's -D defines them, for its #if and its code.
+    struct Define
+    {
+        std::string name;
+        long long value = 1;
+    };
+    std::vector<Define> defines;
 };
 
 } // namespace font

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace font {
@@ -54,6 +55,19 @@ struct ImportProblem
         // value = the file's bytes, limit = the most its format's fonts take,
         // word = the format's title
         FileTooLarge,
+        // C source, as its preprocessor reads it: a "/*" comment, a string or
+        // character literal (word "string" or "character") not closed
+        UnclosedComment,
+        UnclosedLiteral,
+        // The file ends in the #if (word: #if, #ifdef or #ifndef) of the line
+        UnclosedConditional,
+        // word = an #elif, #else or #endif with no #if open; value = the line
+        // of the #else it comes after, 0 where none is open
+        UnmatchedDirective,
+        // word = a directive that lacks what it needs: a name (#define,
+        // #undef, #ifdef) or an integer expression (#if, #elif)
+        BadDirective,
+        DivisionByZero, // word = the #if or #elif that divides by zero
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant
@@ -107,5 +121,12 @@ struct ReadResult
 
     bool ok() const { return status == Status::Read; }
 };
+
+ImportProblem problemOf(ImportProblem::Kind kind, long long line, long long value = 0,
+                        long long limit = 0, std::string_view word = {});
+// A result without a font: Refused for the problem, or as status says.
+ReadResult refused(ImportProblem problem, ReadResult::Status status = ReadResult::Status::Refused);
+// The font that a reader placed on its baseline, read.
+ReadResult readOnBaseline(PlacedFont font);
 
 } // namespace font

@@ -3,7 +3,7 @@
 
 #include "font/baselinesplit.h"
 #include "font/formats/cheaderwriter.h"
-#include "font/formats/csourcetext.h"
+#include "font/formats/cpreprocessor.h"
 
 #include <algorithm>
 #include <array>
@@ -21,26 +21,6 @@ constexpr int Ascent = GlyphRows - 1;
 // u8g2 reads a field from at most two bytes: at most 8 bits wide.
 constexpr int MaxRunWidth = 8;
 constexpr int MaxBoxSide = 255;
-
-ImportProblem problemOf(Kind kind, long long line, long long value = 0, long long limit = 0,
-                        std::string_view word = {})
-{
-    ImportProblem problem;
-    problem.kind = kind;
-    problem.line = line;
-    problem.value = value;
-    problem.limit = limit;
-    problem.word = word;
-    return problem;
-}
-
-ReadResult refused(ImportProblem problem, ReadResult::Status status = ReadResult::Status::Refused)
-{
-    ReadResult result;
-    result.status = status;
-    result.problem = std::move(problem);
-    return result;
-}
 
 // Fields of u8g2's glyphs are packed from each byte's lowest bit up.
 class BitWriter
@@ -224,68 +204,43 @@ struct ArrayBytes
     std::optional<ImportProblem> bad;
 };
 
-// The first array of bytes given by string literals or a brace list, in one
-// pass over the text.
+// The first array of bytes given by string literals or a brace list.
 class ArrayScanner
 {
 public:
-    explicit ArrayScanner(std::string_view text) : m_text(text) { }
+    explicit ArrayScanner(CPreprocessor &tokens) : m_tokens(tokens) { }
 
     ArrayBytes run()
     {
         ArrayBytes array;
         int depth = 0;
-        while (skip(), m_at < m_text.size()) {
-            const char c = m_text[m_at];
-            if (c == '"' || c == '\'') {
-                skipLiteral(c);
-            } else if (c == '{') {
+        CToken token;
+        while (m_tokens.next(token)) {
+            if (token.is("{")) {
                 ++depth;
-                ++m_at;
-            } else if (c == '}') {
+            } else if (token.is("}")) {
                 depth = std::max(depth - 1, 0);
-                ++m_at;
-            } else if (c == '=' && depth == 0) {
-                ++m_at;
-                if (m_at < m_text.size() && m_text[m_at] == '=') {
-                    ++m_at;
-                    continue;
-                }
-                skip();
-                array.line = m_line;
-                if (m_at < m_text.size() && m_text[m_at] == '"') {
+            } else if (token.is("=") && depth == 0) {
+                if (!m_tokens.next(token))
+                    break;
+                array.line = token.line;
+                if (token.kind == CToken::Kind::String) {
                     array.found = true;
                     array.string = true;
-                    readStrings(array);
+                    readStrings(array, token);
                     return array;
                 }
-                if (m_at < m_text.size() && m_text[m_at] == '{') {
+                if (token.is("{")) {
                     array.found = true;
                     readList(array);
                     return array;
                 }
-            } else {
-                ++m_at;
             }
         }
         return array;
     }
 
 private:
-    void skip() { skipBlanksAndComments(m_text, m_at, m_line, m_lineStart); }
-
-    void skipLiteral(char quote)
-    {
-        ++m_at;
-        while (m_at < m_text.size() && m_text[m_at] != quote && m_text[m_at] != '\n') {
-            if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n')
-                ++m_at;
-            ++m_at;
-        }
-        if (m_at < m_text.size() && m_text[m_at] == quote)
-            ++m_at;
-    }
-
     void fail(ArrayBytes &array, ImportProblem problem)
     {
         if (!array.bad)
@@ -293,129 +248,53 @@ private:
     }
 
     // Joined, as the compiler joins them, and the 0 it adds at the end.
-    void readStrings(ArrayBytes &array)
+    void readStrings(ArrayBytes &array, CToken token)
     {
-        while (m_at < m_text.size() && m_text[m_at] == '"') {
-            ++m_at;
-            while (m_at < m_text.size() && m_text[m_at] != '"') {
-                const char c = m_text[m_at];
-                if (c == '\n') {
-                    fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
-                    break;
-                }
-                ++m_at;
-                if (c != '\\') {
-                    push(array, static_cast<unsigned char>(c));
-                    continue;
-                }
-                readEscape(array);
-            }
-            if (m_at < m_text.size() && m_text[m_at] == '"')
-                ++m_at;
-            else
-                fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
-            skip();
-        }
+        do {
+            const LiteralBytes literal = literalBytes(token);
+            if (literal.error == LiteralBytes::Error::NoHexDigits)
+                fail(array, problemOf(Kind::BadLine, token.line, 0, 0, "string"));
+            else if (literal.error == LiteralBytes::Error::TooLarge)
+                fail(array, problemOf(Kind::ValueTooLarge, token.line, literal.value, 255));
+            if (!array.bad)
+                array.bytes.insert(array.bytes.end(), literal.bytes.begin(), literal.bytes.end());
+        } while (m_tokens.next(token) && token.kind == CToken::Kind::String);
         push(array, 0);
-    }
-
-    void readEscape(ArrayBytes &array)
-    {
-        if (m_at >= m_text.size())
-            return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
-        const char c = m_text[m_at];
-        if (c >= '0' && c <= '7') {
-            unsigned value = 0;
-            for (int i = 0;
-                 i < 3 && m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '7';
-                 ++i, ++m_at)
-                value = value * 8 + static_cast<unsigned>(m_text[m_at] - '0');
-            if (value > 255)
-                return fail(array, problemOf(Kind::ValueTooLarge, m_line, value, 255));
-            return push(array, value);
-        }
-        ++m_at;
-        if (c == 'x') {
-            long long value = 0;
-            int digits = 0;
-            while (m_at < m_text.size() && hexDigitValue(m_text[m_at]) >= 0) {
-                value = std::min(value * 16 + hexDigitValue(m_text[m_at]), 1LL << 40);
-                ++digits;
-                ++m_at;
-            }
-            if (digits == 0)
-                return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "string"));
-            if (value > 255)
-                return fail(array, problemOf(Kind::ValueTooLarge, m_line, value, 255));
-            return push(array, static_cast<unsigned>(value));
-        }
-        static constexpr std::string_view names = "abfnrtv";
-        static constexpr std::array<unsigned, 7> values = {7, 8, 12, 10, 13, 9, 11};
-        const std::size_t named = names.find(c);
-        if (named != std::string_view::npos)
-            return push(array, values[named]);
-        if (c == '\n')
-            ++m_line;
-        push(array, static_cast<unsigned char>(c));
     }
 
     void readList(ArrayBytes &array)
     {
-        ++m_at;
         bool negative = false;
-        while (skip(), m_at < m_text.size() && m_text[m_at] != '}') {
-            const char c = m_text[m_at];
-            if (c >= '0' && c <= '9') {
-                const std::size_t start = m_at;
-                while (m_at < m_text.size() && isCNameChar(m_text[m_at]))
-                    ++m_at;
-                readNumber(array, m_text.substr(start, m_at - start), negative);
+        CToken token;
+        long long line = array.line;
+        while (m_tokens.next(token)) {
+            line = token.line;
+            if (token.is("}"))
+                return;
+            if (token.kind == CToken::Kind::Number) {
+                readNumber(array, token, negative);
                 negative = false;
-            } else if (isCNameChar(c)) {
-                while (m_at < m_text.size() && isCNameChar(m_text[m_at]))
-                    ++m_at;
-            } else if (c == '"' || c == '\'') {
-                skipLiteral(c);
-                fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "byte"));
-            } else {
-                if (c == '-')
-                    negative = !negative;
-                ++m_at;
+            } else if (token.kind == CToken::Kind::String ||
+                       token.kind == CToken::Kind::Character) {
+                fail(array, problemOf(Kind::BadLine, token.line, 0, 0, "byte"));
+            } else if (token.is("-")) {
+                negative = !negative;
             }
         }
-        if (m_at >= m_text.size())
-            fail(array, problemOf(Kind::ArrayTruncated, m_line, 0, 0));
+        fail(array, problemOf(Kind::ArrayTruncated, line, 0, 0));
     }
 
-    void readNumber(ArrayBytes &array, std::string_view text, bool negative)
+    void readNumber(ArrayBytes &array, const CToken &token, bool negative)
     {
-        int base = 10;
-        if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-            base = 16;
-            text.remove_prefix(2);
-        } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
-            base = 2;
-            text.remove_prefix(2);
-        } else if (text.size() > 1 && text[0] == '0') {
-            base = 8;
-        }
-        while (
-            !text.empty() &&
-            (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
-            text.remove_suffix(1);
-        long long value = 0;
-        for (const char c : text) {
-            const int digit = hexDigitValue(c);
-            if (digit < 0 || digit >= base)
-                return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "byte"));
-            value = std::min(value * base + digit, 1LL << 40);
-        }
-        if (text.empty())
-            return fail(array, problemOf(Kind::BadLine, m_line, 0, 0, "byte"));
+        if (!token.integer)
+            return fail(array, problemOf(Kind::BadLine, token.line, 0, 0, "byte"));
+        constexpr std::uint64_t largest = 1ULL << 40;
+        const auto value =
+            static_cast<long long>(token.overflow ? largest : std::min(token.value, largest));
         if (negative && value != 0)
-            return fail(array, problemOf(Kind::NegativeValue, m_line, -value));
+            return fail(array, problemOf(Kind::NegativeValue, token.line, -value));
         if (value > 255)
-            return fail(array, problemOf(Kind::ValueTooLarge, m_line, value, 255));
+            return fail(array, problemOf(Kind::ValueTooLarge, token.line, value, 255));
         push(array, static_cast<unsigned>(value));
     }
 
@@ -425,11 +304,23 @@ private:
             array.bytes.push_back(static_cast<std::uint8_t>(value));
     }
 
-    std::string_view m_text;
-    std::size_t m_at = 0;
-    long long m_line = 1;
-    bool m_lineStart = true;
+    CPreprocessor &m_tokens;
 };
+
+// The array of the source, as the preprocessor leaves it; bad with the
+// preprocessor's problem, where it found one.
+ArrayBytes arrayOf(std::string_view text, std::span<const ReadOptions::Define> defines = {},
+                   bool cutOff = false)
+{
+    // The font is one string literal of all its bytes, or one line of them.
+    CPreprocessor tokens(defines, text.size(), cutOff);
+    tokens.feed(text);
+    tokens.finish();
+    ArrayBytes array = ArrayScanner(tokens).run();
+    if (tokens.problem())
+        array.bad = *tokens.problem();
+    return array;
+}
 
 // A header u8g2's converter could have written: a bounding box mode of 0 to
 // 3, and bit widths its decoder reads.
@@ -468,7 +359,7 @@ void appendLiteralByte(std::string &text, std::uint8_t byte, bool &afterEscape)
 
 std::vector<std::uint8_t> u8g2ArrayBytes(std::string_view text)
 {
-    ArrayBytes array = ArrayScanner(text).run();
+    ArrayBytes array = arrayOf(text);
     if (array.bad)
         return {};
     return std::move(array.bytes);
@@ -480,7 +371,7 @@ bool claimsU8g2(std::string_view start)
         return true;
     // A literal cut off by the sniff has its header all the same; a brace
     // list is the display's own bytes as often as a u8g2 font.
-    const ArrayBytes array = ArrayScanner(start).run();
+    const ArrayBytes array = arrayOf(start, {}, true);
     return array.found && array.string && plausibleHeader(array.bytes);
 }
 
@@ -495,11 +386,11 @@ ReadResult U8g2Reader::finish()
         return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(U8g2MaxFile) + 1,
                                  static_cast<long long>(U8g2MaxFile)));
     }
-    const ArrayBytes array = ArrayScanner(m_file.bytes()).run();
-    if (!array.found)
-        return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
+    const ArrayBytes array = arrayOf(m_file.bytes(), m_options.defines);
     if (array.bad)
         return refused(*array.bad);
+    if (!array.found)
+        return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
     const long long line = array.line;
     const std::vector<std::uint8_t> &data = array.bytes;
     const auto size = static_cast<long long>(data.size());
@@ -604,19 +495,7 @@ ReadResult U8g2Reader::finish()
     if (!any)
         return refused(problemOf(Kind::NoGlyphs, line, 0, 0, "u8g2"));
 
-    ReadResult result;
-    result.status = ReadResult::Status::Read;
-    result.split = chooseBaselineSplit(boxHeight + boxY, -boxY, kept);
-    if (m_shiftRows != 0)
-        result.split = shiftedBaselineSplit(result.split, m_shiftRows, kept);
-    result.placedOnBaseline = true;
-    for (int code = FirstCode; code <= LastCode; ++code) {
-        const auto index = static_cast<std::size_t>(code - FirstCode);
-        const bool lost = placeOnBaseline(result.glyphs, kept[index], result.split);
-        if (clipped[index] || lost)
-            result.clippedCodes.push_back(code);
-    }
-    return result;
+    return readOnBaseline(placeFont(kept, clipped, boxHeight + boxY, -boxY, m_options.shiftRows));
 }
 
 std::vector<std::uint8_t> u8g2FontBytes(const GlyphTable &glyphs, U8g2RunWidths *chosen)

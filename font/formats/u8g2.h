@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace font {
@@ -41,7 +42,7 @@ std::vector<std::uint8_t> u8g2ArrayBytes(std::string_view text);
 class U8g2Reader : public FontReader
 {
 public:
-    explicit U8g2Reader(ReadOptions options = {}) : m_shiftRows(options.shiftRows) { }
+    explicit U8g2Reader(ReadOptions options = {}) : m_options(std::move(options)) { }
 
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return !m_file.tooLarge(); }
@@ -56,7 +57,7 @@ public:
     ReadResult finish() override;
 
 private:
-    int m_shiftRows = 0;
+    ReadOptions m_options;
     WholeFile m_file {U8g2MaxFile};
 };
 

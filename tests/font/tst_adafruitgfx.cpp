@@ -301,6 +301,73 @@ private slots:
             << QStringList {".....#", "......", "......", "......",
                             "......", "......", "......", "......"}
             << QList<int>();
+        // As Adafruit's TomThumb.h keeps its extended glyphs: rows the
+        // compiler leaves out, as the macro is 0, and a last code without them.
+        const std::string extended = "#pragma once\n#include <Adafruit_GFX.h>\n\n"
+                                     "#define SMALL_USE_EXTENDED 0\n\n"
+                                     "const uint8_t smallBitmaps[] PROGMEM = {\n"
+                                     "    0xE0, /* 0x21 exclam */\n"
+                                     "#if (SMALL_USE_EXTENDED)\n"
+                                     "    0xFF, 0x80, /* 0xA1 exclamdown */\n"
+                                     "#endif /* (SMALL_USE_EXTENDED) */\n"
+                                     "};\n\n"
+                                     "const GFXglyph smallGlyphs[] PROGMEM = {\n"
+                                     "    {0, 1, 3, 2, 0, -3}, /* 0x21 exclam */\n"
+                                     "#if (SMALL_USE_EXTENDED)\n"
+                                     "    {1, 1, 9, 2, 0, -8}, /* 0xA1 exclamdown */\n"
+                                     "#endif\n"
+                                     "};\n\n"
+                                     "const GFXfont small PROGMEM = {(uint8_t *)smallBitmaps,\n"
+                                     "    (GFXglyph *)smallGlyphs, 0x21, 0x21, 6};\n";
+        QTest::newRow("extended glyphs an #if leaves out")
+            << QByteArray::fromStdString(extended) << 0x21
+            << QStringList {"#.....", "#.....", "#.....", "......",
+                            "......", "......", "......", "......"}
+            << QList<int>();
+        QTest::newRow("extended glyphs an #if leaves out, blank")
+            << QByteArray::fromStdString(extended) << 0xA1 << blank << QList<int>();
+    }
+
+    // A macro the file tests but need not define, as --define gives it.
+    void defines_data()
+    {
+        QTest::addColumn<QStringList>("defines");
+        QTest::addColumn<QStringList>("picture"); // of code 0x23
+        QTest::newRow("left as the file says") << QStringList() << blank;
+        QTest::newRow("SMALL_EXTENDED=1") << QStringList {"SMALL_EXTENDED=1"}
+                                          << QStringList {"......", "......", "......", "......",
+                                                          "......", "......", "####..", "......"};
+        QTest::newRow("SMALL_EXTENDED, 1 as for -D")
+            << QStringList {"SMALL_EXTENDED"}
+            << QStringList {"......", "......", "......", "......",
+                            "......", "......", "####..", "......"};
+    }
+
+    void defines()
+    {
+        QFETCH(QStringList, defines);
+        QFETCH(QStringList, picture);
+        const std::string file = "#ifndef SMALL_EXTENDED\n#define SMALL_EXTENDED 0\n#endif\n"
+                                 "const uint8_t sBitmaps[] PROGMEM = {0xE0,\n"
+                                 "#if SMALL_EXTENDED\n    0xF0,\n#endif\n};\n"
+                                 "const GFXglyph sGlyphs[] PROGMEM = {{0, 1, 3, 2, 0, -3},\n"
+                                 "#if SMALL_EXTENDED\n    {1, 4, 1, 5, 0, 0},\n#endif\n};\n"
+                                 "const GFXfont s PROGMEM = {(uint8_t *)sBitmaps, (GFXglyph *)"
+                                 "sGlyphs, 0x22,\n#if SMALL_EXTENDED\n0x23,\n#else\n0x22,\n"
+                                 "#endif\n8};\n";
+        font::ReadOptions options;
+        for (const QString &define : defines) {
+            const QStringList parts = define.split(u'=');
+            options.defines.push_back(
+                {parts[0].toStdString(), parts.size() > 1 ? parts[1].toLongLong() : 1});
+        }
+        AdafruitGfxReader reader(options);
+        reader.feed(file);
+        const ReadResult read = reader.finish();
+        QCOMPARE(read.status, Status::Read);
+        QCOMPARE(::picture(read.glyphs, 0x23), picture);
+        QCOMPARE(::picture(read.glyphs, 0x22).mid(2, 5),
+                 (QStringList {"......", "#.....", "#.....", "#.....", "......"}));
     }
 
     void fixtures()

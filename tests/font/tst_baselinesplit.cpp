@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 using font::BaselineGlyph;
@@ -122,6 +124,48 @@ private slots:
             QCOMPARE(table.GetDot('q', pixel), 0);
         QVERIFY(font::placeOnBaseline(table, drawn('j', 6, {"#"}), split));
         QCOMPARE(table.GetDot('j', 0), 0);
+    }
+
+    // A font as its reader found it, placed: the split chosen or given, the
+    // shift, and the codes that lost dots on either account.
+    void placedFont_data()
+    {
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<bool>("given"); // the reader's own split of 7 above
+        QTest::addColumn<int>("ascent");
+        QTest::addColumn<QList<int>>("clipped");
+        // 'A' of 10 rows standing on the baseline, 'g' 2 below it, and '|'
+        // with dots left of the cell as its reader says.
+        QTest::newRow("chosen") << 0 << false << 8 << QList<int> {'A', 'g', '|'};
+        QTest::newRow("chosen, moved down 2") << 2 << false << 10 << QList<int> {'A', 'g', '|'};
+        QTest::newRow("given") << 0 << true << 7 << QList<int> {'A', 'g', '|'};
+        QTest::newRow("given, moved up 1") << -1 << true << 6 << QList<int> {'A', '|'};
+    }
+
+    void placedFont()
+    {
+        QFETCH(int, shift);
+        QFETCH(bool, given);
+        std::array<BaselineGlyph, font::GlyphCount> glyphs {};
+        std::array<bool, font::GlyphCount> sideways {};
+        glyphs['A' - 32] = bar('A', 9, 0);
+        glyphs['g' - 32] = bar('g', 2, -2);
+        glyphs['|' - 32] = bar('|', 3, 0);
+        sideways['|' - 32] = true;
+        std::optional<BaselineSplit> split;
+        if (given) {
+            split.emplace();
+            split->ascent = 7;
+        }
+        const font::PlacedFont placed = font::placeFont(glyphs, sideways, 10, 2, shift, split);
+        QTEST(placed.split.ascent, "ascent");
+        QCOMPARE(placed.split.shiftedBy, shift);
+        QTEST(QList<int>(placed.clippedCodes.begin(), placed.clippedCodes.end()), "clipped");
+        // The bar of '|' is whole: its clipped dots were left of the cell.
+        const int baseline = placed.split.cellRow(0);
+        for (int row = 0; row < 8; ++row)
+            QCOMPARE(placed.glyphs.GetDot('|', row * 6),
+                     row <= baseline && row >= baseline - 3 ? 1 : 0);
     }
 };
 

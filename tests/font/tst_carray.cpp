@@ -354,9 +354,9 @@ private slots:
             << std::string("\n\t1,\r\n2 ,\r3\n\n,\v4,\f5,\r\r\n6") << Bytes {1, 2, 3, 4, 5, 6};
         QTest::newRow("a value split by a line continuation")
             << std::string("0x1\\\nF, 2, 3, 4, 5, 6") << Bytes {31, 2, 3, 4, 5, 6};
-        QTest::newRow("a directive inside the list")
-            << std::string("1, 2,\n#if HAS_THREE // {\n3,\n#else\n3,\n#endif\n4, 5")
-            << Bytes {1, 2, 3, 3, 4, 5};
+        QTest::newRow("an #if inside the list, its #else read")
+            << std::string("1, 2,\n#if HAS_THREE // {\n9, 9,\n#else\n3,\n#endif\n4, 5, 6")
+            << Bytes {1, 2, 3, 4, 5, 6};
     }
 
     void literals()
@@ -392,8 +392,6 @@ private slots:
             << "const char *s = \"{1,2}\", *t = \"\\\"{\";\nchar c = '{', d = '}', e = '\\'', "
                "f = '\"';\n" +
                 array;
-        QTest::newRow("an unended string ends with its line")
-            << "const char *s = \"{1, 2}\n" + array;
         QTest::newRow("raw strings")
             << "auto s = R\"(\" {1, 2} \")\";\nauto t = u8R\"x( )\" {3, 4} )x\";\n" + array;
         QTest::newRow("comments holding braces")
@@ -431,10 +429,9 @@ private slots:
 
         // Not integer literals, though each looks like one at first.
         for (const char *literal :
-             {"08",    "0x",      "0b",       "0b2",  "0x1G", "1a",  "1'",     "1''2",
-              "0x'1",  "1'u",     "1uu",      "1lul", "1lL",  "1f",  "0x1e+1", "1e-1",
-              ".5",    "1.",      "- -1",     "+-1",  "-",    "1 2", "'1'",    "L'1'",
-              "\"1\"", "u8\"1\"", "sizeof 1", "(1)",  "1[0]", "2 /"}) {
+             {"08",   "0x",  "0b",   "0b2",   "0x1G",    "1a",       "1''2", "0x'1", "1'u", "1uu",
+              "1lul", "1lL", "1f",   "1e-1",  "0x1e+1",  ".5",       "1.",   "- -1", "+-1", "-",
+              "1 2",  "'1'", "L'1'", "\"1\"", "u8\"1\"", "sizeof 1", "(1)",  "1[0]", "2 /"}) {
             QTest::addRow("not an integer: %s", literal)
                 << "const int a[] = {" + std::string(literal) + "};\n" + array;
         }
@@ -657,6 +654,47 @@ private slots:
         QVERIFY(pieces.glyphs == read.glyphs);
     }
 
+    // A font of SSD1306Ascii's shape: an openGLCD header, and the glyph of
+    // code 127 in an #if and its #else, of which the compiler reads one.
+    void conditionalTables_data()
+    {
+        QTest::addColumn<QStringList>("defines");
+        QTest::addColumn<Bytes>("glyph127");
+        const Bytes box {0x7F, 0x41, 0x41, 0x41, 0x7F};
+        const Bytes arrow {0x08, 0x1C, 0x2A, 0x08, 0x08};
+        QTest::newRow("the #else") << QStringList() << box;
+        QTest::newRow("the #if, by a --define") << QStringList {"USE_ARROW=1"} << arrow;
+        QTest::newRow("the #else, by a --define of 0") << QStringList {"USE_ARROW=0"} << box;
+    }
+
+    void conditionalTables()
+    {
+        QFETCH(QStringList, defines);
+        QFETCH(Bytes, glyph127);
+        const std::string source = "#ifndef Font5x7_h\n#define Font5x7_h\n"
+                                   "GLCDFONTDECL(Font5x7) = {\n"
+                                   "    0x0, 0x0, // size of zero indicates fixed width font\n"
+                                   "    0x05, // width\n    0x07, // height\n"
+                                   "    0x20, // first char\n    0x60, // char count\n" +
+            valuesOf(columnTable(32, 95, 5)) +
+            "\n#if USE_ARROW\n    0x08, 0x1C, 0x2A, 0x08, 0x08, // arrow\n#else\n"
+            "    0x7F, 0x41, 0x41, 0x41, 0x7F, // box\n#endif\n};\n#endif\n";
+        ReadOptions options;
+        for (const QString &define : defines) {
+            const QStringList parts = define.split(u'=');
+            options.defines.push_back({parts[0].toStdString(), parts[1].toLongLong()});
+        }
+        for (const std::size_t piece : {std::size_t(0), std::size_t(5)}) {
+            const ReadResult read = readWith(source, options, piece);
+            QVERIFY2(read.ok(), qPrintable(problemText(read)));
+            QCOMPARE(readingText(read), QStringLiteral("96 x 5 columns from 32"));
+            Bytes expected = columnBytes(lettersFrom(32, 95), 127, 127);
+            std::copy(glyph127.begin(), glyph127.end(), expected.begin());
+            QCOMPARE(columnBytes(read.glyphs, 127, 127), expected);
+            QCOMPARE(columnBytes(read.glyphs, 32, 126), columnBytes(lettersFrom(32, 95), 32, 126));
+        }
+    }
+
     void wrongCounts_data()
     {
         QTest::addColumn<int>("count");
@@ -793,6 +831,17 @@ private slots:
             << "{1, 2,\n-3, 300, " + rest + "}" << Kind::NegativeValue << 2LL << -3LL;
         QTest::newRow("a bad value before a wrong count")
             << std::string("{1, 2, 999}") << Kind::ValueTooLarge << 1LL << 999LL;
+        // C that no compiler takes, as its preprocessor tells.
+        QTest::newRow("a string not closed on its line")
+            << "const char *s = \"{1, 2}\n" + arrayOf(pattern(960)) << Kind::UnclosedLiteral << 1LL
+            << 0LL;
+        QTest::newRow("a number's quote that opens a character literal")
+            << "\nconst int a[] = {1'};\n" + arrayOf(pattern(960)) << Kind::UnclosedLiteral << 2LL
+            << 0LL;
+        QTest::newRow("a comment not closed")
+            << "{" + rest + "0 /* } */ /*\n}" << Kind::UnclosedComment << 80LL << 0LL;
+        QTest::newRow("a file that ends in an #if")
+            << "#ifdef FONT\n#if 1\n#endif\n{" + rest << Kind::UnclosedConditional << 1LL << 0LL;
         QTest::newRow("line ends CR LF, LF and CR")
             << "\r\n\n\r{\\\r\n512, " + rest + "}" << Kind::ValueTooLarge << 5LL << 512LL;
     }

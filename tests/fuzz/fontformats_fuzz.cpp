@@ -152,7 +152,11 @@ void checkCArray(std::string_view file, const ReadResult &whole, bool wantedMore
         require(kind == Kind::NoArray || kind == Kind::WrongCount || kind == Kind::GlyphSize ||
                 kind == Kind::UnknownLayout || kind == Kind::TallGlyphs ||
                 kind == Kind::VariableWidth || kind == Kind::ValueTooLarge ||
-                kind == Kind::NegativeValue || kind == Kind::NotInteger);
+                kind == Kind::NegativeValue || kind == Kind::NotInteger ||
+                kind == Kind::UnclosedComment || kind == Kind::UnclosedLiteral ||
+                kind == Kind::UnclosedConditional || kind == Kind::UnmatchedDirective ||
+                kind == Kind::BadDirective || kind == Kind::DivisionByZero ||
+                kind == Kind::TooLarge);
         require(whole.problem.line >= (kind == Kind::NoArray ? 0 : 1));
         require(kind != Kind::ValueTooLarge || whole.problem.value > 255);
         require(kind != Kind::NegativeValue || whole.problem.value < 0);
@@ -184,7 +188,7 @@ void check(const FontFormat &format, std::string_view file)
         checkCArray(file, whole, wantedMore, reader->needsMore());
     else if (name == "bdf" || name == "adafruit-gfx" || name == "u8g2")
         require(whole.ok() ||
-                (whole.problem.line >= 0 && whole.problem.line <= linesOf(file, name != "u8g2")));
+                (whole.problem.line >= 0 && whole.problem.line <= linesOf(file, true)));
 
     if (!whole.ok()) {
         require(whole.glyphs == font::GlyphTable());
