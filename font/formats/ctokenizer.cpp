@@ -215,6 +215,11 @@ void CTokenizer::finish()
 bool CTokenizer::next(CToken &token)
 {
     for (;;) {
+        if (m_state == State::Between && m_at < m_buffer.size()) {
+            if (between(token))
+                return true;
+            continue;
+        }
         if (m_at >= m_buffer.size()) {
             if (m_pieceWaiting || (m_finished && !m_lastStaged)) {
                 if (!m_bufferLeft)
@@ -285,6 +290,20 @@ void CTokenizer::leaveBuffer()
     }
 }
 
+// Whether the piece is read as it stands: no CR, no splice, and no backslash
+// at its end that the next piece may splice.
+bool CTokenizer::isPlain(std::string_view raw) const
+{
+    if (raw.find('\r') != std::string_view::npos)
+        return false;
+    for (std::size_t at = raw.find('\\'); at != std::string_view::npos;
+         at = raw.find('\\', at + 1)) {
+        if (at + 1 == raw.size() ? !m_lastStaged : raw[at + 1] == '\n')
+            return false;
+    }
+    return true;
+}
+
 void CTokenizer::prepare()
 {
     std::string_view raw;
@@ -295,7 +314,6 @@ void CTokenizer::prepare()
     m_lastStaged = m_finished;
     m_bufferLeft = false;
     m_at = 0;
-    m_counted = 0;
     m_nextSplice = 0;
     m_splices.clear();
 
@@ -322,9 +340,7 @@ void CTokenizer::prepare()
             raw.remove_prefix(1);
     }
 
-    const bool plain = m_rawCarry.empty() && raw.find('\r') == std::string_view::npos &&
-        raw.find('\\') == std::string_view::npos;
-    if (plain) {
+    if (m_rawCarry.empty() && isPlain(raw)) {
         m_buffer = raw;
         return;
     }
@@ -354,6 +370,13 @@ void CTokenizer::stage(std::string_view raw)
     }
     const std::size_t size = raw.size();
     for (std::size_t i = 0; i < size; ++i) {
+        std::size_t special = i;
+        while (special < size && raw[special] != '\r' && raw[special] != '\\')
+            ++special;
+        m_staged.append(raw.substr(i, special - i));
+        if (special == size)
+            break;
+        i = special;
         const char c = raw[i];
         if (c == '\r') {
             m_staged += '\n';
@@ -378,13 +401,10 @@ void CTokenizer::stage(std::string_view raw)
     }
 }
 
+// The line ends passed are counted where they are passed; the splices, which
+// lie anywhere, as a position past them is asked for.
 long long CTokenizer::lineAt(std::size_t position)
 {
-    if (position > m_counted) {
-        m_line += std::count(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_counted),
-                             m_buffer.begin() + static_cast<std::ptrdiff_t>(position), '\n');
-        m_counted = position;
-    }
     while (m_nextSplice < m_splices.size() && m_splices[m_nextSplice] <= position) {
         ++m_line;
         ++m_nextSplice;
@@ -426,6 +446,23 @@ void CTokenizer::keepText(std::string_view part)
     m_heldLength += part.size();
 }
 
+void CTokenizer::fill(CToken &token, Kind kind, std::size_t start, std::size_t end)
+{
+    token.kind = kind;
+    token.line = lineAt(start);
+    token.lineStart = m_lineStart;
+    token.spaceBefore = m_space;
+    m_lineStart = false;
+    m_space = false;
+    const std::size_t length = end - start;
+    token.text = m_buffer.substr(start, std::min(length, m_longest));
+    token.textCut = length > m_longest;
+    token.integer = false;
+    token.value = 0;
+    token.overflow = false;
+    token.unclosed = false;
+}
+
 void CTokenizer::finishToken(CToken &token, Kind kind, std::size_t end)
 {
     token.kind = kind;
@@ -453,20 +490,37 @@ void CTokenizer::finishToken(CToken &token, Kind kind, std::size_t end)
 bool CTokenizer::between(CToken &token)
 {
     const std::string_view text = m_buffer;
-    while (m_at < text.size()) {
-        const char c = text[m_at];
+    std::size_t at = m_at;
+    bool lineStart = m_lineStart;
+    bool space = m_space;
+    long long line = m_line;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
         if (c == '\n') {
-            m_lineStart = true;
+            lineStart = true;
+            ++line;
         } else if (c != ' ' && c != '\t' && c != '\v' && c != '\f') {
             break;
         }
-        m_space = true;
-        ++m_at;
+        space = true;
     }
-    if (m_at >= text.size())
+    m_at = at;
+    m_lineStart = lineStart;
+    m_space = space;
+    m_line = line;
+    if (at >= text.size())
         return false;
-    const char c = text[m_at];
+    const char c = text[at];
     if (isNameStart(c)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && isNameChar(text[end]))
+            ++end;
+        // A name the piece holds whole, and no literal's prefix.
+        if (end < text.size() && text[end] != '"' && text[end] != '\'') {
+            fill(token, Kind::Name, at, end);
+            m_at = end;
+            return true;
+        }
         startToken(State::Name);
         ++m_at;
         return name(token);
@@ -516,9 +570,9 @@ bool CTokenizer::punctuator(CToken &token)
         ++m_at;
         return number(token);
     }
-    startToken(State::Between);
+    const std::size_t start = m_at;
     m_at += punctuatorLength(ahead);
-    finishToken(token, Kind::Punctuator, m_at);
+    fill(token, Kind::Punctuator, start, m_at);
     return true;
 }
 
@@ -657,8 +711,20 @@ bool CTokenizer::number(CToken &token)
             return true;
         }
     }
+    // Digits far below 64 bits go straight into the value.
+    constexpr std::uint64_t safeValue = std::numeric_limits<std::uint64_t>::max() / 32;
     while (m_at < text.size()) {
         const char c = text[m_at];
+        const int digit = digitValue(c);
+        if (m_literal.m_phase == Literal::Phase::Digits && digit < m_literal.m_base &&
+            m_literal.m_value < safeValue && !m_literal.m_overflow) {
+            m_literal.m_value = m_literal.m_value * static_cast<unsigned>(m_literal.m_base) +
+                static_cast<unsigned>(digit);
+            m_literal.m_separatorLast = false;
+            m_lastChar = c;
+            ++m_at;
+            continue;
+        }
         if (isLetter(c) || isDigit(c) || c == '_' || c == '.' ||
             ((c == '+' || c == '-') && isExponent(m_lastChar))) {
             m_literal.take(c);
@@ -744,6 +810,8 @@ bool CTokenizer::rawBody(CToken &token)
     const std::string_view text = m_buffer;
     while (m_at < text.size()) {
         const char c = text[m_at++];
+        if (c == '\n')
+            ++m_line;
         // The delimiter holds no ')', so a mismatch can only restart at one.
         if (m_rawMatch >= 0) {
             const auto matched = static_cast<std::size_t>(m_rawMatch);
@@ -783,10 +851,12 @@ void CTokenizer::blockComment()
         m_space = true;
         return;
     }
-    const std::size_t end = m_buffer.find("*/", m_at);
-    if (end == std::string_view::npos) {
+    const std::size_t end = std::min(m_buffer.find("*/", m_at), m_buffer.size());
+    m_line += std::count(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_at),
+                         m_buffer.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    if (end == m_buffer.size()) {
         m_star = m_buffer.back() == '*';
-        m_at = m_buffer.size();
+        m_at = end;
         return;
     }
     m_at = end + 2;

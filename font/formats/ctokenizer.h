@@ -126,12 +126,14 @@ private:
     static constexpr std::size_t LongestRawDelimiter = 16;
 
     void leaveBuffer();
+    bool isPlain(std::string_view raw) const;
     void prepare();
     void stage(std::string_view raw);
     long long lineAt(std::size_t position);
     bool decided(std::string_view ahead) const;
     void startToken(State state);
     void keepText(std::string_view part);
+    void fill(CToken &token, CToken::Kind kind, std::size_t start, std::size_t end);
     void finishToken(CToken &token, CToken::Kind kind, std::size_t end);
     bool between(CToken &token);
     bool punctuator(CToken &token);
@@ -166,9 +168,8 @@ private:
     // follow, or the first bytes of a byte-order mark.
     std::string m_rawCarry;
 
-    // The line of m_buffer[m_counted].
+    // The line reached, and the next splice to pass in m_buffer.
     long long m_line = 1;
-    std::size_t m_counted = 0;
     std::size_t m_nextSplice = 0;
 
     // The token under way.
