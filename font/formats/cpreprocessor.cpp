@@ -498,10 +498,7 @@ bool CPreprocessor::next(CToken &token)
             endDirective();
         if (!m_conditionals.empty()) {
             const Conditional &open = m_conditionals.back();
-            fail(Problem::UnclosedConditional, open.line,
-                 open.directive == Directive::Ifdef        ? "#ifdef"
-                     : open.directive == Directive::Ifndef ? "#ifndef"
-                                                           : "#if");
+            fail(Problem::UnclosedConditional, open.line, wordOf(open.directive));
         }
     }
     return false;
@@ -580,9 +577,9 @@ void CPreprocessor::takeDirectiveToken(const CToken &token)
     m_directiveTokens.push_back(std::move(kept));
 }
 
-std::string_view CPreprocessor::directiveWord() const
+std::string_view CPreprocessor::wordOf(Directive directive)
 {
-    switch (m_directive) {
+    switch (directive) {
     case Directive::If:
         return "#if";
     case Directive::Ifdef:
@@ -632,7 +629,7 @@ void CPreprocessor::endDirective()
         if (!active())
             return;
         if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name)
-            return fail(Problem::BadDirective, m_directiveLine, directiveWord());
+            return fail(Problem::BadDirective, m_directiveLine, wordOf(m_directive));
         if (m_macros.erase(m_directiveTokens.front().text) > 0)
             ++m_generation;
         return;
@@ -645,7 +642,7 @@ void CPreprocessor::endDirective()
 void CPreprocessor::conditional()
 {
     const long long line = m_directiveLine;
-    const std::string_view word = directiveWord();
+    const std::string_view word = wordOf(m_directive);
     if (m_directive == Directive::If || m_directive == Directive::Ifdef ||
         m_directive == Directive::Ifndef) {
         if (m_conditionals.size() >= MaxNesting)
@@ -688,7 +685,7 @@ void CPreprocessor::conditional()
 bool CPreprocessor::condition()
 {
     const long long line = m_directiveLine;
-    const std::string_view word = directiveWord();
+    const std::string_view word = wordOf(m_directive);
     const bool ifdef = m_directive == Directive::Ifdef || m_directive == Directive::Elifdef;
     if (ifdef || m_directive == Directive::Ifndef || m_directive == Directive::Elifndef) {
         if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name) {
@@ -724,7 +721,7 @@ void CPreprocessor::define()
 {
     if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name ||
         m_directiveTokens.front().text == "defined")
-        return fail(Problem::BadDirective, m_directiveLine, directiveWord());
+        return fail(Problem::BadDirective, m_directiveLine, wordOf(m_directive));
     // NAME( with no blank between them is a macro of a function.
     const bool function = m_directiveTokens.size() > 1 &&
         m_directiveTokens[1].kind == Kind::Punctuator && m_directiveTokens[1].text == "(" &&

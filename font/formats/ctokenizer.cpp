@@ -198,7 +198,6 @@ void CTokenizer::Literal::take(char c)
 CTokenizer::CTokenizer(std::size_t longestText) : m_longest(longestText)
 {
     m_heldText.reserve(std::min<std::size_t>(longestText, 1024));
-    m_rawCarry.reserve(4);
 }
 
 void CTokenizer::feed(std::string_view piece)
@@ -215,11 +214,6 @@ void CTokenizer::finish()
 bool CTokenizer::next(CToken &token)
 {
     for (;;) {
-        if (m_state == State::Between && m_at < m_buffer.size()) {
-            if (between(token))
-                return true;
-            continue;
-        }
         if (m_at >= m_buffer.size()) {
             if (m_pieceWaiting || (m_finished && !m_lastStaged)) {
                 if (!m_bufferLeft)
