@@ -38,6 +38,12 @@ constexpr std::array<std::pair<std::string_view, int>, 18> binaryOperators {{
     {"%", 10},
 }};
 
+constexpr std::string_view compilerQueries[] = {
+    "__has_include",   "__has_include_next", "__has_embed",
+    "__has_attribute", "__has_c_attribute",  "__has_cpp_attribute",
+    "__has_builtin",   "__has_feature",      "__has_extension",
+};
+
 // Arithmetic of #if in 64 bits, wrapping where C would overflow.
 long long wrapped(std::uint64_t value)
 {
@@ -223,6 +229,24 @@ bool CPreprocessor::Expression::expand(std::span<const Kept> tokens)
             if (!push({Type::Number, m_source.m_macros.contains(tokens[at].text) ? 1 : 0, {}}))
                 return false;
             i = parenthesized ? at + 1 : at;
+            continue;
+        }
+        // __has_include(<avr/pgmspace.h>) and its kin ask of files and of the
+        // compiler, neither of which pixelkiln has: 0, as for a file not found.
+        const bool parenthesized = i + 1 < tokens.size() &&
+            tokens[i + 1].kind == Kind::Punctuator && tokens[i + 1].text == "(";
+        if (condition && parenthesized &&
+            std::ranges::find(compilerQueries, token.text) != std::end(compilerQueries)) {
+            int depth = 0;
+            for (++i; i < tokens.size(); ++i) {
+                if (tokens[i].kind != Kind::Punctuator)
+                    continue;
+                depth += tokens[i].text == "(" ? 1 : tokens[i].text == ")" ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (!push({i < tokens.size() ? Type::Number : Type::Other, 0, {}}))
+                return false;
             continue;
         }
         const auto found = m_source.m_macros.find(token.text);

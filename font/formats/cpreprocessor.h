@@ -36,7 +36,8 @@ std::optional<long long> integerOf(std::string_view text);
 // #if takes integers, character literals, defined NAME and defined(NAME),
 // macros, expanded as the compiler expands them, ! ~ unary + and -, * / % + -
 // << >> < > <= >= == != & ^ | && || ?: and parentheses, in 64 bits; a name
-// the file never defines is 0 there, as in C.
+// the file never defines is 0 there, as in C, and so is __has_include(...)
+// and what else asks of the compiler, as pixelkiln reads no other file.
 //
 // The first problem ends the tokens: an #elif, #else or #endif with no open
 // #if, or after its #else; a file that ends in an #if; an #if that is no
