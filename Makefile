@@ -4,8 +4,8 @@
 #   make run-dotwren    build and start dotwren
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
-#   make fuzz           libFuzzer on the font readers, the import through FreeType and
-#                       the display model, FUZZ_SECONDS each (default 60)
+#   make fuzz           libFuzzer on the font readers, the C source tokenizer, the import
+#                       through FreeType and the display model, FUZZ_SECONDS each (default 60)
 #   make package        release build under /usr, then the .deb in build/package
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools libpng-dev zlib1g-dev \
@@ -72,7 +72,7 @@ fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DPK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j
-	for target in fontformats fontimport displaymodel; do \
+	for target in fontformats csource fontimport displaymodel; do \
 		mkdir -p build/fuzz/corpus-$$target && \
 		./build/fuzz/tests/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) \
 			build/fuzz/corpus-$$target tests/fuzz/corpus-$$target || exit 1; \

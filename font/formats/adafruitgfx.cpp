@@ -21,16 +21,9 @@ constexpr int YAdvance = GlyphRows;
 // The cell's row the cursor stands on: rows 0 to 6 lie above the baseline.
 constexpr int CursorRow = GlyphRows - 2;
 
-// The value of an integer literal, or one past the largest long long, which
-// is read as too large; none for a number that is no integer literal.
-std::optional<long long> literalValue(const CToken &token)
-{
-    if (!token.integer)
-        return std::nullopt;
-    // Past any field's range: kept there so that it cannot overflow.
-    constexpr std::uint64_t largest = 1ULL << 40;
-    return static_cast<long long>(token.overflow ? largest : std::min(token.value, largest));
-}
+// Past any field's range: a literal too large for one reads as this, so that
+// no sum of them can overflow.
+constexpr long long PastAnyField = 1LL << 40;
 
 struct ByteList
 {
@@ -170,11 +163,12 @@ private:
             } else if (m_token.kind == CToken::Kind::Name && !inCast && item.name.empty()) {
                 item.name = m_token.text;
             } else if (m_token.kind == CToken::Kind::Number && !item.number) {
-                const auto value = literalValue(m_token);
-                if (value)
-                    item.number = negative ? -*value : *value;
-                else
+                if (m_token.integer) {
+                    const long long value = m_token.valueUpTo(PastAnyField);
+                    item.number = negative ? -value : value;
+                } else {
                     item.malformed = true;
+                }
             }
             advance();
         }

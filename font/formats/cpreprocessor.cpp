@@ -38,6 +38,12 @@ constexpr std::array<std::pair<std::string_view, int>, 18> binaryOperators {{
     {"%", 10},
 }};
 
+constexpr std::string_view compilerQueries[] = {
+    "__has_include",   "__has_include_next", "__has_embed",
+    "__has_attribute", "__has_c_attribute",  "__has_cpp_attribute",
+    "__has_builtin",   "__has_feature",      "__has_extension",
+};
+
 // Arithmetic of #if in 64 bits, wrapping where C would overflow.
 long long wrapped(std::uint64_t value)
 {
@@ -223,6 +229,24 @@ bool CPreprocessor::Expression::expand(std::span<const Kept> tokens)
             if (!push({Type::Number, m_source.m_macros.contains(tokens[at].text) ? 1 : 0, {}}))
                 return false;
             i = parenthesized ? at + 1 : at;
+            continue;
+        }
+        // __has_include(<avr/pgmspace.h>) and its kin ask of files and of the
+        // compiler, neither of which pixelkiln has: 0, as for a file not found.
+        const bool parenthesized = i + 1 < tokens.size() &&
+            tokens[i + 1].kind == Kind::Punctuator && tokens[i + 1].text == "(";
+        if (condition && parenthesized &&
+            std::ranges::find(compilerQueries, token.text) != std::end(compilerQueries)) {
+            int depth = 0;
+            for (++i; i < tokens.size(); ++i) {
+                if (tokens[i].kind != Kind::Punctuator)
+                    continue;
+                depth += tokens[i].text == "(" ? 1 : tokens[i].text == ")" ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (!push({i < tokens.size() ? Type::Number : Type::Other, 0, {}}))
+                return false;
             continue;
         }
         const auto found = m_source.m_macros.find(token.text);
@@ -498,10 +522,7 @@ bool CPreprocessor::next(CToken &token)
             endDirective();
         if (!m_conditionals.empty()) {
             const Conditional &open = m_conditionals.back();
-            fail(Problem::UnclosedConditional, open.line,
-                 open.directive == Directive::Ifdef        ? "#ifdef"
-                     : open.directive == Directive::Ifndef ? "#ifndef"
-                                                           : "#if");
+            fail(Problem::UnclosedConditional, open.line, wordOf(open.directive));
         }
     }
     return false;
@@ -580,9 +601,9 @@ void CPreprocessor::takeDirectiveToken(const CToken &token)
     m_directiveTokens.push_back(std::move(kept));
 }
 
-std::string_view CPreprocessor::directiveWord() const
+std::string_view CPreprocessor::wordOf(Directive directive)
 {
-    switch (m_directive) {
+    switch (directive) {
     case Directive::If:
         return "#if";
     case Directive::Ifdef:
@@ -632,7 +653,7 @@ void CPreprocessor::endDirective()
         if (!active())
             return;
         if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name)
-            return fail(Problem::BadDirective, m_directiveLine, directiveWord());
+            return fail(Problem::BadDirective, m_directiveLine, wordOf(m_directive));
         if (m_macros.erase(m_directiveTokens.front().text) > 0)
             ++m_generation;
         return;
@@ -645,7 +666,7 @@ void CPreprocessor::endDirective()
 void CPreprocessor::conditional()
 {
     const long long line = m_directiveLine;
-    const std::string_view word = directiveWord();
+    const std::string_view word = wordOf(m_directive);
     if (m_directive == Directive::If || m_directive == Directive::Ifdef ||
         m_directive == Directive::Ifndef) {
         if (m_conditionals.size() >= MaxNesting)
@@ -688,7 +709,7 @@ void CPreprocessor::conditional()
 bool CPreprocessor::condition()
 {
     const long long line = m_directiveLine;
-    const std::string_view word = directiveWord();
+    const std::string_view word = wordOf(m_directive);
     const bool ifdef = m_directive == Directive::Ifdef || m_directive == Directive::Elifdef;
     if (ifdef || m_directive == Directive::Ifndef || m_directive == Directive::Elifndef) {
         if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name) {
@@ -724,7 +745,7 @@ void CPreprocessor::define()
 {
     if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name ||
         m_directiveTokens.front().text == "defined")
-        return fail(Problem::BadDirective, m_directiveLine, directiveWord());
+        return fail(Problem::BadDirective, m_directiveLine, wordOf(m_directive));
     // NAME( with no blank between them is a macro of a function.
     const bool function = m_directiveTokens.size() > 1 &&
         m_directiveTokens[1].kind == Kind::Punctuator && m_directiveTokens[1].text == "(" &&

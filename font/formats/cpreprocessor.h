@@ -26,16 +26,18 @@ std::optional<long long> integerOf(std::string_view text);
 // The tokens of C source that a compiler would see, as far as pixelkiln
 // needs them: the lines that #if, #ifdef, #ifndef, #elif, #elifdef,
 // #elifndef and #else leave out are passed over, and so are #include,
-// #pragma and every other directive. #define NAME with an integer
-// expression, or none, defines an object-like macro, #undef drops it; a
-// macro of a function is known to #ifdef and defined, and not expanded.
+// #pragma and every other directive. #define defines a macro and #undef
+// drops it. In the code, a macro whose expansion is an integer expression
+// is read as that integer (a '-' before it where it is negative) on the line
+// of its name, one of nothing is passed over, as PROGMEM often is, and any
+// other is left as its name; a macro of a function (NAME(x) ...) is known to
+// #ifdef and defined, and expanded nowhere.
 //
 // #if takes integers, character literals, defined NAME and defined(NAME),
 // macros, expanded as the compiler expands them, ! ~ unary + and -, * / % + -
 // << >> < > <= >= == != & ^ | && || ?: and parentheses, in 64 bits; a name
-// the file never defines is 0 there, as in C. In the code, a name of a
-// macro whose expansion is an integer expression is read as that integer
-// (a '-' before it where it is negative), the line of the name its line.
+// the file never defines is 0 there, as in C, and so is __has_include(...)
+// and what else asks of the compiler, as pixelkiln reads no other file.
 //
 // The first problem ends the tokens: an #elif, #else or #endif with no open
 // #if, or after its #else; a file that ends in an #if; an #if that is no
@@ -43,15 +45,16 @@ std::optional<long long> integerOf(std::string_view text);
 // none; a comment, string or character literal not closed; more macros,
 // #if nesting or expansion than any font source holds (TooLarge). Memory
 // stays bounded: macros, their bodies and a directive's tokens are kept up
-// to limits of their own, names are told apart by their first 256
-// characters, and the tokenizer holds what it holds.
+// to limits of their own, and a name is told by as much of it as the
+// tokenizer keeps.
 class CPreprocessor
 {
 public:
     // defines are macros defined before the source's first line, as a
     // compiler's -D defines them; a name that is no macro name is passed
     // over. A tolerant preprocessor, for a source cut off anywhere (the
-    // start of a file), raises no problem and reads on as best it can.
+    // start of a file), raises no problem but a bound's and reads on as best
+    // it can.
     explicit CPreprocessor(std::span<const ReadOptions::Define> defines = {},
                            std::size_t longestText = CTokenizer::DefaultLongestText,
                            bool tolerant = false);
@@ -141,7 +144,7 @@ private:
     void conditional();
     void define();
     bool condition();
-    std::string_view directiveWord() const;
+    static std::string_view wordOf(Directive directive);
     std::optional<long long> macroValue(Macro &macro);
     void define(std::string_view name, std::vector<Kept> body, bool expands);
 

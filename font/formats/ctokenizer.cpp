@@ -198,7 +198,6 @@ void CTokenizer::Literal::take(char c)
 CTokenizer::CTokenizer(std::size_t longestText) : m_longest(longestText)
 {
     m_heldText.reserve(std::min<std::size_t>(longestText, 1024));
-    m_rawCarry.reserve(4);
 }
 
 void CTokenizer::feed(std::string_view piece)
@@ -215,11 +214,6 @@ void CTokenizer::finish()
 bool CTokenizer::next(CToken &token)
 {
     for (;;) {
-        if (m_state == State::Between && m_at < m_buffer.size()) {
-            if (between(token))
-                return true;
-            continue;
-        }
         if (m_at >= m_buffer.size()) {
             if (m_pieceWaiting || (m_finished && !m_lastStaged)) {
                 if (!m_bufferLeft)
@@ -478,10 +472,9 @@ void CTokenizer::finishToken(CToken &token, Kind kind, std::size_t end)
         token.text = m_buffer.substr(m_tokenStart, std::min(length, m_longest));
         token.textCut = length > m_longest;
     }
-    const bool number = kind == Kind::Number;
-    token.integer = number && m_literal.isInteger();
-    token.value = number ? m_literal.m_value : 0;
-    token.overflow = number && m_literal.m_overflow;
+    token.integer = kind == Kind::Number && m_literal.isInteger();
+    token.value = token.integer ? m_literal.m_value : 0;
+    token.overflow = token.integer && m_literal.m_overflow;
     token.unclosed = false;
     m_held = false;
     m_state = State::Between;
@@ -701,6 +694,9 @@ bool CTokenizer::number(CToken &token)
         const char after = m_at < text.size() ? text[m_at] : '\0';
         if (isLetter(after) || isDigit(after) || after == '_') {
             m_literal.take('\'');
+            m_literal.take(after);
+            m_lastChar = after;
+            ++m_at;
         } else {
             // The quote opens a character literal, after the number.
             if (m_heldText.size() == m_heldLength)
@@ -717,7 +713,7 @@ bool CTokenizer::number(CToken &token)
         const char c = text[m_at];
         const int digit = digitValue(c);
         if (m_literal.m_phase == Literal::Phase::Digits && digit < m_literal.m_base &&
-            m_literal.m_value < safeValue && !m_literal.m_overflow) {
+            m_literal.m_value < safeValue && m_literal.m_valid && !m_literal.m_overflow) {
             m_literal.m_value = m_literal.m_value * static_cast<unsigned>(m_literal.m_base) +
                 static_cast<unsigned>(digit);
             m_literal.m_separatorLast = false;

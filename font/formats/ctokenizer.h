@@ -47,6 +47,13 @@ struct CToken
     {
         return kind == Kind::Punctuator && text == punctuator;
     }
+    // An integer's value, or largest where it is more, so that a reader's
+    // arithmetic on it cannot overflow.
+    long long valueUpTo(long long largest) const
+    {
+        const auto most = static_cast<std::uint64_t>(largest);
+        return static_cast<long long>(overflow || value > most ? most : value);
+    }
 };
 
 // The bytes a string or character literal stands for, escapes read ("\x41",
@@ -65,10 +72,11 @@ struct LiteralBytes
 };
 LiteralBytes literalBytes(const CToken &literal);
 
-// Splits C source into tokens. It takes the source in pieces of any size and
-// hands out the tokens of each as they complete; across pieces it keeps
-// only the token under way, its text up to the longest text, so that a
-// source of any size costs a bounded memory.
+// Splits C source into tokens. A line ends in LF, CR LF or a lone CR, and a
+// UTF-8 byte-order mark before the first line is passed over. It takes the
+// source in pieces of any size and hands out the tokens of each as they
+// complete; across pieces it keeps only the token under way, its text up to
+// the longest text, so that a source of any size costs a bounded memory.
 //
 // feed a piece, then take tokens with next until it says false; then the
 // next piece, or finish and the last tokens. A source fed whole may be

@@ -288,9 +288,7 @@ private:
     {
         if (!token.integer)
             return fail(array, problemOf(Kind::BadLine, token.line, 0, 0, "byte"));
-        constexpr std::uint64_t largest = 1ULL << 40;
-        const auto value =
-            static_cast<long long>(token.overflow ? largest : std::min(token.value, largest));
+        const long long value = token.valueUpTo(1LL << 40);
         if (negative && value != 0)
             return fail(array, problemOf(Kind::NegativeValue, token.line, -value));
         if (value > 255)
@@ -308,11 +306,12 @@ private:
 };
 
 // The array of the source, as the preprocessor leaves it; bad with the
-// preprocessor's problem, where it found one.
+// preprocessor's problem, where it found one. A source cut off, as a file's
+// start is, raises none.
 ArrayBytes arrayOf(std::string_view text, std::span<const ReadOptions::Define> defines = {},
                    bool cutOff = false)
 {
-    // The font is one string literal of all its bytes, or one line of them.
+    // A string literal may hold the whole font: no text is cut short.
     CPreprocessor tokens(defines, text.size(), cutOff);
     tokens.feed(text);
     tokens.finish();

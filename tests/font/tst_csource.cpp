@@ -291,6 +291,10 @@ private slots:
             "#define A 1 + 2\n#define W 5\n#define BYTES (W * 8)\n#if A * 3 == 7 && BYTES == 40\n"
             "yes\n#endif",
             none, "yes");
+        row("what the compiler alone knows is 0",
+            "#if __has_include(<avr/pgmspace.h>) || __has_attribute((packed)) || "
+            "defined(__AVR__)\nno\n#else\nyes\n#endif",
+            none, "yes");
         row("a macro within itself", "#define S S + 1\n#if S == 1\nyes\n#endif", none, "yes");
         row("#undef", "#define X 1\n#undef X\n#ifdef X\nno\n#endif\nyes", none, "yes");
         row("a macro defined again", "#define X 1\n#define X 2\n#if X == 2\nyes\n#endif\nX", none,
@@ -341,6 +345,8 @@ private slots:
             "#if");
         bad("a macro of a function in #if", "#define F(x) x\n#if F(1)\n#endif", "",
             Kind::BadDirective, 2, "#if");
+        bad("a query of the compiler not closed", "#if __has_include(<x.h>\n#endif", "",
+            Kind::BadDirective, 1, "#if");
         bad("a string in #if", "#if \"a\"\n#endif", "", Kind::BadDirective, 1, "#if");
         bad("a number that is no integer in #if", "#if 1.5\n#endif", "", Kind::BadDirective, 1,
             "#if");
