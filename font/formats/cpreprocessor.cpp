@@ -551,6 +551,7 @@ void CPreprocessor::startDirective(const CToken &hash)
     m_directiveLine = hash.line;
     m_directiveTokens.clear();
     m_directiveCount = 0;
+    m_directiveText = 0;
     m_directiveCut = false;
 }
 
@@ -588,7 +589,8 @@ void CPreprocessor::takeDirectiveToken(const CToken &token)
     if (!needed)
         return;
     ++m_directiveCount;
-    if (m_directiveTokens.size() >= MaxDirectiveTokens) {
+    m_directiveText += token.text.size();
+    if (m_directiveTokens.size() >= MaxDirectiveTokens || m_directiveText > MaxDirectiveText) {
         m_directiveCut = true;
         return;
     }
@@ -719,8 +721,10 @@ bool CPreprocessor::condition()
         return m_macros.contains(m_directiveTokens.front().text) == ifdef;
     }
     if (m_directiveCut) {
-        fail(Problem::TooLarge, line, word, static_cast<long long>(m_directiveCount),
-             static_cast<long long>(MaxDirectiveTokens));
+        const bool manyTokens = m_directiveCount > MaxDirectiveTokens;
+        fail(Problem::TooLarge, line, word,
+             static_cast<long long>(manyTokens ? m_directiveCount : m_directiveText),
+             static_cast<long long>(manyTokens ? MaxDirectiveTokens : MaxDirectiveText));
         return false;
     }
     Expression expression(*this, Expression::Context::Condition);
@@ -750,7 +754,7 @@ void CPreprocessor::define()
     const bool function = m_directiveTokens.size() > 1 &&
         m_directiveTokens[1].kind == Kind::Punctuator && m_directiveTokens[1].text == "(" &&
         !m_directiveTokens[1].spaceBefore;
-    const bool expands = !function && m_directiveCount - 1 <= MaxBodyTokens;
+    const bool expands = !function && !m_directiveCut && m_directiveCount - 1 <= MaxBodyTokens;
     std::vector<Kept> body;
     if (expands)
         body.assign(std::make_move_iterator(m_directiveTokens.begin() + 1),

@@ -72,6 +72,7 @@ public:
     static constexpr std::size_t MaxMacros = 4096;
     static constexpr std::size_t MaxBodyTokens = 64;
     static constexpr std::size_t MaxDirectiveTokens = 256;
+    static constexpr std::size_t MaxDirectiveText = 1024; // of the tokens' texts together
     static constexpr std::size_t MaxNesting = 256;
     static constexpr std::size_t MaxExpansion = 1024;
 
@@ -163,6 +164,7 @@ private:
     long long m_directiveLine = 0;
     std::vector<Kept> m_directiveTokens;
     std::size_t m_directiveCount = 0; // tokens given, kept or not
+    std::size_t m_directiveText = 0;
     bool m_directiveCut = false;
 
     // The value of a negative macro read in the code, after its minus sign.

@@ -362,6 +362,11 @@ private slots:
         bad("a raw string not closed", "R\"x(abc", "", Kind::UnclosedLiteral, 1, "string");
         bad("#if nested past the bound", repeated("#if 1\n", 257), "", Kind::TooLarge, 257, "#if",
             257);
+        bad("an #if of more tokens than the bound", "#if " + repeated("1+", 128) + "1\n#endif", "",
+            Kind::TooLarge, 1, "#if", 257);
+        bad("an #if of more text than the bound",
+            "#if " + repeated(std::string(200, 'N') + " + ", 6) + "1\n#endif", "", Kind::TooLarge,
+            1, "#if", 1207);
         bad("an expansion past the bound",
             "#define A 1+1+1+1+1+1+1+1\n#define B A+A+A+A+A+A+A+A\n#define C B+B+B+B+B+B+B+B\n"
             "#if C + C\n#endif",
