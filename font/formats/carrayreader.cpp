@@ -72,6 +72,17 @@ void CArrayReader::readTokens()
     while (!m_done && m_source.next(token))
         take(token);
     if (!m_done && m_source.problem()) {
+        // An apostrophe that closes no character literal before any list is
+        // prose ("don't"), and a comment never closed hides the rest of the
+        // file: neither holds a font to refuse.
+        const ImportProblem &problem = *m_source.problem();
+        const bool prose = (problem.kind == ImportProblem::Kind::UnclosedLiteral &&
+                            problem.word == "character") ||
+            problem.kind == ImportProblem::Kind::UnclosedComment;
+        if (prose && m_list == List::Searching && !m_refused) {
+            endSearch();
+            return;
+        }
         m_done = true;
         m_result = refused(*m_source.problem());
     }

@@ -162,6 +162,12 @@ private slots:
         QTest::newRow("empty") << QByteArray() << int(Kind::NotRecognised);
         QTest::newRow("C without an array")
             << QByteArray("int main(void) { return 0; }\n") << int(Kind::NotRecognised);
+        QTest::newRow("prose with an apostrophe")
+            << QByteArray("Don't load me: I am no font.\n") << int(Kind::NotRecognised);
+        QTest::newRow("a comment never closed, before any list")
+            << QByteArray("/* notes\n") << int(Kind::NotRecognised);
+        QTest::newRow("a quote never closed inside a list")
+            << QByteArray("const unsigned char f[] = { 1, 'x, 2 };\n") << int(Kind::Refused);
         QTest::newRow("pixelkiln's own with a wrong first line")
             << "PIXELKILN FONTS\r\n" + good.mid(16) << int(Kind::NotRecognised);
         QTest::newRow("C with an array of no font") << wrongCount << int(Kind::Refused);
