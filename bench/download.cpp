@@ -3,10 +3,10 @@
 // the program itself takes, next to the time the same bytes need on a real
 // line at 9600 baud. The line is what the user should be waiting for.
 
-#include "lcdlink/operations/lcdoperations.h"
 #include "document/services.h"
 #include "editor/main.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/port/port.h"
 #include "lcdlink/window/dl.h"
 #include "tests/support/ptypair.h"

@@ -5,9 +5,9 @@
 // run, and the ratio is taken round by round. Then the time the fitted
 // size's search takes for an outline font and a bitmap font.
 
-#include "fontio/fontfiles.h"
 #include "fontimport/cell/cellimport.h"
 #include "fontimport/freetype/freetypeface.h"
+#include "fontio/fontfiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

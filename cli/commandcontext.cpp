@@ -4,9 +4,7 @@
 #include "cli/console.h"
 #include "fontio/fontfiles.h"
 
-
 namespace cli {
-
 
 CommandContext::CommandContext(Console &console, const Command &command,
                                const QCommandLineParser &parser, QStringList arguments,

@@ -250,8 +250,7 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
                 return CommandContext::usageError(m_console,
                                                   tr("--restore takes no option \"%1\"").arg(word));
         }
-        return runRestore(m_console, words,
-                          recovery::RecoveryStore::forUser(m_settings));
+        return runRestore(m_console, words, recovery::RecoveryStore::forUser(m_settings));
     }
     if (first == u"-v" || first == u"--version") {
         m_console.out(
@@ -277,8 +276,8 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
         m_console.out(commandHelp(*command));
         return ExitStatus::Done;
     }
-    const CommandContext context(m_console, *command, parser, parser.positionalArguments(),
-                                 m_ports, m_settings);
+    const CommandContext context(m_console, *command, parser, parser.positionalArguments(), m_ports,
+                                 m_settings);
     // Where the user sets ports, said once by the commands that use them.
     static const QStringList portCommands {QStringLiteral("send"), QStringLiteral("backlight"),
                                            QStringLiteral("ports")};
@@ -331,9 +330,8 @@ int CommandLine::parseEditorArguments(const QStringList &arguments, EditorStart 
             return static_cast<int>(CommandContext::usageError(
                 m_console, tr("--restore N opens no FILE \"%1\"").arg(positional[0])));
         ExitStatus status = ExitStatus::Done;
-        start.restore =
-            restoreEntry(m_console, parser.value(restore),
-                         recovery::RecoveryStore::forUser(m_settings), status);
+        start.restore = restoreEntry(m_console, parser.value(restore),
+                                     recovery::RecoveryStore::forUser(m_settings), status);
         if (!start.restore)
             return static_cast<int>(status);
         return -1;

@@ -1,22 +1,22 @@
 #include "cli/convert.h"
 
+#include "charset/texts/charactersets.h"
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "cli/fontimportoptions.h"
 #include "cli/fontreadoptions.h"
 #include "cli/optionvalues.h"
-#include "charset/texts/charactersets.h"
-#include "fontio/fontfiles.h"
-#include "fontio/fontimporter.h"
-#include "recovery/recoverystore.h"
-#include "fontio/formatmessages.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontformats.h"
 #include "font/formats/picturesheet.h"
 #include "font/glyph.h"
 #include "fontimport/cell/cellimport.h"
+#include "fontio/fontfiles.h"
+#include "fontio/fontimporter.h"
+#include "fontio/formatmessages.h"
 #include "lcdlink/port/portnames.h"
+#include "recovery/recoverystore.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -110,8 +110,7 @@ ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyp
             ? ExitStatus::Done
             : ExitStatus::Failed;
     // What OUT held is kept in the safety net, as a Save in the editor keeps it.
-    const recovery::RecoveryStore store =
-        recovery::RecoveryStore::forUser(context.settings());
+    const recovery::RecoveryStore store = recovery::RecoveryStore::forUser(context.settings());
     const fontio::SaveResult saved = fontio::save(output, glyphs, format, options, &store);
     if (!saved) {
         context.console().err(saved.message + u'\n');
@@ -132,9 +131,8 @@ charset::CharacterSets::Chosen characterSetOf(const CommandContext &context)
 
 // --to, --name, --scale and --bdf-encoding; none, with the status, where one
 // of them is wrong.
-std::optional<fontio::SaveOptions> saveOptionsOf(const CommandContext &context,
-                                                 const font::FontFormat *&format,
-                                                 ExitStatus &status)
+std::optional<fontio::SaveOptions>
+saveOptionsOf(const CommandContext &context, const font::FontFormat *&format, ExitStatus &status)
 {
     status = ExitStatus::UsageError;
     if (context.parser().isSet(QStringLiteral("to"))) {
@@ -168,12 +166,12 @@ std::optional<fontio::SaveOptions> saveOptionsOf(const CommandContext &context,
                      1);
     if (!scale)
         return std::nullopt;
-    const std::optional<int> encoding = choiceOption(
-        context,
-        {BdfEncodingOption,
-         {QStringLiteral("codes"), QStringLiteral("unicode")},
-         CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"")},
-        0);
+    const std::optional<int> encoding =
+        choiceOption(context,
+                     {BdfEncodingOption,
+                      {QStringLiteral("codes"), QStringLiteral("unicode")},
+                      CommandLine::tr("--bdf-encoding is codes or unicode, not \"%1\"")},
+                     0);
     if (!encoding)
         return std::nullopt;
     options.scale = *scale;

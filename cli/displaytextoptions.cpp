@@ -1,11 +1,11 @@
 #include "cli/displaytextoptions.h"
 
+#include "charset/set/utf8.h"
+#include "charset/texts/charactersets.h"
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "cli/optionvalues.h"
-#include "charset/texts/charactersets.h"
-#include "charset/set/utf8.h"
 #include "lcdlink/port/portnames.h"
 
 #include <QCommandLineParser>

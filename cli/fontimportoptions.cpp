@@ -137,31 +137,31 @@ std::optional<fontio::FontImportRequest> fontImportRequestOf(const CommandContex
     QStringList hintingNames;
     for (const auto &hinting : hintings)
         hintingNames << QLatin1String(hinting.first);
-    const std::optional<int> hinting = choiceOption(
-        context,
-        {HintingOption, hintingNames,
-         CommandLine::tr("--hinting is mono, normal, auto or none, not \"%1\"")},
-        -1);
+    const std::optional<int> hinting =
+        choiceOption(context,
+                     {HintingOption, hintingNames,
+                      CommandLine::tr("--hinting is mono, normal, auto or none, not \"%1\"")},
+                     -1);
     if (!hinting)
         return std::nullopt;
     if (*hinting >= 0)
         request.settings.render.hinting = hintings[std::size_t(*hinting)].second;
     if (parser.isSet(ThresholdOption)) {
-        request.settings.render.threshold = numberOption(
-            context,
-            {ThresholdOption, 1, 100,
-             CommandLine::tr("--threshold is a percentage from 1 to 100, not \"%1\"")},
-            0);
+        request.settings.render.threshold =
+            numberOption(context,
+                         {ThresholdOption, 1, 100,
+                          CommandLine::tr("--threshold is a percentage from 1 to 100, not \"%1\"")},
+                         0);
         if (!request.settings.render.threshold)
             return std::nullopt;
     }
     request.settings.bold = parser.isSet(BoldOption);
-    const std::optional<int> shift = numberOption(
-        context,
-        {ShiftXOption, -fontimport::MaxShiftColumns, fontimport::MaxShiftColumns,
-         CommandLine::tr("--shift-x is a number of columns from -%1 to %1, not \"%2\"")
-             .arg(QString::number(fontimport::MaxShiftColumns), QStringLiteral("%1"))},
-        0);
+    const std::optional<int> shift =
+        numberOption(context,
+                     {ShiftXOption, -fontimport::MaxShiftColumns, fontimport::MaxShiftColumns,
+                      CommandLine::tr("--shift-x is a number of columns from -%1 to %1, not \"%2\"")
+                          .arg(QString::number(fontimport::MaxShiftColumns), QStringLiteral("%1"))},
+                     0);
     if (!shift)
         return std::nullopt;
     request.settings.shiftColumns = *shift;

@@ -77,8 +77,8 @@ std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context
         options.layout = layouts[std::size_t(*layout)].second;
     if (context.parser().isSet(firstName)) {
         options.firstCode = numberOption(
-            context, {firstName, 0, 255, CommandLine::tr("--first is a code from 0 to 255, not \"%1\"")},
-            0);
+            context,
+            {firstName, 0, 255, CommandLine::tr("--first is a code from 0 to 255, not \"%1\"")}, 0);
         if (!options.firstCode)
             return std::nullopt;
     }

@@ -3,13 +3,13 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "cli/optionvalues.h"
 #include "cli/displaytextoptions.h"
 #include "cli/fontreadoptions.h"
+#include "cli/optionvalues.h"
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
-#include "platform/files/filewrite.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "platform/files/filewrite.h"
 
 #include <QCommandLineParser>
 
@@ -29,11 +29,11 @@ ExitStatus render(const CommandContext &context)
         return context.usageError(
             CommandLine::tr("render writes a picture named .%1, not \"%2\"")
                 .arg(files::pictureExtensions().join(QStringLiteral(", .")), output));
-    const std::optional<int> scale = numberOption(
-        context,
-        {QStringLiteral("scale"), 1, MaxScale,
-         CommandLine::tr("--scale is 1 to 32 pixels a dot, not \"%1\"")},
-        1);
+    const std::optional<int> scale =
+        numberOption(context,
+                     {QStringLiteral("scale"), 1, MaxScale,
+                      CommandLine::tr("--scale is 1 to 32 pixels a dot, not \"%1\"")},
+                     1);
     if (!scale)
         return ExitStatus::UsageError;
     const std::optional<int> pagePair = textPagePairOf(context);
@@ -55,7 +55,8 @@ ExitStatus render(const CommandContext &context)
     const std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
     if (!options)
         return ExitStatus::UsageError;
-    const std::optional<font::GlyphTable> glyphs = context.loadFont(context.arguments()[0], false, *options);
+    const std::optional<font::GlyphTable> glyphs =
+        context.loadFont(context.arguments()[0], false, *options);
     if (!glyphs)
         return ExitStatus::Failed;
 

@@ -2,8 +2,8 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
-#include "cli/optionvalues.h"
 #include "cli/console.h"
+#include "cli/optionvalues.h"
 #include "fontio/fontfiles.h"
 #include "recovery/recoverystore.h"
 

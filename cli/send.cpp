@@ -4,8 +4,8 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "cli/displaytextoptions.h"
-#include "cli/optionvalues.h"
 #include "cli/fontreadoptions.h"
+#include "cli/optionvalues.h"
 #include "cli/terminalprompt.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "lcdlink/port/port.h"
@@ -27,8 +27,8 @@ constexpr int MaxDelayMilliseconds = 600000;
 
 // What a send is about to do, for a person watching: where each glyph page
 // goes, or that a preview stores nothing.
-QString whatIsSent(const QString &file, const QString &line, int baud,
-                   std::optional<int> pagePair, int previewPage)
+QString whatIsSent(const QString &file, const QString &line, int baud, std::optional<int> pagePair,
+                   int previewPage)
 {
     if (pagePair)
         return CommandLine::tr(
@@ -88,11 +88,11 @@ ExitStatus send(const CommandContext &context)
         if (!pagePair)
             return ExitStatus::UsageError;
     } else {
-        const std::optional<int> page = numberOption(
-            context,
-            {QStringLiteral("preview"), 1, 2,
-             CommandLine::tr("--preview is glyph page 1 or 2, not \"%1\"")},
-            1);
+        const std::optional<int> page =
+            numberOption(context,
+                         {QStringLiteral("preview"), 1, 2,
+                          CommandLine::tr("--preview is glyph page 1 or 2, not \"%1\"")},
+                         1);
         if (!page)
             return ExitStatus::UsageError;
         previewPage = *page;
@@ -148,9 +148,8 @@ ExitStatus send(const CommandContext &context)
         console.out(whatIsSent(file, context.ports().lineName(port), *baud, pagePair, previewPage) +
                     u'\n');
 
-    const lcdlink::Outcome outcome = full
-        ? operations.DlTo(*glyphs, port, pagePair, prompt)
-        : operations.DownLoad(*glyphs, previewPage, port, prompt);
+    const lcdlink::Outcome outcome = full ? operations.DlTo(*glyphs, port, pagePair, prompt)
+                                          : operations.DownLoad(*glyphs, previewPage, port, prompt);
     prompt.finish();
     return outcomeStatus(console, outcome, prompt, quiet);
 }

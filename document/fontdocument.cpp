@@ -1,6 +1,5 @@
 #include "document/fontdocument.h"
 
-
 #include <QStringList>
 #include <QUndoCommand>
 

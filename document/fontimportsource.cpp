@@ -44,7 +44,8 @@ FontImportSource::openInstalled(const std::vector<fontimport::InstalledFont> &fo
     FontImportSource source;
     for (const fontimport::InstalledFont &font : fonts) {
         const QString path = QFile::decodeName(font.file.c_str());
-        fontio::FontImporter::Face face = fontio::FontImporter::openFace(path, font.faceIndex, message);
+        fontio::FontImporter::Face face =
+            fontio::FontImporter::openFace(path, font.faceIndex, message);
         if (!face)
             continue;
         if (source.m_name.isEmpty())

@@ -47,7 +47,7 @@ public:
     std::optional<fontimport::FittedSize> fittedSize(const fontimport::ImportSettings &settings);
     // The glyphs at the size, in a copy of old.
     fontio::LoadResult importGlyphs(const font::GlyphTable &old, int pixelSize,
-                                   const fontimport::ImportSettings &settings);
+                                    const fontimport::ImportSettings &settings);
 
     // The codes to fill of those that stand for a character: of the range
     // from first to last for a range.

@@ -70,15 +70,14 @@ fontio::LoadResult FontRecovery::restore(const recovery::RecoveryEntry &entry)
     std::optional<QByteArray> bytes = recovery::RecoveryStore::content(entry, &reason);
     if (!bytes) {
         fontio::LoadResult result;
-        result.failure = {fontio::LoadFailure::Kind::CannotRead,
-                          tr("Could not load %1: %2; the font was not changed.")
-                              .arg(entry.file, reason)};
+        result.failure = {
+            fontio::LoadFailure::Kind::CannotRead,
+            tr("Could not load %1: %2; the font was not changed.").arg(entry.file, reason)};
         return result;
     }
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
-    fontio::LoadResult restored =
-        fontio::load(buffer, recovery::RecoveryStore::entryName(entry));
+    fontio::LoadResult restored = fontio::load(buffer, recovery::RecoveryStore::entryName(entry));
     if (restored)
         m_document.replaceFont(restored.loaded->glyphs);
     return restored;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/fontdocument.h"
-#include "recovery/recoverystore.h"
 #include "fontio/loadresult.h"
+#include "recovery/recoverystore.h"
 
 #include <QObject>
 #include <QTimer>

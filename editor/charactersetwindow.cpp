@@ -47,8 +47,8 @@ charset::SetCharacters charactersOf(const charset::CharacterSet &set)
 
 } // namespace
 
-CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs, document::CharsetChoice &charset,
-                                       QWidget *parent)
+CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs,
+                                       document::CharsetChoice &charset, QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_charset(charset)
 {
     setObjectName(QStringLiteral("CharacterSet"));
@@ -131,7 +131,8 @@ void CharacterSetWindow::characterEdited(QTableWidgetItem *item)
         const char32_t character = text.front();
         const auto already = std::find(characters.begin(), characters.end(), character);
         if (character < 0x20 || (character >= 0x7f && character <= 0x9f))
-            refusal = tr("%1 is a control character.").arg(charset::CharacterSets::characterName(character));
+            refusal = tr("%1 is a control character.")
+                          .arg(charset::CharacterSets::characterName(character));
         else if (already != characters.end() && already != characters.begin() + item->row())
             refusal = tr("%1 stands for code %2 already.")
                           .arg(charset::CharacterSets::characterName(character))

@@ -18,7 +18,6 @@ class CharsetChoice;
 
 namespace editor {
 
-
 // What codes 128 to 191 stand for: the set chosen from a list, its 64 codes
 // in a table with their characters, which can be edited for an own set.
 // Every choice and edit holds at once, and is kept.

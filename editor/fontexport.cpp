@@ -1,8 +1,8 @@
 #include "editor/fontexport.h"
 
 #include "document/fontdocument.h"
-#include "fontio/fontfiles.h"
 #include "font/formats/picturesheet.h"
+#include "fontio/fontfiles.h"
 #include "platform/busycursor.h"
 #include "platform/dialogservice.h"
 
@@ -50,8 +50,7 @@ QString nameFilter(const font::FontFormat &format)
 
 FontExport::FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
                        const settings::SettingsFile &settings, const recovery::RecoveryStore *store)
-    : m_dialogs(dialogs), m_document(document), m_settings(settings),
-      m_store(store)
+    : m_dialogs(dialogs), m_document(document), m_settings(settings), m_store(store)
 { }
 
 QStringList FontExport::nameFilters()

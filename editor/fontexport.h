@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/settings/settingsfile.h"
 #include "font/formats/fontformats.h"
+#include "platform/settings/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,7 +23,6 @@ class RecoveryStore;
 
 namespace editor {
 
-
 // Export As: the font written in a format the user picks by its name filter
 // in a file dialog, whatever the name's extension. The folder and the format
 // last chosen are kept in the settings file's [export] group for the next
@@ -35,7 +34,8 @@ class FontExport
 public:
     // What an export replaces is kept in the store, where one is given.
     FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
-               const settings::SettingsFile &settings, const recovery::RecoveryStore *store = nullptr);
+               const settings::SettingsFile &settings,
+               const recovery::RecoveryStore *store = nullptr);
 
     // Asks for the file, writes it and shows what went wrong, if anything.
     void exportFont(QWidget *parent) const;

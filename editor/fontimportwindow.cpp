@@ -74,9 +74,10 @@ QLabel *swatch(const QColor &colour, QWidget *parent)
 
 } // namespace
 
-FontImportWindow::FontImportWindow(platform::DialogService &dialogs, document::FontDocument &document,
-                                   std::function<int()> selectedCode, const settings::SettingsFile &settings,
-                                   QWidget *parent)
+FontImportWindow::FontImportWindow(platform::DialogService &dialogs,
+                                   document::FontDocument &document,
+                                   std::function<int()> selectedCode,
+                                   const settings::SettingsFile &settings, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_document(document),
       m_selectedCode(std::move(selectedCode)), m_settings(settings)
 {
@@ -230,8 +231,10 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs, document::F
             updatePreview();
         });
     }
-    connect(&m_document, &document::FontDocument::glyphChanged, this, &FontImportWindow::updatePreview);
-    connect(&m_document, &document::FontDocument::fontReplaced, this, &FontImportWindow::updatePreview);
+    connect(&m_document, &document::FontDocument::glyphChanged, this,
+            &FontImportWindow::updatePreview);
+    connect(&m_document, &document::FontDocument::fontReplaced, this,
+            &FontImportWindow::updatePreview);
     connect(buttons, &QDialogButtonBox::accepted, this, &FontImportWindow::importGlyphs);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -304,7 +307,8 @@ void FontImportWindow::chooseFile()
 bool FontImportWindow::openFile(const QString &path)
 {
     QString message;
-    std::optional<document::FontImportSource> source = document::FontImportSource::openFile(path, message);
+    std::optional<document::FontImportSource> source =
+        document::FontImportSource::openFile(path, message);
     if (!source) {
         m_dialogs.showMessage(this, message);
         return false;
@@ -330,7 +334,8 @@ void FontImportWindow::showFile(const QString &path, document::FontImportSource 
     useSource(std::move(source), {});
 }
 
-void FontImportWindow::useSource(std::optional<document::FontImportSource> source, const QString &message)
+void FontImportWindow::useSource(std::optional<document::FontImportSource> source,
+                                 const QString &message)
 {
     m_source = std::move(source);
     m_fontName->setText(m_source ? (m_file.isEmpty() ? m_source->name()
@@ -360,9 +365,9 @@ void FontImportWindow::setCharacters(std::function<fontimport::CodeCharacters()>
 
 std::vector<int> FontImportWindow::codes() const
 {
-    return document::FontImportSource::codesToFill(static_cast<document::ImportedCodes>(m_codes->checkedId()),
-                                         m_document.glyphs(), m_selectedCode(), m_first->value(),
-                                         m_last->value(), m_characters());
+    return document::FontImportSource::codesToFill(
+        static_cast<document::ImportedCodes>(m_codes->checkedId()), m_document.glyphs(),
+        m_selectedCode(), m_first->value(), m_last->value(), m_characters());
 }
 
 std::optional<int> FontImportWindow::pixelSize() const
@@ -463,7 +468,8 @@ void FontImportWindow::restoreSettings()
     const QString file = m_settings.value(FileKey).toString();
     if (!file.isEmpty()) {
         QString message;
-        if (std::optional<document::FontImportSource> source = document::FontImportSource::openFile(file, message)) {
+        if (std::optional<document::FontImportSource> source =
+                document::FontImportSource::openFile(file, message)) {
             showFile(file, std::move(*source));
             return;
         }
@@ -500,7 +506,7 @@ void FontImportWindow::saveSettings() const
     if (!m_file.isEmpty())
         m_settings.setValue(FolderKey, QFileInfo(m_file).absolutePath());
     m_settings.setValue(HintingKey,
-                      QLatin1String(HintingNames[std::size_t(m_hinting->currentIndex())]));
+                        QLatin1String(HintingNames[std::size_t(m_hinting->currentIndex())]));
     m_settings.setValue(ShiftXKey, m_shiftColumns->value());
     m_settings.setValue(ShiftYKey, m_shiftRows->value());
     m_settings.setValue(BoldKey, m_bold->isChecked());

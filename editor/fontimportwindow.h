@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/settings/settingsfile.h"
 #include "document/fontimportsource.h"
+#include "platform/settings/settingsfile.h"
 
 #include <QDialog>
 #include <QMap>

@@ -12,10 +12,10 @@
 
 #include "charset/texts/charactersets.h"
 #include "document/charsetchoice.h"
-#include "fontio/fontfiles.h"
 #include "document/fontrecovery.h"
-#include "lcdlink/operations/lcdoperations.h"
 #include "font/numbertext.h"
+#include "fontio/fontfiles.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/port/portnames.h"
 #include "lcdlink/window/dl.h"
 #include "platform/busycursor.h"
@@ -117,7 +117,8 @@ Main::Main(platform::DialogService &dialogs, document::FontDocument &document,
     connect(m_stroke, &GridStroke::finished, &m_document, &document::FontDocument::endStroke);
 
     connect(&m_document, &document::FontDocument::glyphChanged, this, &Main::showGlyphIfShown);
-    connect(&m_document, &document::FontDocument::fontReplaced, this, [this] { LoadLetter(selectedCode()); });
+    connect(&m_document, &document::FontDocument::fontReplaced, this,
+            [this] { LoadLetter(selectedCode()); });
 
     connect(m_hideExtra, &QAbstractButton::clicked, this, &Main::toggleExtraCells);
     connect(m_clear, &QAbstractButton::clicked, this, &Main::clearFont);
@@ -235,9 +236,9 @@ void Main::createEditActions()
     };
     using T = font::GlyphTransform;
     const auto addTransform = [&](T transform, const QKeySequence &key) {
-        return addEditAction(document::FontDocument::transformName(transform), {key}, [this, transform] {
-            m_document.transformGlyph(selectedCode(), transform);
-        });
+        return addEditAction(
+            document::FontDocument::transformName(transform), {key},
+            [this, transform] { m_document.transformGlyph(selectedCode(), transform); });
     };
 
     m_undo = addEditAction(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &Main::undo);
@@ -392,8 +393,7 @@ void Main::showOverview()
 void Main::showTextPreview()
 {
     if (!m_textPreview) {
-        m_textPreview =
-            new TextPreview(m_dialogs, m_document, *m_charset, m_settings, this);
+        m_textPreview = new TextPreview(m_dialogs, m_document, *m_charset, m_settings, this);
         connect(m_textPreview, &TextPreview::codeChosen, this, &Main::selectCode);
     }
     showModeless(m_textPreview);
@@ -458,8 +458,7 @@ void Main::restoreEntry(const recovery::RecoveryEntry &entry)
 
 void Main::exportFont()
 {
-    FontExport(m_dialogs, m_document, m_settings,
-               m_recovery ? &m_recovery->store() : nullptr)
+    FontExport(m_dialogs, m_document, m_settings, m_recovery ? &m_recovery->store() : nullptr)
         .exportFont(this);
 }
 
@@ -467,8 +466,7 @@ void Main::showImportWindow(const QString &fontFile)
 {
     if (!m_importWindow) {
         m_importWindow = new FontImportWindow(
-            m_dialogs, m_document, [this] { return selectedCode(); }, m_settings,
-            this);
+            m_dialogs, m_document, [this] { return selectedCode(); }, m_settings, this);
         m_importWindow->setCharacters([this] { return m_charset->set().codeCharacters(); });
         m_importWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_importWindow, &FontImportWindow::imported, this, &Main::showImported);
@@ -501,7 +499,8 @@ void Main::LoadFile(const QString &FileName)
         if (loaded.failure.kind == Kind::OnlyFreeType)
             showImportWindow(FileName);
         else
-            m_dialogs.showMessage(this, loaded.failure.kind == Kind::NotRecognised
+            m_dialogs.showMessage(this,
+                                  loaded.failure.kind == Kind::NotRecognised
                                       ? tr("Invalid File Format!")
                                       : loaded.failure.message);
         return;

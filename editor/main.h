@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/settings/settingsfile.h"
 #include "document/fontdocument.h"
-#include "recovery/recoverystore.h"
 #include "platform/numberedcontrols.h"
+#include "platform/settings/settingsfile.h"
+#include "recovery/recoverystore.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,13 +1,13 @@
 #include "editor/textpreview.h"
 
-#include "display/image/screenimage.h"
 #include "charset/texts/charactersets.h"
+#include "display/image/screenimage.h"
 #include "document/charsetchoice.h"
-#include "platform/files/filewrite.h"
 #include "document/fontdocument.h"
 #include "editor/previewscreen.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "platform/dialogservice.h"
+#include "platform/files/filewrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +35,8 @@ QString testText()
 } // namespace
 
 TextPreview::TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
-                         const document::CharsetChoice &charset, const settings::SettingsFile &settings, QWidget *parent)
+                         const document::CharsetChoice &charset,
+                         const settings::SettingsFile &settings, QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_document(document), m_charset(charset),
       m_settings(settings)
 {
@@ -122,8 +123,8 @@ void TextPreview::savePictureAsked()
 {
     const QString filter = tr("PNG pictures (*.png)");
     const platform::SaveChoice choice = m_dialogs.chooseSaveFile(
-        this, tr("Save Picture"), m_settings.value(FolderKey, QDir::homePath()).toString(), {filter},
-        filter);
+        this, tr("Save Picture"), m_settings.value(FolderKey, QDir::homePath()).toString(),
+        {filter}, filter);
     if (choice.path.isEmpty())
         return;
     m_settings.setValue(FolderKey, QFileInfo(choice.path).absolutePath());

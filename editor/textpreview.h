@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/settings/settingsfile.h"
-#include "display/displaymodel.h"
 #include "charset/set/displaytext.h"
+#include "display/displaymodel.h"
+#include "platform/settings/settingsfile.h"
 
 #include <QString>
 #include <QWidget>
@@ -35,7 +35,8 @@ class TextPreview : public QWidget
 
 public:
     TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
-                const document::CharsetChoice &charset, const settings::SettingsFile &settings, QWidget *parent = nullptr);
+                const document::CharsetChoice &charset, const settings::SettingsFile &settings,
+                QWidget *parent = nullptr);
 
     // The screen shown now, as the display model has it.
     const display::DisplayModel &display() const { return m_display; }

@@ -110,8 +110,8 @@ bool ViewFont::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (const std::optional<int> code = codeAt(mapFromGlobal(help->globalPos())))
-            QToolTip::showText(help->globalPos(), charset::CharacterSets::codeWithCharacter(*code, m_set),
-                               this);
+            QToolTip::showText(help->globalPos(),
+                               charset::CharacterSets::codeWithCharacter(*code, m_set), this);
         else
             QToolTip::hideText();
         return true;

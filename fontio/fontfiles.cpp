@@ -1,9 +1,9 @@
 #include "fontio/fontfiles.h"
 
-#include "recovery/recoverystore.h"
 #include "font/glyph.h"
 #include "fontio/formatmessages.h"
 #include "platform/files/filewrite.h"
+#include "recovery/recoverystore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -84,10 +84,10 @@ public:
 
     static LoadResult truncated(const QString &path, int glyphLines)
     {
-        return failed(Kind::Truncated,
-                      tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
-                          .arg(path, QString::number(glyphLines),
-                               QString::number(font::GlyphCount)));
+        return failed(
+            Kind::Truncated,
+            tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
+                .arg(path, QString::number(glyphLines), QString::number(font::GlyphCount)));
     }
 
     static LoadResult notRecognised(const QString &path, bool throughFreeType)
@@ -278,9 +278,9 @@ LoadResult load(const QString &path, const LoadRequest &request)
         QFile file;
         if (std::optional<LoadResult> failure = openFile(path, file))
             return std::move(*failure);
-        LoadResult read = readWithTable(file, path, request.options,
-                                        request.freeType == LoadRequest::FreeType::No ? nullptr
-                                                                                      : &binary);
+        LoadResult read =
+            readWithTable(file, path, request.options,
+                          request.freeType == LoadRequest::FreeType::No ? nullptr : &binary);
         if (read || read.failure.kind != Kind::NotRecognised ||
             request.freeType == LoadRequest::FreeType::No)
             return read;
@@ -326,24 +326,23 @@ QByteArray encode(const font::GlyphTable &glyphs, const font::FontFormat &format
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-SaveResult save(const QString &path, const font::GlyphTable &glyphs,
-                const font::FontFormat *format, const SaveOptions &options,
-                const recovery::RecoveryStore *store)
+SaveResult save(const QString &path, const font::GlyphTable &glyphs, const font::FontFormat *format,
+                const SaveOptions &options, const recovery::RecoveryStore *store)
 {
     const font::FontFormat &written = format ? *format : formatForPath(path);
     if (!written.writes())
-        return {false, FontFiles::tr("Could not save %1: %2")
-                           .arg(path, FormatMessages::notWritten(written)),
-                {}};
+        return {
+            false,
+            FontFiles::tr("Could not save %1: %2").arg(path, FormatMessages::notWritten(written)),
+            {}};
     return saveBytes(path, encode(glyphs, written, path, options), store);
 }
 
 SaveResult saveBytes(const QString &path, const QByteArray &bytes,
                      const recovery::RecoveryStore *store)
 {
-    const std::optional<QByteArray> before = store && store->enabled()
-        ? recovery::RecoveryStore::contentToKeep(path)
-        : std::nullopt;
+    const std::optional<QByteArray> before =
+        store && store->enabled() ? recovery::RecoveryStore::contentToKeep(path) : std::nullopt;
     if (const files::FileWrite write = files::writeFile(path, bytes); !write)
         return FontFiles::saveFailed(path, write);
     SaveResult saved {true, {}, {}};

@@ -75,8 +75,7 @@ FontImporter::Face FontImporter::openFace(const QString &path, int faceIndex, QS
 }
 
 LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &name,
-                                           const font::GlyphTable &old,
-                                           const FontImportRequest &request)
+                                    const font::GlyphTable &old, const FontImportRequest &request)
 {
     fontimport::ImportSettings settings = request.settings;
     Loaded outcome;
@@ -137,19 +136,19 @@ LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &n
 }
 
 LoadResult FontImporter::importFile(const QString &path, const font::GlyphTable &old,
-                                           const FontImportRequest &request, int faceIndex)
+                                    const FontImportRequest &request, int faceIndex)
 {
     QString message;
     bool notAFont = false;
     const Face face = openFace(path, faceIndex, message, &notAFont);
     if (!face)
-        return failed(message, notAFont ? LoadFailure::Kind::NotRecognised
-                                        : LoadFailure::Kind::ImportFailed);
+        return failed(
+            message, notAFont ? LoadFailure::Kind::NotRecognised : LoadFailure::Kind::ImportFailed);
     return importFace(*face, path, old, request);
 }
 
 LoadResult FontImporter::importInstalled(const QString &name, const font::GlyphTable &old,
-                                                const FontImportRequest &request)
+                                         const FontImportRequest &request)
 {
     const std::optional<std::string> family = fontimport::familyOfName(name.toStdString());
     if (!family)

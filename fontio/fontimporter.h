@@ -43,16 +43,15 @@ public:
     // The glyphs of an open face (named in the messages as name), in a copy
     // of old; a failure is ImportFailed.
     static LoadResult importFace(fontimport::FontFace &face, const QString &name,
-                                        const font::GlyphTable &old,
-                                        const FontImportRequest &request);
+                                 const font::GlyphTable &old, const FontImportRequest &request);
     // A file that is no font FreeType reads is NotRecognised.
     static LoadResult importFile(const QString &path, const font::GlyphTable &old,
-                                        const FontImportRequest &request, int faceIndex = 0);
+                                 const FontImportRequest &request, int faceIndex = 0);
     // The installed font of a family and style ("DejaVu Sans Mono",
     // "Terminus:bold"). A bitmap family of a file a size is fitted over all
     // of its files of that style.
     static LoadResult importInstalled(const QString &name, const font::GlyphTable &old,
-                                             const FontImportRequest &request);
+                                      const FontImportRequest &request);
 
     // Whether one fitted size is better than another: of two that fit, the
     // larger; else the one that loses fewer dots, the larger winning a tie.

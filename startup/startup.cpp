@@ -2,9 +2,9 @@
 
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "platform/files/filewrite.h"
 #include "editor/main.h"
 #include "lcdlink/port/portnames.h"
+#include "platform/files/filewrite.h"
 
 #include "platform/dialogservice.h"
 

@@ -20,8 +20,8 @@ namespace startup {
 struct Editor
 {
     Editor(platform::DialogService &dialogs, settings::SettingsFile settings)
-        : services(std::move(settings)), window(dialogs, services.document, services.operations, services.settings,
-                 &services.recovery)
+        : services(std::move(settings)), window(dialogs, services.document, services.operations,
+                                                services.settings, &services.recovery)
     { }
 
     document::Services services;

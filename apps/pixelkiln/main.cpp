@@ -1,8 +1,8 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
-#include "platform/files/filewrite.h"
 #include "platform/arguments/displaycheck.h"
 #include "platform/catalogues/translations.h"
+#include "platform/files/filewrite.h"
 #include "startup/startup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/displaymodel.h"
 #include "charset/set/characterset.h"
+#include "display/displaymodel.h"
 
 #include <array>
 #include <cstdint>

@@ -76,8 +76,8 @@ void CArrayReader::readTokens()
         // prose ("don't"), and a comment never closed hides the rest of the
         // file: neither holds a font to refuse.
         const ImportProblem &problem = *m_source.problem();
-        const bool prose = (problem.kind == ImportProblem::Kind::UnclosedLiteral &&
-                            problem.word == "character") ||
+        const bool prose =
+            (problem.kind == ImportProblem::Kind::UnclosedLiteral && problem.word == "character") ||
             problem.kind == ImportProblem::Kind::UnclosedComment;
         if (prose && m_list == List::Searching && !m_refused) {
             endSearch();

@@ -1,7 +1,7 @@
-#include "charset/texts/charactersets.h"
 #include "charset/set/characterset.h"
 #include "charset/set/displaytext.h"
 #include "charset/set/ownset.h"
+#include "charset/texts/charactersets.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -300,7 +300,8 @@ void CommandLineTest::editorArguments()
     const QStringList program {"pixelkiln"};
     QTEST(CommandLine::needsNoWindow(program + typed), "windowless");
     QString file;
-    CommandLine commandLine(m_cli.console, settings::SettingsFile::forUser(), [] { return QList<lcdlink::PortDevice>(); }, {});
+    CommandLine commandLine(m_cli.console, settings::SettingsFile::forUser(),
+                            [] { return QList<lcdlink::PortDevice>(); }, {});
     QTEST(commandLine.parseEditorArguments(program + arguments, file), "status");
     QTEST(file, "file");
     QCOMPARE(m_cli.console.errors.contains(QStringLiteral("Usage: pixelkiln")),

@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
-#include "recovery/recoverystore.h"
 #include "font/formats/fontfile.h"
 #include "lcdlink/port/portnames.h"
+#include "recovery/recoverystore.h"
 #include "tests/support/commandrun.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/scriptedconsole.h"
@@ -107,7 +107,8 @@ void RestoreTest::restoreBringsBackWhatWasReplaced()
 
     // The editor takes entry N in place of a file.
     cli::EditorStart start;
-    CommandLine commandLine(m_cli.console, settings::SettingsFile::forUser(), [] { return QList<lcdlink::PortDevice>(); }, {});
+    CommandLine commandLine(m_cli.console, settings::SettingsFile::forUser(),
+                            [] { return QList<lcdlink::PortDevice>(); }, {});
     QCOMPARE(commandLine.parseEditorArguments({"pixelkiln", "--restore", "2"}, start), -1);
     QVERIFY(start.file.isEmpty());
     QVERIFY(start.restore);

@@ -1,6 +1,6 @@
 #include "document/fontrecovery.h"
-#include "fontio/fontfiles.h"
 #include "font/formats/fontfile.h"
+#include "fontio/fontfiles.h"
 #include "tests/support/randomfont.h"
 
 #include <QDir>
@@ -308,7 +308,8 @@ void FontRecoveryTest::settingTurnsItOff()
         QVERIFY(writeFile(settingsFile, settings));
     QCOMPARE(RecoveryStore::enabledIn(settings::SettingsFile(settingsFile)), enabled);
 
-    RecoveryStore store(storeFolder(), RecoveryStore::enabledIn(settings::SettingsFile(settingsFile)));
+    RecoveryStore store(storeFolder(),
+                        RecoveryStore::enabledIn(settings::SettingsFile(settingsFile)));
     document::FontDocument document;
     const QString path = m_folder->filePath(QStringLiteral("lcd.fnt"));
     QVERIFY(writeFile(path, oddBytes(6)));

@@ -1,9 +1,9 @@
-#include "fontio/fontfiles.h"
 #include "editor/fontexport.h"
 #include "editor/glyphclipboard.h"
 #include "editor/main.h"
 #include "font/formats/fontfile.h"
 #include "font/glyph.h"
+#include "fontio/fontfiles.h"
 #include "lcdlink/port/portnames.h"
 #include "platform/dotsquareset.h"
 #include "platform/gridbutton.h"
@@ -599,9 +599,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const font::FontFormat *written = font::formatNamed(format.toStdString());
         QVERIFY(written);
-        QCOMPARE(
-            file.readAll(),
-            fontio::encode(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
+        QCOMPARE(file.readAll(),
+                 fontio::encode(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
     }
 
     // The next export starts in the folder and under the filter of the last.

@@ -1,5 +1,5 @@
-#include "lcdlink/operations/lcdoperations.h"
 #include "editor/main.h"
+#include "lcdlink/operations/lcdoperations.h"
 #include "platform/catalogues/translations.h"
 #include "platform/gridbutton.h"
 #include "tests/support/editorfixture.h"

@@ -1,8 +1,8 @@
-#include "fontio/fontimporter.h"
 #include "editor/fontimportwindow.h"
 #include "editor/importpreview.h"
 #include "editor/main.h"
 #include "font/glyph.h"
+#include "fontio/fontimporter.h"
 #include "lcdlink/port/portnames.h"
 #include "tests/support/editorfixture.h"
 
@@ -254,8 +254,9 @@ private slots:
         QVERIFY(!importOpen());
         QVERIFY(document().glyphs() == before);
         QCOMPARE(document().history().count(), 0);
-        QVERIFY(
-            QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat).childGroups().isEmpty());
+        QVERIFY(QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat)
+                    .childGroups()
+                    .isEmpty());
         QVERIFY(m_editor->dialogs().texts().isEmpty());
     }
 

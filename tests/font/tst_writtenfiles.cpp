@@ -46,20 +46,21 @@ private slots:
             int scale;
             bool characters;
         } rows[] = {
-            {"pixelkiln", "fnt", 1, false}, {"bdf", "bdf", 1, false}, {"bdf", "bdf", 1, true},
-            {"c", "h", 1, false},           {"c", "c", 1, false},     {"adafruit-gfx", "h", 1, false},
-            {"u8g2", "c", 1, false},        {"png", "png", 1, false}, {"png", "png", 3, false},
+            {"pixelkiln", "fnt", 1, false}, {"bdf", "bdf", 1, false},
+            {"bdf", "bdf", 1, true},        {"c", "h", 1, false},
+            {"c", "c", 1, false},           {"adafruit-gfx", "h", 1, false},
+            {"u8g2", "c", 1, false},        {"png", "png", 1, false},
+            {"png", "png", 3, false},
         };
         for (const char *fontName : {"random", "marked"}) {
             for (const auto &row : rows) {
-                const QString file = QStringLiteral("%1-%2%3%4.%5")
-                                         .arg(fontName, row.format,
-                                              row.scale > 1 ? QStringLiteral("-x%1").arg(row.scale)
-                                                            : QString(),
-                                              row.characters ? QStringLiteral("-latin1") : QString(),
-                                              row.extension);
-                QTest::newRow(qPrintable(file)) << row.format << row.extension << row.scale
-                                                << row.characters << file;
+                const QString file =
+                    QStringLiteral("%1-%2%3%4.%5")
+                        .arg(fontName, row.format,
+                             row.scale > 1 ? QStringLiteral("-x%1").arg(row.scale) : QString(),
+                             row.characters ? QStringLiteral("-latin1") : QString(), row.extension);
+                QTest::newRow(qPrintable(file))
+                    << row.format << row.extension << row.scale << row.characters << file;
             }
         }
     }

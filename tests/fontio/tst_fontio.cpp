@@ -1,13 +1,13 @@
-#include "platform/files/filewrite.h"
-#include "font/glyph.h"
-#include "fontio/fontfiles.h"
-#include "recovery/recoverystore.h"
-#include "fontio/formatmessages.h"
 #include "font/formats/bdf.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/fontformats.h"
 #include "font/formats/picturesheet.h"
+#include "font/glyph.h"
+#include "fontio/fontfiles.h"
+#include "fontio/formatmessages.h"
+#include "platform/files/filewrite.h"
+#include "recovery/recoverystore.h"
 
 #include "tests/support/randomfont.h"
 
@@ -171,8 +171,7 @@ private slots:
         QTest::newRow("pixelkiln's own with a wrong first line")
             << "PIXELKILN FONTS\r\n" + good.mid(16) << int(Kind::NotRecognised);
         QTest::newRow("C with an array of no font") << wrongCount << int(Kind::Refused);
-        QTest::newRow("BDF without ENDFONT")
-            << QByteArray("STARTFONT 2.1\n") << int(Kind::Refused);
+        QTest::newRow("BDF without ENDFONT") << QByteArray("STARTFONT 2.1\n") << int(Kind::Refused);
         QTest::newRow("pixelkiln's own, cut short") << good.left(2000) << int(Kind::Truncated);
         QTest::newRow("pixelkiln's own") << good << -1;
     }
@@ -361,8 +360,7 @@ private slots:
     {
         QTest::addColumn<LoadRequest::FreeType>("freeType");
         QTest::addColumn<int>("result"); // a failure's kind, or -1 for a font
-        QTest::newRow("the table alone")
-            << LoadRequest::FreeType::No << int(Kind::NotRecognised);
+        QTest::newRow("the table alone") << LoadRequest::FreeType::No << int(Kind::NotRecognised);
         QTest::newRow("told") << LoadRequest::FreeType::Tell << int(Kind::OnlyFreeType);
         QTest::newRow("imported") << LoadRequest::FreeType::Import << -1;
     }
@@ -435,10 +433,11 @@ private slots:
         const fontio::LoadResult loaded = fontio::load(path);
         QVERIFY2(loaded, qPrintable(loaded.failure.message));
         QVERIFY(loaded.loaded->glyphs == randomFont(7));
-        QCOMPARE(loaded.loaded->notes,
-                 QStringList {QStringLiteral(
-                                  "libpng passed over what it could not use in %1: teXt: CRC error.")
-                                  .arg(path)});
+        QCOMPARE(
+            loaded.loaded->notes,
+            QStringList {
+                QStringLiteral("libpng passed over what it could not use in %1: teXt: CRC error.")
+                    .arg(path)});
     }
 
     // A picture written as a PNG by libpng reads back as it was, its alpha

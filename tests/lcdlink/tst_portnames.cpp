@@ -180,7 +180,8 @@ private slots:
         const QList<PortDevice> listed {
             {QStringLiteral("/dev/ttyUSB1"), QStringLiteral("CP2102"), true, {}},
             {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"), true, {}}};
-        const QList<PortDevice> devices = devicesFor(4, listed, readPortOverrides(variables, settings::SettingsFile(ini)));
+        const QList<PortDevice> devices =
+            devicesFor(4, listed, readPortOverrides(variables, settings::SettingsFile(ini)));
         QStringList shown;
         for (int commPort = 1; commPort <= 4; ++commPort)
             shown << describePort(commPort, devices[commPort - 1]);

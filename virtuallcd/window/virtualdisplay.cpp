@@ -1,8 +1,8 @@
 #include "virtuallcd/window/virtualdisplay.h"
 
-#include "platform/files/filewrite.h"
 #include "platform/arguments/programarguments.h"
 #include "platform/dialogservice.h"
+#include "platform/files/filewrite.h"
 #include "virtuallcd/device/virtualdisplaydevice.h"
 
 #include <QCoreApplication>
