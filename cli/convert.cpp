@@ -4,6 +4,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "cli/displaytextoptions.h"
 #include "cli/fontimportoptions.h"
 #include "cli/fontreadoptions.h"
 #include "cli/optionvalues.h"
@@ -121,14 +122,6 @@ ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyp
     return ExitStatus::Done;
 }
 
-// What codes 128 to 191 stand for: --charset, else the settings file's.
-charset::CharacterSets::Chosen characterSetOf(const CommandContext &context)
-{
-    return context.parser().isSet(CharsetOption)
-        ? charset::CharacterSets::named(context.parser().value(CharsetOption))
-        : charset::CharacterSets::fromSettings(context.settings());
-}
-
 // --to, --name, --scale and --bdf-encoding; none, with the status, where one
 // of them is wrong.
 std::optional<fontio::SaveOptions>
@@ -223,7 +216,7 @@ std::optional<fontio::Loaded> readFont(const CommandContext &context, const QStr
         if (request.freeType == fontio::LoadRequest::FreeType::Import)
             loaded = fontio::loadInstalled(context.parser().value(FontOption), request);
         else
-            loaded.failure.kind = fontio::LoadFailure::Kind::OnlyFreeType;
+            loaded = fontio::LoadResult::failed(fontio::LoadFailure::Kind::OnlyFreeType, {});
     } else if (input == StandardStream) {
         loaded = fontio::load(context.console().inputStream(), CommandContext::standardInputName(),
                               request);

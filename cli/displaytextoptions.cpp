@@ -39,6 +39,14 @@ QList<QCommandLineOption> displayTextOptions()
                             "what is there; without it such text is refused."))};
 }
 
+charset::CharacterSets::Chosen characterSetOf(const CommandContext &context)
+{
+    const QCommandLineParser &parser = context.parser();
+    return parser.isSet(QStringLiteral("charset"))
+        ? charset::CharacterSets::named(parser.value(QStringLiteral("charset")))
+        : charset::CharacterSets::fromSettings(context.settings());
+}
+
 std::optional<int> textPagePairOf(const CommandContext &context)
 {
     return numberOption(context,
@@ -57,9 +65,7 @@ std::optional<lcdlink::Bytes> displayTextCodesOf(const CommandContext &context, 
         status = ExitStatus::Failed;
         return std::nullopt;
     };
-    const charset::CharacterSets::Chosen chosen = parser.isSet(QStringLiteral("charset"))
-        ? charset::CharacterSets::named(parser.value(QStringLiteral("charset")))
-        : charset::CharacterSets::fromSettings(context.settings());
+    const charset::CharacterSets::Chosen chosen = characterSetOf(context);
     if (!chosen.set)
         return fail(chosen.message);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charset/texts/charactersets.h"
 #include "cli/command.h"
 #include "lcdlink/bytes/lcdbytes.h"
 
@@ -20,6 +21,9 @@ QList<QCommandLineOption> displayTextOptions();
 // The page pair of --pages, 0 to 8; 0 where none is given. None, once the
 // usage error is said, for any other value.
 std::optional<int> textPagePairOf(const CommandContext &context);
+// What codes 128 to 191 stand for: --charset, else the settings file's set,
+// else Latin-1; none, with the message, where the set named cannot be had.
+charset::CharacterSets::Chosen characterSetOf(const CommandContext &context);
 
 // Text in the codes of the character set that --charset names, else the one
 // the settings file names; "-" reads it from standard input. None, once

@@ -61,30 +61,33 @@ public:
 
     static LoadResult notRegular(const QString &path, PathKind kind)
     {
-        return failed(Kind::NotRegular,
-                      tr("%1 is not a regular file (it is %2); the font was not changed.")
-                          .arg(path, kindText(kind)));
+        return LoadResult::failed(
+            Kind::NotRegular,
+            tr("%1 is not a regular file (it is %2); the font was not changed.")
+                .arg(path, kindText(kind)));
     }
 
     static LoadResult cannotRead(const QString &path, const QString &reason)
     {
-        return failed(Kind::CannotRead,
-                      tr("Could not load %1: %2; the font was not changed.").arg(path, reason));
+        return LoadResult::failed(
+            Kind::CannotRead,
+            tr("Could not load %1: %2; the font was not changed.").arg(path, reason));
     }
 
     static LoadResult refused(const QString &path, const font::ImportProblem &problem)
     {
         const QString what = FormatMessages::importProblem(problem);
         if (problem.line > 0)
-            return failed(Kind::Refused,
-                          tr("%1, line %2: %3; the font was not changed.")
-                              .arg(path, QString::number(problem.line), what));
-        return failed(Kind::Refused, tr("%1: %2; the font was not changed.").arg(path, what));
+            return LoadResult::failed(Kind::Refused,
+                                      tr("%1, line %2: %3; the font was not changed.")
+                                          .arg(path, QString::number(problem.line), what));
+        return LoadResult::failed(Kind::Refused,
+                                  tr("%1: %2; the font was not changed.").arg(path, what));
     }
 
     static LoadResult truncated(const QString &path, int glyphLines)
     {
-        return failed(
+        return LoadResult::failed(
             Kind::Truncated,
             tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
                 .arg(path, QString::number(glyphLines), QString::number(font::GlyphCount)));
@@ -92,12 +95,12 @@ public:
 
     static LoadResult notRecognised(const QString &path, bool throughFreeType)
     {
-        return failed(Kind::NotRecognised,
-                      throughFreeType
-                          ? tr("%1 is not a font file that pixelkiln reads (%2) nor one that "
-                               "FreeType reads, or it is cut short")
-                                .arg(path, FormatMessages::readFormatTitles())
-                          : FormatMessages::notRecognised(path));
+        return LoadResult::failed(
+            Kind::NotRecognised,
+            throughFreeType ? tr("%1 is not a font file that pixelkiln reads (%2) nor one that "
+                                 "FreeType reads, or it is cut short")
+                                  .arg(path, FormatMessages::readFormatTitles())
+                            : FormatMessages::notRecognised(path));
     }
 
     static SaveResult saveFailed(const QString &path, const files::FileWrite &write)
@@ -109,13 +112,6 @@ public:
                         .arg(path, kindText(write.kind)),
                     {}};
         return {false, tr("Could not save %1: %2").arg(path, write.reason), {}};
-    }
-
-    static LoadResult failed(Kind kind, const QString &message)
-    {
-        LoadResult result;
-        result.failure = {kind, message};
-        return result;
     }
 };
 
@@ -289,7 +285,7 @@ LoadResult load(const QString &path, const LoadRequest &request)
     if (request.freeType == LoadRequest::FreeType::Tell) {
         QString message;
         if (FontImporter::openFace(path, 0, message))
-            return FontFiles::failed(Kind::OnlyFreeType, {});
+            return LoadResult::failed(Kind::OnlyFreeType, {});
         return FontFiles::notRecognised(path, false);
     }
     LoadResult imported = FontImporter::importFile(path, request.base, request.import);

@@ -29,9 +29,7 @@ QString numbers(const std::vector<int> &values)
 
 LoadResult failed(const QString &message, LoadFailure::Kind kind = LoadFailure::Kind::ImportFailed)
 {
-    LoadResult result;
-    result.failure = {kind, message};
-    return result;
+    return LoadResult::failed(kind, message);
 }
 
 } // namespace

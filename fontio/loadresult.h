@@ -49,6 +49,13 @@ struct LoadResult
     LoadFailure failure;
 
     explicit operator bool() const { return loaded.has_value(); }
+
+    static LoadResult failed(LoadFailure::Kind kind, QString message)
+    {
+        LoadResult result;
+        result.failure = {kind, std::move(message)};
+        return result;
+    }
 };
 
 } // namespace fontio
