@@ -244,9 +244,11 @@ void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &fo
 {
     const QCommandLineParser &parser = context.parser();
     if (!font.format) {
-        if (parser.isSet(QStringLiteral("layout")) || parser.isSet(QStringLiteral("first")))
-            context.warn(CommandLine::tr("--layout and --first are for C tables; %1 was read "
-                                         "through FreeType, without them.")
+        if (parser.isSet(QStringLiteral("layout")) || parser.isSet(QStringLiteral("first")) ||
+            parser.isSet(QStringLiteral("skip")) || parser.isSet(QStringLiteral("array")) ||
+            parser.isSet(QStringLiteral("define")))
+            context.warn(CommandLine::tr("--layout, --first, --skip, --array and --define are for "
+                                         "C sources; %1 was read through FreeType, without them.")
                              .arg(parser.isSet(FontOption) ? font.file : input));
         return;
     }
@@ -303,8 +305,8 @@ Command convertCommand()
     return {QStringLiteral("convert"),
             QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--scale N] [--shift-y N] "
                            "[--bdf-encoding codes|unicode [--charset SET]] [--layout LAYOUT] "
-                           "[--first CODE] [--define NAME[=VALUE]] [FONT OPTIONS] | convert --font "
-                           "FAMILY[:STYLE] OUT [FONT OPTIONS] | convert --list-formats"),
+                           "[--first CODE] [--skip BYTES] [--array NAME] [--define NAME[=VALUE]] "
+                           "[FONT OPTIONS] | convert --font FAMILY[:STYLE] OUT [FONT OPTIONS] | convert --list-formats"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content, or else any font that FreeType reads (TrueType, "
                             "OpenType, Type 1, WOFF, PCF, BDF, OTB and more), or the installed "

@@ -19,14 +19,19 @@ using Layout = font::ReadOptions::Layout;
 const QString layoutName = QStringLiteral("layout");
 const QString firstName = QStringLiteral("first");
 const QString defineName = QStringLiteral("define");
+const QString skipName = QStringLiteral("skip");
+const QString arrayName = QStringLiteral("array");
 
-constexpr std::array<std::pair<const char *, Layout>, 5> layouts {{
-    {"rows-msb", Layout::RowsMsb},
-    {"rows-lsb", Layout::RowsLsb},
-    {"columns5", Layout::Columns5},
-    {"columns6", Layout::Columns6},
-    {"columns8", Layout::Columns8},
-}};
+// rows-msb, rows-lsb, then columns1 to columns8.
+constexpr int MostColumns = 8;
+
+QStringList layoutNames()
+{
+    QStringList names {QStringLiteral("rows-msb"), QStringLiteral("rows-lsb")};
+    for (int columns = 1; columns <= MostColumns; ++columns)
+        names << QStringLiteral("columns%1").arg(columns);
+    return names;
+}
 
 } // namespace
 
@@ -35,16 +40,27 @@ QList<QCommandLineOption> fontReadOptions()
     return {QCommandLineOption(
                 layoutName,
                 CommandLine::tr("How a C table's glyphs are laid out, where its declaration "
-                                "does not say: rows-msb or rows-lsb, a byte a row with its left "
-                                "column the highest bit or bit 0; columns5, columns6 or "
-                                "columns8, a byte a column with bit 0 the top row (of 8 "
-                                "columns, 6 are kept). Guessed and told otherwise."),
+                                "or header does not say: rows-msb or rows-lsb, a byte a row "
+                                "with its left column the highest bit or bit 0; columns1 to "
+                                "columns8, that many bytes a glyph, a byte a column with bit 0 "
+                                "the top row (of more than 6 columns, 6 are kept). Guessed and "
+                                "told otherwise."),
                 QStringLiteral("LAYOUT")),
             QCommandLineOption(firstName,
                                CommandLine::tr("The code of a C table's first glyph, 0 to 255; "
                                                "otherwise 0 for a table of 128 or 256 glyphs, "
                                                "the first code its header gives, or 32."),
                                QStringLiteral("CODE")),
+            QCommandLineOption(skipName,
+                               CommandLine::tr("Passes over the first BYTES values of a C "
+                                               "table, a header that pixelkiln does not know, "
+                                               "before its glyphs."),
+                               QStringLiteral("BYTES")),
+            QCommandLineOption(arrayName,
+                               CommandLine::tr("Reads the font of the C array of this name, of "
+                                               "a file that holds several; otherwise the first, "
+                                               "and a note names the others."),
+                               QStringLiteral("NAME")),
             QCommandLineOption(defineName,
                                CommandLine::tr("Defines the macro NAME of a C source as VALUE, "
                                                "an integer, or else as 1, before the file's own "
@@ -62,19 +78,38 @@ bool repeatableOption(const QCommandLineOption &option)
 std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context)
 {
     font::ReadOptions options;
-    QStringList layoutNames;
-    for (const auto &layout : layouts)
-        layoutNames << QLatin1String(layout.first);
     const std::optional<int> layout = choiceOption(
         context,
-        {layoutName, layoutNames,
-         CommandLine::tr("--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not "
-                         "\"%1\"")},
+        {layoutName, layoutNames(),
+         CommandLine::tr("--layout is rows-msb, rows-lsb or columns1 to columns8, not \"%1\"")},
         -1);
     if (!layout)
         return std::nullopt;
-    if (*layout >= 0)
-        options.layout = layouts[std::size_t(*layout)].second;
+    if (*layout == 0 || *layout == 1) {
+        options.layout = *layout == 0 ? Layout::RowsMsb : Layout::RowsLsb;
+    } else if (*layout > 1) {
+        options.layout = Layout::Columns;
+        options.columns = *layout - 1;
+    }
+    if (context.parser().isSet(skipName)) {
+        const std::optional<int> skip = numberOption(
+            context,
+            {skipName, 0, 65535,
+             CommandLine::tr("--skip is a number of values from 0 to 65535, not \"%1\"")},
+            0);
+        if (!skip)
+            return std::nullopt;
+        options.skip = *skip;
+    }
+    if (context.parser().isSet(arrayName)) {
+        options.array = context.parser().value(arrayName).toStdString();
+        if (!font::isMacroName(options.array)) {
+            context.usageError(
+                CommandLine::tr("--array is the C name of an array, not \"%1\"")
+                    .arg(context.parser().value(arrayName)));
+            return std::nullopt;
+        }
+    }
     if (context.parser().isSet(firstName)) {
         options.firstCode = numberOption(
             context,

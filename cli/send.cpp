@@ -161,7 +161,7 @@ Command sendCommand()
     return {QStringLiteral("send"),
             QStringLiteral("send FILE --port PORT (--pages K | --preview 1|2) [--baud 2400|9600] "
                            "[--no-prompt [--delay MS]] [--quiet] [--layout LAYOUT] [--first CODE] "
-                           "[--define NAME[=VALUE]]"),
+                           "[--skip BYTES] [--array NAME] [--define NAME[=VALUE]]"),
             CommandLine::tr(
                 "Sends the font in FILE to the display: a full download to a page pair, then the "
                 "test text in the new font, or a preview of one glyph page."),

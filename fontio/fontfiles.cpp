@@ -186,7 +186,8 @@ QStringList notesOf(const font::ReadResult &read, const QString &path)
                        read.endFontMissing ? FormatMessages::endFontMissing(path) : QString(),
                        FormatMessages::pngWarnings(path, read.pngWarnings),
                        FormatMessages::baselineSplit(path, read.split),
-                       FormatMessages::clippedGlyphs(path, read.clippedCodes)};
+                       FormatMessages::clippedGlyphs(path, read.clippedCodes),
+                       FormatMessages::otherFonts(path, read)};
     notes.removeAll(QString());
     return notes;
 }

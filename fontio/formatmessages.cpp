@@ -130,6 +130,18 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
         return tr("%1 is followed by no macro name").arg(QString::fromStdString(problem.word));
     case Kind::DivisionByZero:
         return tr("%1 divides by zero").arg(QString::fromStdString(problem.word));
+    case Kind::NoSuchArray: {
+        QStringList names;
+        for (const std::string &name : problem.names)
+            names << QString::fromStdString(name);
+        if (names.isEmpty())
+            return tr("no array named %1 holds a font that pixelkiln reads, and no other array "
+                      "does")
+                .arg(QString::fromStdString(problem.word));
+        return tr("no array named %1 holds a font that pixelkiln reads; the fonts of the file "
+                  "are %2")
+            .arg(QString::fromStdString(problem.word), names.join(QStringLiteral(", ")));
+    }
     case Kind::BadLine:
         // ENCODING, ENDCHAR: the article goes by the keyword's sound.
         if (!problem.word.empty() &&
@@ -244,6 +256,26 @@ QString FormatMessages::tableReading(const QString &path, const font::TableReadi
         notes << tr("The table has no glyphs for codes %1, which were left blank.")
                      .arg(blank.join(QStringLiteral(", ")));
     return notes.join(u' ');
+}
+
+QString FormatMessages::otherFonts(const QString &path, const font::ReadResult &read)
+{
+    if (read.otherFontCount <= 0)
+        return {};
+    QStringList names;
+    for (const std::string &name : read.otherFonts)
+        names << QString::fromStdString(name);
+    const long long unnamed = read.otherFontCount - names.size();
+    if (unnamed > 0)
+        names << tr("%1 more").arg(unnamed);
+    const QString read_ = QString::fromStdString(read.arrayName);
+    if (read.otherFontCount == 1)
+        return tr("%1 holds another font, %2, besides %3, which was read; on the command line, "
+                  "--array %2 reads it.")
+            .arg(path, names.front(), read_);
+    return tr("%1 holds %2 other fonts besides %3, which was read: %4; on the command line, "
+              "--array NAME reads one of them.")
+        .arg(path, QString::number(read.otherFontCount), read_, names.join(QStringLiteral(", ")));
 }
 
 QString FormatMessages::notRecognised(const QString &path)

@@ -43,6 +43,10 @@ public:
     // guess, and the codes it left blank; empty where there is nothing to say.
     static QString tableReading(const QString &path, const font::TableReading &reading);
 
+    // The note after a load of a file that holds other fonts than the one
+    // read, which names them; empty where it holds one.
+    static QString otherFonts(const QString &path, const font::ReadResult &read);
+
     // "lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, C
     // source)": for a file that no format's reader recognised.
     static QString notRecognised(const QString &path);

@@ -506,9 +506,8 @@ bool CArrayReader::readTable(std::size_t from, long long count, int largest,
         if (shapeDeclared ? count < FewestDeclaredGlyphs * declared.m_glyphBytes
                           : count < SmallestFont)
             return false; // too short for any font: not one
-        if (layout == Layout::Columns5 || layout == Layout::Columns6 ||
-            layout == Layout::Columns8) {
-            glyphBytes = layout == Layout::Columns5 ? 5 : layout == Layout::Columns6 ? 6 : 8;
+        if (layout == Layout::Columns) {
+            glyphBytes = m_options.columns;
         } else if (shapeDeclared) {
             if (declared.m_glyphBytes < GlyphColumns - 1 ||
                 declared.m_glyphBytes > LargestGlyphBytes)

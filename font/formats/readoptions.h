@@ -14,14 +14,19 @@ struct ReadOptions
 {
     enum class Layout {
         Guess, // from the declaration, a font header, or else the values
-        Columns5, // 5 column bytes a glyph, bit 0 the top row
-        Columns6,
-        Columns8, // columns 6 and 7 are left out
+        Columns, // columns column bytes a glyph, bit 0 the top row; past the sixth left out
         RowsMsb, // one byte a row, the highest bit of the glyph's width its left column
         RowsLsb, // one byte a row, bit 0 its left column
     };
     Layout layout = Layout::Guess;
+    int columns = 0; // Columns: the bytes a glyph, 1 to 8
     std::optional<int> firstCode;
+    // Values a C table starts with that are no glyph, a header the reader
+    // does not know: passed over.
+    long long skip = 0;
+    // The C name of the array to read, of a file that holds several fonts;
+    // empty: the first that reads as one.
+    std::string array;
     // Rows the whole font moves down in the cell, up where negative: for a
     // font placed by its baseline, from the split chosen, so that what the
     // split left out can come back; for any other, after reading.

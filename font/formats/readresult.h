@@ -3,6 +3,7 @@
 #include "font/baselinesplit.h"
 #include "font/glyphtable.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,12 +69,16 @@ struct ImportProblem
         // #undef, #ifdef) or an integer expression (#if, #elif)
         BadDirective,
         DivisionByZero, // word = the #if or #elif that divides by zero
+        // word = the array asked for by name, which holds no font the reader
+        // reads or is not there; names = the fonts the file holds
+        NoSuchArray,
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant
     long long value = 0;
     long long limit = 0;
     std::string word;
+    std::vector<std::string> names;
 };
 
 // How a C table was read: what the file said and what was guessed, for the
@@ -88,6 +93,9 @@ struct TableReading
     bool shapeGuessed = false; // the bytes a glyph told by the number of values alone
     bool bitOrderGuessed = false; // rows: the bit order told by the capitals
 };
+
+// How many of a file's other fonts a result names.
+constexpr std::size_t MostOtherFontsNamed = 10;
 
 // What a reader came to, the same for every format. The font is only to be
 // used when ok().
@@ -117,6 +125,12 @@ struct ReadResult
     std::vector<std::string> pngWarnings;
 
     std::optional<TableReading> reading; // C: how the table was read
+    // A file of several fonts: the C name of the one read, and those of the
+    // others that read as fonts, up to MostOtherFontsNamed of them in the
+    // file's order; otherFontCount counts them all.
+    std::string arrayName;
+    std::vector<std::string> otherFonts;
+    long long otherFontCount = 0;
     int glyphLines = 0; // pixelkiln's own: the complete glyph lines (0 to 160)
 
     bool ok() const { return status == Status::Read; }

@@ -151,7 +151,7 @@ void CommandLineTest::failuresSendNothing_data()
            "pixels, or a whole multiple of that up to 3072 x 2560";
     QTest::newRow("convert with a layout pixelkiln lacks")
         << QStringList {"convert", "$FONT", "$DIR/out.fnt", "--layout", "rows"} << 2
-        << "--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not \"rows\"";
+        << "--layout is rows-msb, rows-lsb or columns1 to columns8, not \"rows\"";
     QTest::newRow("render from code 256")
         << QStringList {"render", "$FONT", "-o", "$DIR/out.png", "--first", "256"} << 2
         << "--first is a code from 0 to 255, not \"256\"";

@@ -499,7 +499,7 @@ void ConvertTest::convertReadsFontsThroughFreeType_data()
         << "rows high, more than the 8 of the cell" << QStringList() << int('A') << 0;
     QTest::newRow("C table options passed over")
         << QStringList {"convert", DejaVuSansMono, "--first", "32"}
-        << "--layout and --first are for C tables; " + DejaVuSansMono +
+        << "--layout, --first, --skip, --array and --define are for C sources; " + DejaVuSansMono +
             " was read through FreeType, without them."
         << QStringList {"convert", DejaVuSansMono} << int('A') << 0;
     QTest::newRow("some codes") << QStringList {"convert", "--font", "DejaVu Sans Mono", "--codes",

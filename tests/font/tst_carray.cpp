@@ -31,7 +31,6 @@ using Kind = font::ImportProblem::Kind;
 using Bytes = std::vector<std::uint8_t>;
 
 Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(Layout)
 
 // Every allocation of the program is counted while allocationsCounted is set,
 // so a test can tell that reading a huge file allocates nothing.
@@ -257,6 +256,21 @@ QString readingText(const ReadResult &read)
     if (reading.bitOrderGuessed)
         text += QStringLiteral(", order guessed");
     return text;
+}
+
+// The options of a --layout as the command line gives it; empty: guessed.
+ReadOptions withLayout(const QString &layout)
+{
+    ReadOptions options;
+    if (layout == u"rows-msb")
+        options.layout = Layout::RowsMsb;
+    else if (layout == u"rows-lsb")
+        options.layout = Layout::RowsLsb;
+    else if (layout.startsWith(u"columns")) {
+        options.layout = Layout::Columns;
+        options.columns = layout.mid(7).toInt();
+    }
+    return options;
 }
 
 ReadResult readWith(const std::string &file, ReadOptions options, std::size_t pieceSize = 0)
@@ -498,7 +512,7 @@ private slots:
     void firmwareTables_data()
     {
         QTest::addColumn<std::string>("source");
-        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("layout"); // as --layout gives it; empty: guessed
         QTest::addColumn<int>("firstCode"); // -1: not given
         QTest::addColumn<GlyphTable>("glyphs");
         QTest::addColumn<QList<int>>("clipped");
@@ -511,131 +525,130 @@ private slots:
 
         QTest::newRow("8x8 [96][8], rows bit 0 left, columns 6 and 7 lost")
             << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, false), 8)
-            << Layout::Guess << -1 << from32 << column7 << "96 x 8 rows-lsb from 32, order guessed"
+            << QString() << -1 << from32 << column7 << "96 x 8 rows-lsb from 32, order guessed"
             << read;
         QTest::newRow("8x8 [96][8], rows highest bit left")
             << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, true), 8)
-            << Layout::Guess << -1 << from32 << column7 << "96 x 8 rows-msb from 32, order guessed"
+            << QString() << -1 << from32 << column7 << "96 x 8 rows-msb from 32, order guessed"
             << read;
         QTest::newRow("8x8 [96][8] as columns, by --layout columns8")
             << table("const uint8_t font8x8[96][8] =", columnTable(32, 96, 8), 8)
-            << Layout::Columns8 << -1 << from32 << column7 << "96 x 8 columns from 32" << read;
+            << QStringLiteral("columns8") << -1 << from32 << column7 << "96 x 8 columns from 32" << read;
         QTest::newRow("row-packed 5x8, bit 4 left, told by its values")
-            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << Layout::Guess << -1
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << QString() << -1
             << from32 << none << "96 x 8 rows-msb from 32, shape guessed, order guessed" << read;
         QTest::newRow("row-packed 5x8, bit 0 left, told by its values")
-            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << Layout::Guess << -1
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << QString() << -1
             << from32 << none << "96 x 8 rows-lsb from 32, shape guessed, order guessed" << read;
         QTest::newRow("row-packed 5x8, --layout rows-msb")
-            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << Layout::RowsMsb << -1
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << QStringLiteral("rows-msb") << -1
             << from32 << none << "96 x 8 rows-msb from 32" << read;
         QTest::newRow("row-packed 5x8, --layout rows-lsb")
-            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << Layout::RowsLsb << -1
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << QStringLiteral("rows-lsb") << -1
             << from32 << none << "96 x 8 rows-lsb from 32" << read;
         QTest::newRow("row-packed 6x8 [][8], 92 glyphs")
             << table("static const uint8_t rows[][8] =", rowTable(32, 92, 6, true), 8)
-            << Layout::Guess << -1 << lettersFrom(32, 92) << none
+            << QString() << -1 << lettersFrom(32, 92) << none
             << "92 x 8 rows-msb from 32, order guessed" << read;
         QTest::newRow("F6x8[][6], 92 glyphs")
-            << table("const unsigned char F6x8[][6] =", columnTable(32, 92, 6), 6) << Layout::Guess
+            << table("const unsigned char F6x8[][6] =", columnTable(32, 92, 6), 6) << QString()
             << -1 << lettersFrom(32, 92) << none << "92 x 6 columns from 32" << read;
         QTest::newRow("SSD1306 font, 104 glyphs of 5, undeclared")
             << table("static const unsigned char ssd1306_font[] PROGMEM =", columnTable(32, 104, 5))
-            << Layout::Guess << -1 << lettersFrom(32, 104) << none
+            << QString() << -1 << lettersFrom(32, 104) << none
             << "104 x 5 columns from 32, shape guessed" << read;
         QTest::newRow("[][FONT_WIDTH], the width #defined")
             << "#define FONT_HEIGHT 8\n#  define FONT_WIDTH 5 // columns\n" +
                 table("const uint8_t font[][FONT_WIDTH] =", columnTable(32, 96, 5), 5)
-            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+            << QString() << -1 << from32 << none << "96 x 5 columns from 32" << read;
         QTest::newRow("std::array nesting")
             << "#include <array>\n" +
                 table("constexpr std::array<std::array<std::uint8_t, 5>, 96> font =",
                       columnTable(32, 96, 5), 5)
-            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+            << QString() << -1 << from32 << none << "96 x 5 columns from 32" << read;
         QTest::newRow("std::array a glyph, a C array of them")
             << table("const std::array<uint8_t, 6> font[95] =", columnTable(32, 95, 6), 6)
-            << Layout::Guess << -1 << lettersFrom(32, 95) << none << "95 x 6 columns from 32"
+            << QString() << -1 << lettersFrom(32, 95) << none << "95 x 6 columns from 32"
             << read;
         QTest::newRow("System5x7 with its header")
             << std::string("static const uint8_t System5x7[] PROGMEM = {\n    0x0, 0x0, // size\n"
                            "    0x05, // width\n    0x07, // height\n    0x20, // first char\n"
                            "    0x60, // char count\n") +
                 valuesOf(columnTable(32, 96, 5)) + "};\n"
-            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+            << QString() << -1 << from32 << none << "96 x 5 columns from 32" << read;
         Bytes capitals {0, 0, 5, 8, 'A', 26};
         for (const std::uint8_t byte : columnTable('A', 26, 5))
             capitals.push_back(byte);
         QTest::newRow("a header of 26 glyphs from A")
-            << table("const uint8_t capitals[] =", capitals) << Layout::Guess << -1
+            << table("const uint8_t capitals[] =", capitals) << QString() << -1
             << lettersFrom('A', 26) << none << "26 x 5 columns from 65" << read;
         QTest::newRow("B01010 constants")
-            << table("const byte font[] =", columnTable(32, 96, 5), 0, arduinoByte) << Layout::Guess
+            << table("const byte font[] =", columnTable(32, 96, 5), 0, arduinoByte) << QString()
             << -1 << from32 << none << "96 x 5 columns from 32" << read;
         QTest::newRow("casts") << table("const uint8_t font[96][6] =", columnTable(32, 96, 6), 6,
                                         castByte)
-                               << Layout::Guess << -1 << from32 << none << "96 x 6 columns from 32"
+                               << QString() << -1 << from32 << none << "96 x 6 columns from 32"
                                << read;
         QTest::newRow("one array a glyph, in file order")
             << glyphArrays(columnTable(32, 96, 5), 5) + "const int after[3] = {1, 2, 3};\n"
-            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+            << QString() << -1 << from32 << none << "96 x 5 columns from 32" << read;
         QTest::newRow("one array a glyph, to the end of the file")
-            << glyphArrays(columnTable(32, 60, 6), 6) << Layout::Guess << -1 << lettersFrom(32, 60)
+            << glyphArrays(columnTable(32, 60, 6), 6) << QString() << -1 << lettersFrom(32, 60)
             << none << "60 x 6 columns from 32" << read;
         QTest::newRow("qualifiers after the name")
             << table("uint8_t const static font[96][5] PROGMEM =", columnTable(32, 96, 5), 5)
-            << Layout::Guess << -1 << from32 << none << "96 x 5 columns from 32" << read;
+            << QString() << -1 << from32 << none << "96 x 5 columns from 32" << read;
         QTest::newRow("qualifiers and attributes before it")
             << table("PROGMEM static const __attribute__((aligned(4), section(\".font\"))) "
                      "unsigned char font[128][6] =",
                      columnTable(0, 128, 6))
-            << Layout::Guess << -1 << lettersFrom(0, 128) << none << "128 x 6 columns from 0"
+            << QString() << -1 << lettersFrom(0, 128) << none << "128 x 6 columns from 0"
             << read;
         QTest::newRow("--first 65")
-            << table("const uint8_t capitals[26][5] =", columnTable('A', 26, 5)) << Layout::Guess
+            << table("const uint8_t capitals[26][5] =", columnTable('A', 26, 5)) << QString()
             << 65 << lettersFrom('A', 26) << none << "26 x 5 columns from 65" << read;
         QTest::newRow("768 values of columns: 128 glyphs of 6 from code 0, said to be a guess")
-            << table("const uint8_t font[] =", columnTable(0, 128, 6)) << Layout::Guess << -1
+            << table("const uint8_t font[] =", columnTable(0, 128, 6)) << QString() << -1
             << lettersFrom(0, 128) << none << "128 x 6 columns from 0, shape guessed" << read;
 
         QTest::newRow("16 bytes a glyph")
-            << table("const uint8_t big[96][16] =", Bytes(96 * 16, 0x81)) << Layout::Guess << -1
+            << table("const uint8_t big[96][16] =", Bytes(96 * 16, 0x81)) << QString() << -1
             << GlyphTable() << none << QString() << Kind::GlyphSize;
         QTest::newRow("8 bytes a glyph, rows or columns untold")
-            << table("const uint8_t font[] =", columnTable(32, 128, 8)) << Layout::Guess << -1
+            << table("const uint8_t font[] =", columnTable(32, 128, 8)) << QString() << -1
             << GlyphTable() << none << QString() << Kind::UnknownLayout;
         Bytes tall {0, 0, 5, 16, 32, 96};
         tall.resize(6 + 96 * 5 * 2, 0x41);
         QTest::newRow("a header of glyphs 16 rows high")
-            << table("const uint8_t tall[] =", tall) << Layout::Guess << -1 << GlyphTable() << none
+            << table("const uint8_t tall[] =", tall) << QString() << -1 << GlyphTable() << none
             << QString() << Kind::TallGlyphs;
         // Ten glyphs of 3 to 7 columns, a byte a column.
         Bytes varying {0x00, 0x3F, 0, 7, '0', 10, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7};
         varying.resize(varying.size() + 50, 0x22);
         QTest::newRow("a header of glyphs of varying width")
-            << table("const uint8_t digits[] =", varying) << Layout::Guess << -1 << GlyphTable()
+            << table("const uint8_t digits[] =", varying) << QString() << -1 << GlyphTable()
             << none << QString() << Kind::VariableWidth;
         QTest::newRow("more values than [96][6] holds")
-            << table("const uint8_t font[96][6] =", columnTable(32, 97, 6)) << Layout::Guess << -1
+            << table("const uint8_t font[96][6] =", columnTable(32, 97, 6)) << QString() << -1
             << GlyphTable() << none << QString() << Kind::WrongCount;
         QTest::newRow("[][6] with a part glyph")
-            << table("const uint8_t font[][6] =", Bytes(96 * 6 + 3, 1)) << Layout::Guess << -1
+            << table("const uint8_t font[][6] =", Bytes(96 * 6 + 3, 1)) << QString() << -1
             << GlyphTable() << none << QString() << Kind::WrongCount;
         QTest::newRow("768 values, --layout columns6 and --first 32: no guess")
-            << table("const uint8_t font[] =", columnTable(32, 128, 6)) << Layout::Columns6 << 32
+            << table("const uint8_t font[] =", columnTable(32, 128, 6)) << QStringLiteral("columns6") << 32
             << lettersFrom(32, 128) << none << "128 x 6 columns from 32" << read;
     }
 
     void firmwareTables()
     {
         QFETCH(std::string, source);
-        QFETCH(Layout, layout);
+        QFETCH(QString, layout);
         QFETCH(int, firstCode);
         QFETCH(GlyphTable, glyphs);
         QFETCH(QList<int>, clipped);
         QFETCH(QString, reading);
         QFETCH(Kind, refusal);
-        ReadOptions options;
-        options.layout = layout;
+        ReadOptions options = withLayout(layout);
         if (firstCode >= 0)
             options.firstCode = firstCode;
         const ReadResult read = readWith(source, options);

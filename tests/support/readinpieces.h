@@ -69,5 +69,10 @@ inline const char *differingField(const font::ReadResult &a, const font::ReadRes
     }
     if (a.glyphLines != b.glyphLines)
         return "glyphLines";
+    if (a.problem.names != b.problem.names)
+        return "problem.names";
+    if (a.arrayName != b.arrayName || a.otherFonts != b.otherFonts ||
+        a.otherFontCount != b.otherFontCount)
+        return "otherFonts";
     return nullptr;
 }
