@@ -3,6 +3,7 @@
 #include "cli/commandcontext.h"
 #include "cli/commandline.h"
 #include "cli/optionvalues.h"
+#include "font/formats/carrayreader.h"
 #include "font/formats/cpreprocessor.h"
 
 #include <QCommandLineParser>
@@ -94,8 +95,10 @@ std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context
     if (context.parser().isSet(skipName)) {
         const std::optional<int> skip = numberOption(
             context,
-            {skipName, 0, 65535,
-             CommandLine::tr("--skip is a number of values from 0 to 65535, not \"%1\"")},
+            {skipName, 0, static_cast<int>(font::CArrayReader::MostSkipped),
+             CommandLine::tr("--skip is a number of values from 0 to %1, not \"%2\"")
+                 .arg(font::CArrayReader::MostSkipped)
+                 .arg(QStringLiteral("%1"))},
             0);
         if (!skip)
             return std::nullopt;

@@ -17,6 +17,29 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// "37 glyphs of 8 bytes (--layout columns8, rows-msb or rows-lsb) or 74 of 4
+// bytes (--layout columns4)": the shapes a table's values fit.
+// Rows are read 8 a glyph where the values divide by 8, else 7.
+QString tableFits(const std::vector<font::ImportProblem::TableFit> &fits, long long count)
+{
+    QStringList shapes;
+    for (const font::ImportProblem::TableFit &fit : fits) {
+        const QString glyphs = QString::number(fit.glyphs);
+        const QString bytes = QString::number(fit.bytes);
+        const bool rows = fit.bytes == 8 || (fit.bytes == 7 && count % 8 != 0);
+        const QString layouts = rows
+            ? FormatMessages::tr("--layout columns%1, rows-msb or rows-lsb").arg(bytes)
+            : FormatMessages::tr("--layout columns%1").arg(bytes);
+        shapes << (shapes.isEmpty() ? FormatMessages::tr("%1 glyphs of %2 bytes (%3)")
+                                    : FormatMessages::tr("%1 of %2 bytes (%3)"))
+                      .arg(glyphs, bytes, layouts);
+    }
+    if (shapes.size() < 2)
+        return shapes.value(0);
+    const QString last = shapes.takeLast();
+    return FormatMessages::tr("%1 or %2").arg(shapes.join(QStringLiteral(", ")), last);
+}
+
 } // namespace
 
 QString FormatMessages::importProblem(const font::ImportProblem &problem)
@@ -34,18 +57,44 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
             return tr("the array holds %1 values, which are no whole number of glyphs of %2 "
                       "bytes, at most 256 of them")
                 .arg(value, QString::number(problem.limit));
-        return tr("the array holds %1 values, which are no whole number of glyphs of 5 or 6 "
-                  "column bytes or 8 row bytes, at most 256 of them")
+        return tr("the array holds %1 values, which are no whole number of glyphs of 1 to 8 "
+                  "bytes, 10 to 256 of them")
             .arg(value);
     case Kind::GlyphSize:
-        return tr("its declaration gives each glyph %1 bytes, but pixelkiln reads 5 or 6 column "
-                  "bytes or 7 or 8 row bytes a glyph")
+        return tr("its declaration gives each glyph %1 bytes, but pixelkiln reads 1 to 8 bytes a "
+                  "glyph")
             .arg(value);
     case Kind::UnknownLayout:
         return tr("the array holds %1 values, 8 a glyph, which may be rows or columns; give "
                   "--layout rows-msb, rows-lsb or columns8 on the command line, or declare the "
                   "array with its glyphs' bytes ([96][8])")
             .arg(value);
+    case Kind::UnusualCount:
+        return tr("the array holds %1 values, which are a whole number of glyphs only as %2, "
+                  "none of them a usual number for a font (95, 96, 128, 160 or 256); to read it "
+                  "as one of them, give that --layout and --first CODE, the code of its first "
+                  "glyph")
+            .arg(value, tableFits(problem.fits, problem.value));
+    case Kind::FirstCodeNeeded: {
+        const font::ImportProblem::TableFit fit =
+            problem.fits.empty() ? font::ImportProblem::TableFit() : problem.fits.front();
+        const QString last = QString::number(problem.limit + fit.glyphs - 1);
+        return (problem.word == "rows"
+                    ? tr("the array holds %1 values, %2 glyphs of %3 rows, which from code %4 "
+                         "would be codes %4 to %5; a font of %2 glyphs needs --first to say "
+                         "where it starts")
+                    : tr("the array holds %1 values, %2 glyphs of %3 columns, which from code %4 "
+                         "would be codes %4 to %5; a font of %2 glyphs needs --first to say "
+                         "where it starts"))
+            .arg(value, QString::number(fit.glyphs), QString::number(fit.bytes),
+                 QString::number(problem.limit), last);
+    }
+    case Kind::PastLastCode:
+        return tr("the array's %1 glyphs from code %2 would run past code 255")
+            .arg(QString::number(problem.limit), value);
+    case Kind::SkipPastEnd:
+        return tr("--skip %1 passes over all %2 values of the array")
+            .arg(value, QString::number(problem.limit));
     case Kind::ValueTooLarge:
         return tr("%1 is more than a column byte holds (0 to 255)").arg(value);
     case Kind::NotInteger:
@@ -57,11 +106,9 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
                 .arg(value, QString::number(problem.limit), QString::fromStdString(problem.word));
         return tr("%1 is negative, but a column byte is 0 to 255").arg(value);
     case Kind::TallGlyphs:
-        return tr("the font's header gives its glyphs %1 rows, but the display's cell holds %2")
+        return tr("the font's header gives its glyphs %1 rows, but pixelkiln reads at most %2, "
+                  "two pages of column bytes")
             .arg(value, QString::number(problem.limit));
-    case Kind::VariableWidth:
-        return tr("the font's header is one of glyphs of varying width, which pixelkiln does not "
-                  "read; save the font with glyphs of one width first");
     case Kind::NotHex:
         return tr("a bitmap row is not hexadecimal, or too short for the glyph's width");
     case Kind::RowCount:

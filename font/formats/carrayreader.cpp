@@ -1,5 +1,7 @@
 #include "font/formats/carrayreader.h"
 
+#include "font/formats/ctableshape.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
@@ -9,20 +11,10 @@ namespace font {
 
 namespace {
 
-// The glyph counts of the fonts firmware most often holds: a count that the
-// other readings of a table do not give makes a reading sure.
-constexpr std::array<long long, 5> commonGlyphCounts {95, 96, 128, 160, 256};
-constexpr int capitalA = 'A';
-constexpr int capitalZ = 'Z';
 constexpr long long largestByte = 255;
 constexpr long long largestValue = std::numeric_limits<long long>::max();
 // What a message shows of a number that is no integer.
 constexpr std::size_t SpelledNumber = 24;
-
-bool isCommonCount(long long glyphs)
-{
-    return std::ranges::find(commonGlyphCounts, glyphs) != commonGlyphCounts.end();
-}
 
 // Arduino's binary.h names every byte from B0 to B11111111, with leading
 // zeros up to eight digits.
@@ -37,14 +29,6 @@ std::optional<std::uint64_t> arduinoBinary(std::string_view name)
         value = value * 2 + static_cast<std::uint64_t>(c - '0');
     }
     return value;
-}
-
-int bitLength(int value)
-{
-    int bits = 0;
-    while (value >> bits)
-        ++bits;
-    return bits;
 }
 
 } // namespace
@@ -79,7 +63,7 @@ void CArrayReader::readTokens()
         const bool prose =
             (problem.kind == ImportProblem::Kind::UnclosedLiteral && problem.word == "character") ||
             problem.kind == ImportProblem::Kind::UnclosedComment;
-        if (prose && m_list == List::Searching && !m_refused) {
+        if (m_haveFont || (prose && m_list == List::Searching && m_refusalRank == 0)) {
             endSearch();
             return;
         }
@@ -115,6 +99,7 @@ void CArrayReader::take(const CToken &token)
             case '<':
             case '>':
             case ';':
+            case '=':
                 return punctuator(token.text[0], token.line);
             default:
                 break;
@@ -142,6 +127,8 @@ void CArrayReader::identifierToken(const CToken &token)
         if (m_inBracket) {
             ++m_bracketTokens;
             m_bracketValue = -1;
+        } else if (m_angleDepth == 0) {
+            m_lastName = token.text;
         }
         return;
     case List::Open:
@@ -165,6 +152,8 @@ void CArrayReader::identifierToken(const CToken &token)
 
 void CArrayReader::resetDeclaration()
 {
+    m_lastName.clear();
+    m_declarationName.clear();
     m_dimensionCount = 0;
     m_inBracket = false;
     m_angleDepth = 0;
@@ -183,7 +172,13 @@ void CArrayReader::punctuator(char c, long long line)
         case ';':
             resetDeclaration();
             return;
+        case '=':
+            if (m_declarationName.empty())
+                m_declarationName = m_lastName;
+            return;
         case '[':
+            if (m_declarationName.empty())
+                m_declarationName = m_lastName;
             m_inBracket = true;
             m_bracketValue = -1;
             m_bracketTokens = 0;
@@ -325,7 +320,6 @@ void CArrayReader::value(std::uint64_t value, bool overflow, long long line)
                                           : -static_cast<long long>(value),
                 line);
     } else {
-        m_largest = std::max(m_largest, static_cast<int>(value));
         const auto at = m_base + static_cast<std::size_t>(std::min<long long>(m_count, KeptValues));
         if (at < KeptValues)
             m_values[at] = static_cast<std::uint8_t>(value);
@@ -357,13 +351,13 @@ void CArrayReader::openList(long long line)
     } else if (m_templateCount == 1) {
         m_declared.m_single = given(m_templateArguments[0]);
     }
+    m_listName = m_declarationName.empty() ? m_lastName : m_declarationName;
     resetDeclaration();
 
     m_list = List::Open;
     m_depth = 1;
     m_listLine = line;
     m_count = 0;
-    m_largest = 0;
     m_negative = false;
     m_hasProblem = false;
     m_base = m_runGlyphs > 0
@@ -392,12 +386,15 @@ void CArrayReader::problem(ImportProblem::Kind kind, long long value, long long 
 }
 
 // A list that is no font does not end the search: a firmware source may hold
-// a small table, or a frame buffer "{0}", before its font. The first refusal
-// is told only where no later list is a font.
-void CArrayReader::refuse(const ImportProblem &refusal)
+// a small table, or a frame buffer "{0}", before its font. A refusal is told
+// only where no later list is a font.
+void CArrayReader::refuse(const ImportProblem &refusal, bool strong, const std::string &name)
 {
-    if (!m_refused) {
-        m_refused = true;
+    int rank = strong ? 2 : 1;
+    if (!m_options.array.empty())
+        rank = name == m_options.array ? 3 : 0;
+    if (rank > m_refusalRank) {
+        m_refusalRank = rank;
         m_refusal = refusal;
     }
 }
@@ -410,219 +407,67 @@ void CArrayReader::complete()
         m_count == single) {
         if (m_runGlyphs > 0 && m_runGlyphBytes == single) {
             ++m_runGlyphs;
-            m_runLargest = std::max(m_runLargest, m_largest);
             return;
         }
-        if (m_runGlyphs > 0 && endRun())
-            return;
+        if (m_runGlyphs > 0)
+            endRun();
         std::copy_n(m_values.begin() + static_cast<std::ptrdiff_t>(m_base), single,
                     m_values.begin());
         m_base = 0;
         m_runGlyphBytes = static_cast<int>(single);
         m_runGlyphs = 1;
         m_runLine = m_listLine;
-        m_runLargest = m_largest;
+        m_runName = m_listName;
         return;
     }
-    if (m_runGlyphs > 0 && endRun())
-        return;
+    if (m_runGlyphs > 0)
+        endRun();
     if (m_hasProblem) {
-        refuse(m_problem);
+        refuse(m_problem, true, m_listName);
         return;
     }
-    m_done = readTable(m_base, m_count, m_largest, m_declared, m_listLine);
+    consider(m_base, m_count, m_listLine, m_declared, m_listName);
 }
 
-// The run of glyph arrays ends: it is the font when it is long enough.
-bool CArrayReader::endRun()
+// The run of glyph arrays ends: it is a font when it is long enough.
+void CArrayReader::endRun()
 {
     if (m_runGlyphs >= MinimumGlyphArrays) {
         Declared declared;
         declared.m_glyphBytes = m_runGlyphBytes;
         declared.m_glyphs = m_runGlyphs;
-        if (readTable(0, m_runGlyphs * m_runGlyphBytes, m_runLargest, declared, m_runLine)) {
-            m_done = true;
-            return true;
-        }
+        consider(0, m_runGlyphs * m_runGlyphBytes, m_runLine, declared, m_runName);
     }
     m_runGlyphs = 0;
     m_runGlyphBytes = 0;
-    return false;
 }
 
-bool CArrayReader::readTable(std::size_t from, long long count, int largest,
-                             const Declared &declared, long long line)
+// A list read whole: the font, one of the others, or no font.
+void CArrayReader::consider(std::size_t from, long long count, long long line,
+                            const Declared &declared, const std::string &name)
 {
-    using Layout = ReadOptions::Layout;
-    const auto at = [this, from, count](long long i) -> std::uint8_t {
-        const auto index = from + static_cast<std::size_t>(std::min<long long>(i, KeptValues));
-        return i < count && index < KeptValues ? m_values[index] : 0;
-    };
-    const auto refuseTable = [this, line](ImportProblem::Kind kind, long long value,
-                                          long long limit) {
-        refuse(problemOf(kind, line, value, limit));
-        return false;
-    };
-    const Layout layout = m_options.layout;
-    const bool rowsAsked = layout == Layout::RowsMsb || layout == Layout::RowsLsb;
-    const bool shapeDeclared = declared.m_glyphBytes > 0;
-
-    TableReading reading;
-    long long glyphs = 0;
-    int glyphBytes = 0;
-    int width = GlyphColumns;
-    long long start = 0;
-    int firstCode = FirstCode;
-    // openGLCD's fonts (System5x7): a size, 0 for a font of fixed width,
-    // width, height, first code and count; for a font of varying width a
-    // width a glyph next; then the columns of each glyph, a byte for each 8
-    // rows.
-    const long long headerSize = at(0) * 256LL + at(1);
-    const long long headerWidth = at(2);
-    const long long headerHeight = at(3);
-    const long long headerGlyphs = at(5);
-    const long long bytesPerColumn = (headerHeight + GlyphRows - 1) / GlyphRows;
-    const bool headerFits = !shapeDeclared && count > HeaderBytes + headerGlyphs &&
-        headerHeight > 0 && headerGlyphs > 0 && at(4) + headerGlyphs <= MostGlyphs;
-    if (headerFits && headerSize != 0) {
-        long long columns = 0;
-        for (long long glyph = 0; glyph < headerGlyphs; ++glyph)
-            columns += at(HeaderBytes + glyph);
-        if (count == HeaderBytes + headerGlyphs + columns * bytesPerColumn)
-            return refuseTable(ImportProblem::Kind::VariableWidth, 0, 0);
+    TableList list;
+    list.values = std::span<const std::uint8_t>(m_values).subspan(from);
+    list.count = count;
+    list.line = line;
+    list.declaredGlyphs = declared.m_glyphs;
+    list.declaredGlyphBytes = declared.m_glyphBytes;
+    const TableVerdict verdict = tableShape(list, m_options);
+    if (!verdict.shape) {
+        if (verdict.problem)
+            refuse(*verdict.problem, verdict.strong, name);
+        return;
     }
-    const bool fixedHeader = headerFits && headerSize == 0 && headerWidth > 0 &&
-        headerWidth <= LargestGlyphBytes &&
-        count == HeaderBytes + headerGlyphs * headerWidth * bytesPerColumn;
-    if (fixedHeader && headerHeight > GlyphRows)
-        return refuseTable(ImportProblem::Kind::TallGlyphs, headerHeight, GlyphRows);
-    if (fixedHeader) {
-        glyphBytes = static_cast<int>(headerWidth);
-        width = glyphBytes;
-        glyphs = headerGlyphs;
-        start = HeaderBytes;
-        firstCode = at(4);
-    } else {
-        if (shapeDeclared ? count < FewestDeclaredGlyphs * declared.m_glyphBytes
-                          : count < SmallestFont)
-            return false; // too short for any font: not one
-        if (layout == Layout::Columns) {
-            glyphBytes = m_options.columns;
-        } else if (shapeDeclared) {
-            if (declared.m_glyphBytes < GlyphColumns - 1 ||
-                declared.m_glyphBytes > LargestGlyphBytes)
-                return refuseTable(ImportProblem::Kind::GlyphSize, declared.m_glyphBytes, 0);
-            glyphBytes = static_cast<int>(declared.m_glyphBytes);
-            if (glyphBytes > GlyphColumns || rowsAsked)
-                reading.bits = TableReading::Bits::RowsMsb;
-        } else if (rowsAsked) {
-            glyphBytes = LargestGlyphBytes;
-            reading.bits = TableReading::Bits::RowsMsb;
-        } else {
-            // Six columns a glyph before five, and a common count before
-            // any other: 960 values are 160 glyphs of six, 480 are 96 of
-            // five. Eight values a glyph below 64 each are rows of a font
-            // at most six dots wide.
-            const auto fits = [count](int bytes) {
-                return count % bytes == 0 && count / bytes <= MostGlyphs;
-            };
-            const auto common = [&](int bytes) {
-                return fits(bytes) && isCommonCount(count / bytes);
-            };
-            for (const int bytes : {GlyphColumns, GlyphColumns - 1}) {
-                if (glyphBytes == 0 && common(bytes))
-                    glyphBytes = bytes;
-            }
-            if (largest < 64 && fits(LargestGlyphBytes) &&
-                (common(LargestGlyphBytes) || glyphBytes == 0)) {
-                glyphBytes = LargestGlyphBytes;
-                reading.bits = TableReading::Bits::RowsMsb;
-            }
-            for (const int bytes : {GlyphColumns, GlyphColumns - 1}) {
-                if (glyphBytes == 0 && fits(bytes))
-                    glyphBytes = bytes;
-            }
-            if (glyphBytes == 0) {
-                if (fits(LargestGlyphBytes))
-                    return refuseTable(ImportProblem::Kind::UnknownLayout, count, 0);
-                return refuseTable(ImportProblem::Kind::WrongCount, count, 0);
-            }
-            reading.shapeGuessed = !common(glyphBytes);
-            for (const int bytes : {GlyphColumns, GlyphColumns - 1, LargestGlyphBytes}) {
-                if (bytes != glyphBytes && common(bytes))
-                    reading.shapeGuessed = true;
-            }
-        }
-        const long long limit = shapeDeclared || layout != Layout::Guess ? glyphBytes : 0;
-        glyphs = declared.m_glyphs > 0 ? declared.m_glyphs : count / glyphBytes;
-        if (declared.m_glyphs > 0 ? count > glyphs * glyphBytes : count % glyphBytes != 0)
-            return refuseTable(ImportProblem::Kind::WrongCount, count, limit);
-        if (glyphs > MostGlyphs)
-            return refuseTable(ImportProblem::Kind::WrongCount, count, limit);
-        firstCode = glyphs == 128 || glyphs == 256 ? 0 : FirstCode;
+    const bool wanted = m_options.array.empty() || name == m_options.array;
+    if (!m_haveFont && wanted) {
+        m_result = readTable(list, *verdict.shape, m_options);
+        m_result.arrayName = name;
+        m_haveFont = true;
+        return;
     }
-    if (m_options.firstCode)
-        firstCode = *m_options.firstCode;
-
-    const bool rows = reading.bits != TableReading::Bits::Columns;
-    if (rows) {
-        width = std::max(GlyphColumns - 1, bitLength(largest));
-        if (layout == Layout::RowsLsb || layout == Layout::RowsMsb) {
-            reading.bits = layout == Layout::RowsLsb ? TableReading::Bits::RowsLsb
-                                                     : TableReading::Bits::RowsMsb;
-        } else {
-            // A font's capitals lean on their left column (B, D, E, F, H, K,
-            // L, M, N, P, R), so the left column is the edge bit with more
-            // dots in them; all glyphs count where the table has no capitals.
-            const auto dotsAt = [&](int bit, bool capitalsOnly) {
-                long long dots = 0;
-                for (long long glyph = 0; glyph < glyphs; ++glyph) {
-                    const long long code = firstCode + glyph;
-                    if (capitalsOnly && (code < capitalA || code > capitalZ))
-                        continue;
-                    for (int row = 0; row < glyphBytes; ++row)
-                        dots += (at(start + glyph * glyphBytes + row) >> bit) & 1;
-                }
-                return dots;
-            };
-            const bool capitals = firstCode <= capitalZ && firstCode + glyphs > capitalA;
-            reading.bits = dotsAt(0, capitals) > dotsAt(width - 1, capitals)
-                ? TableReading::Bits::RowsLsb
-                : TableReading::Bits::RowsMsb;
-            reading.bitOrderGuessed = true;
-        }
-    }
-
-    m_result = ReadResult();
-    for (long long glyph = 0; glyph < glyphs; ++glyph) {
-        const long long code = firstCode + glyph;
-        if (code < FirstCode || code > LastCode)
-            continue;
-        bool lost = false;
-        for (int i = 0; i < glyphBytes; ++i) {
-            const std::uint8_t byte = at(start + glyph * glyphBytes + i);
-            for (int bit = 0; bit < (rows ? width : GlyphRows); ++bit) {
-                if (!((byte >> bit) & 1))
-                    continue;
-                const int column = !rows                          ? i
-                    : reading.bits == TableReading::Bits::RowsLsb ? bit
-                                                                  : width - 1 - bit;
-                const int row = rows ? i : bit;
-                if (column >= GlyphColumns || row >= GlyphRows)
-                    lost = true;
-                else
-                    m_result.glyphs.SetDot(static_cast<int>(code), row * GlyphColumns + column, 1);
-            }
-        }
-        if (lost)
-            m_result.clippedCodes.push_back(static_cast<int>(code));
-    }
-    reading.glyphs = static_cast<int>(glyphs);
-    reading.bytesPerGlyph = glyphBytes;
-    reading.firstCode = firstCode;
-    m_result.reading = reading;
-    m_result.status = ReadResult::Status::Read;
-    return true;
+    ++m_fontCount;
+    if (m_fonts.size() < MostOtherFontsNamed)
+        m_fonts.push_back(name);
 }
 
 ReadResult CArrayReader::finish()
@@ -642,10 +487,19 @@ void CArrayReader::endSearch()
     if (m_done)
         return;
     m_done = true;
+    if (m_haveFont) {
+        m_result.otherFonts = m_fonts;
+        m_result.otherFontCount = m_fontCount;
+        return;
+    }
     m_result = ReadResult();
-    if (m_refused) {
+    if (m_refusalRank > 0) {
         m_result.status = ReadResult::Status::Refused;
         m_result.problem = m_refusal;
+    } else if (!m_options.array.empty()) {
+        m_result.status = ReadResult::Status::Refused;
+        m_result.problem = problemOf(ImportProblem::Kind::NoSuchArray, 0, 0, 0, m_options.array);
+        m_result.problem.names = m_fonts;
     } else {
         m_result.problem.kind = ImportProblem::Kind::NoArray;
         m_result.problem.line = m_list == List::Searching ? 0 : m_listLine;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace font {
 
@@ -20,39 +21,30 @@ namespace font {
 //
 // The source is read as its compiler's preprocessor reads it (CPreprocessor):
 // the lines an #if leaves out are no part of it, and a macro of an integer is
-// that integer. The font is the first brace-enclosed list whose items are
-// integer literals (hex, decimal, octal, 0b binary, with u/l suffixes and '
-// digit separators), Arduino's B01010 constants, each perhaps with one sign
-// and a cast such as (uint8_t), or lists of the same kind, nested to any
-// depth; a trailing comma is fine. The first list ends at the brace that
-// closes its own opening brace. A list that holds anything else is given up
-// at the token that spoils it, and the search for the next opening brace
-// goes on from that token: the data list of a struct initializer (".bits =
-// {...}") can still be the first list, a list nested before the spoiling
-// token cannot.
+// that integer. A font is a brace-enclosed list whose items are integer
+// literals (hex, decimal, octal, 0b binary, with u/l suffixes and ' digit
+// separators), Arduino's B01010 constants, each perhaps with one sign and a
+// cast such as (uint8_t), or lists of the same kind, nested to any depth; a
+// trailing comma is fine. A list ends at the brace that closes its own
+// opening brace. A list that holds anything else is given up at the token
+// that spoils it, and the search for the next opening brace goes on from
+// that token: the data list of a struct initializer (".bits = {...}") can
+// still be a font, a list nested before the spoiling token cannot.
 //
-// The declaration before the list tells its shape: the inner dimension
-// ([96][6], [][FONT_WIDTH], std::array<std::array<uint8_t, 5>, 96>) the bytes
-// a glyph, the outer one the number of glyphs; qualifiers, PROGMEM and
-// __attribute__((...)) are passed over. 5 or 6 bytes are columns, 7 or 8 are
-// rows unless the options ask for columns. A list with no such dimension is
-// a font of the openGLCD System5x7 form when its values say so (two zero size
-// bytes, width, height, first code, count, then the columns); else of at
-// least 475 values, taken as 6 or 5 columns a glyph (95, 96, 128, 160 or 256
-// glyphs first, any other number after), or as rows, 8 bytes a glyph, when
-// every value is below 64. A run of at least MinimumGlyphArrays lists of 5,
-// 6, 7 or 8 values, each declared with that one dimension, is one font, a
-// glyph a list. Row bytes read with the bit order the options say, else the
-// one under which the capitals lean on column 0. A table of 128 or 256
-// glyphs starts at code 0, one with a header at its first code, any other at
-// code 32, unless the options say otherwise; glyphs outside codes 32 to 191
-// are dropped, and so are columns past the sixth (their glyphs are listed in
-// clippedCodes).
+// The declaration before the list names it (the name before its first [ or
+// its =) and tells its shape: the inner dimension ([96][6], [][FONT_WIDTH],
+// std::array<std::array<uint8_t, 5>, 96>) the bytes a glyph, the outer one
+// the number of glyphs; qualifiers, PROGMEM and __attribute__((...)) are
+// passed over. How the values make glyphs is tableShape's to say: by a font
+// header, the declaration, the options or a guess. A run of at least
+// MinimumGlyphArrays lists of 5, 6, 7 or 8 values, each declared with that
+// one dimension, is one font, a glyph a list, named by its first.
 //
-// Fed in pieces of any size. Only the values that can land in codes 32 to
-// 191 are kept, in a buffer of fixed size, and a literal is taken digit by
-// digit, so a huge file or literal costs no more memory than a small one.
-// Reading stops at the end of the first list that is a font.
+// The first list that is a font is read, or the one the options name;
+// the others that are fonts are named in the result. Fed in pieces of any
+// size. Only the values that can land in codes 32 to 191 are kept, in a
+// buffer of fixed size, and a literal is taken digit by digit, so a huge
+// file or literal costs no more memory than a small one.
 class CArrayReader : public FontReader
 {
 public:
@@ -62,40 +54,39 @@ public:
 
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return !m_done; }
-    // Read for the first list read whole whose values are bytes and whose
-    // shape is one of those above; lists before it that are not are passed
-    // over. Else Refused with the problem of the first list of at least 475
-    // values, or of a declared shape, or with a bad value, with its line
-    // (from 1): ValueTooLarge (limit 255) or NegativeValue for the first bad
-    // value, a value beyond 64 bits reading as the largest long long, or
-    // NotInteger for a number that is no integer (1e9, 0.5; word its
-    // spelling); WrongCount with N, GlyphSize with the bytes a glyph
-    // declared, or UnknownLayout with N, and the line of the list's opening
-    // brace. Refused with the preprocessor's problem where it found one
-    // before the font. NotRecognised, with the problem NoArray, when there is
-    // none (line 0, or the line of a list that never closed), and for a file
-    // with a NUL byte or one longer than 16 MiB where no font came first:
-    // such a file is no C source of a font.
+    // Read for the first list read whole whose values are bytes and that is
+    // a font (or the one of the name the options give); lists before it
+    // that are not are passed over. Else Refused with the problem of the
+    // first list plainly meant for a font (tableShape's strong problems, or
+    // a bad value), else of the first shorter one, with its line (from 1):
+    // ValueTooLarge (limit 255) or NegativeValue for the first bad value, a
+    // value beyond 64 bits reading as the largest long long, or NotInteger
+    // for a number that is no integer (1e9, 0.5; word its spelling), or
+    // tableShape's problem. With a name asked for, the problem of that list,
+    // or NoSuchArray naming the fonts there are. Refused with the
+    // preprocessor's problem where it found one before any font.
+    // NotRecognised, with the problem NoArray, when there is none (line 0,
+    // or the line of a list that never closed), and for a file with a NUL
+    // byte or one longer than 16 MiB where no font came first: such a file
+    // is no C source of a font.
     ReadResult finish() override;
 
 public:
     // A font made of one array a glyph has at least this many.
     static constexpr int MinimumGlyphArrays = 10;
 
+    // The most values --skip passes over.
+    static constexpr long long MostSkipped = 4096;
+
 private:
-    // The shortest font without a declared shape: 95 glyphs of five columns.
-    static constexpr long long SmallestFont = 95 * 5;
-    // The fewest glyphs of a table whose declaration gives its shape.
-    static constexpr long long FewestDeclaredGlyphs = 10;
-    static constexpr long long MostGlyphs = 256;
     // How far the search goes: far beyond any font source.
     static constexpr long long LongestSource = 16LL << 20;
     static constexpr int LargestGlyphBytes = 8;
-    static constexpr int HeaderBytes = 6;
-    // The values of an array of 256 glyphs of 8 bytes up to code 191, after
-    // a header; and as many again for the list that follows a run of glyph
-    // arrays, until it is told whether it ends the run.
-    static constexpr std::size_t TableValues = HeaderBytes + (LastCode + 1) * LargestGlyphBytes;
+    // The values of a table up to code 191 of any shape read, after what
+    // --skip passes over: a header, a width table and glyphs of up to 32
+    // columns of two pages; and as many again for the list that follows a
+    // run of glyph arrays, until it is told whether it ends the run.
+    static constexpr std::size_t TableValues = MostSkipped + 8192;
     static constexpr std::size_t KeptValues = 2 * TableValues;
     static constexpr std::size_t KeptDimensions = 4;
 
@@ -131,20 +122,31 @@ private:
     void openList(long long line);
     void giveUp();
     void problem(ImportProblem::Kind kind, long long value, long long line);
-    void refuse(const ImportProblem &refusal);
+    void refuse(const ImportProblem &refusal, bool strong, const std::string &name);
     void complete();
-    bool endRun();
+    void endRun();
+    void consider(std::size_t from, long long count, long long line, const Declared &declared,
+                  const std::string &name);
     void endSearch();
-    bool readTable(std::size_t from, long long count, int largest, const Declared &declared,
-                   long long line);
 
     ReadOptions m_options;
     CPreprocessor m_source;
     bool m_done = false;
     ReadResult m_result;
     long long m_bytesRead = 0;
-    bool m_refused = false; // a list that was no font, told where none is
+    // The first list that was no font, told where none is: of the strong
+    // problems first; the one of the name asked for before any.
+    int m_refusalRank = 0; // 0: none, 1 weak, 2 strong, 3 of the name asked for
     ImportProblem m_refusal;
+    bool m_haveFont = false;
+    std::vector<std::string> m_fonts; // the names of the fonts found, up to those named
+    long long m_fontCount = 0;
+
+    // The name of the declaration being read: the last name outside
+    // brackets, and the one before its first [ or its =.
+    std::string m_lastName;
+    std::string m_declarationName;
+    std::string m_listName;
 
     // The declaration since the last ';' or list: its [dimensions] and the
     // numbers of its std::array<...> arguments, innermost first.
@@ -162,7 +164,6 @@ private:
     long long m_depth = 0;
     long long m_listLine = 0;
     long long m_count = 0;
-    int m_largest = 0;
     bool m_negative = false;
     bool m_hasProblem = false;
     ImportProblem m_problem;
@@ -172,7 +173,7 @@ private:
     int m_runGlyphBytes = 0;
     long long m_runGlyphs = 0;
     long long m_runLine = 0;
-    int m_runLargest = 0;
+    std::string m_runName;
     std::size_t m_base = 0;
     std::array<std::uint8_t, KeptValues> m_values {};
 };

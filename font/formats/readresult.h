@@ -23,9 +23,18 @@ struct ImportProblem
         GlyphSize, // C: value = the bytes a glyph the declaration gives, none read
         // C: value = the number of values, 8 a glyph, rows or columns untold
         UnknownLayout,
-        // C: an openGLCD font header; value = its glyphs' height, limit = 8
+        // C: a font header; value = its glyphs' height, limit = the most read
         TallGlyphs,
-        VariableWidth, // C: an openGLCD font header of glyphs of varying width
+        // C: value = the number of values, which are a whole number of
+        // glyphs only of the fits, no usual number for a font
+        UnusualCount,
+        // C: value = the number of values, fits = the glyphs they are with
+        // the layout given (word "columns" or "rows"), from code limit; no
+        // usual number for a font, and no --first
+        FirstCodeNeeded,
+        // C: value = the first code, limit = the glyphs, which run past 255
+        PastLastCode,
+        SkipPastEnd, // C: value = the values --skip passes over, limit = the list's
         ValueTooLarge, // C: value = a value over 255
         NotInteger, // C: word = a number in a list that is no integer, as spelt
         // C: value = the negative value; GFX: limit = the least the field of
@@ -79,6 +88,14 @@ struct ImportProblem
     long long limit = 0;
     std::string word;
     std::vector<std::string> names;
+    // C: the glyphs of so many bytes that a table's values are
+    struct TableFit
+    {
+        long long glyphs = 0;
+        int bytes = 0;
+        bool operator==(const TableFit &) const = default;
+    };
+    std::vector<TableFit> fits;
 };
 
 // How a C table was read: what the file said and what was guessed, for the

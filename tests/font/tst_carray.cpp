@@ -305,6 +305,60 @@ QString problemText(const ReadResult &result)
         .arg(result.problem.value);
 }
 
+// The glyph's dots from row top of a cell width columns wide and height
+// rows high, as column bytes in pages of 8 rows, all columns of a page
+// after the other; the last page of a height of no multiple of 8 holds the
+// bottom 8 rows, as GLCD fonts keep them.
+Bytes pagedGlyph(const GlyphTable &font, int code, int width, int height, int top)
+{
+    const int pages = (height + 7) / 8;
+    Bytes bytes;
+    for (int page = 0; page < pages; ++page) {
+        const int first = page == pages - 1 && pages > 1 ? height - 8 : page * 8;
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t byte = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int row = first + bit - top;
+                if (row >= 0 && dotOf(font, code, row, x))
+                    byte |= static_cast<std::uint8_t>(1 << bit);
+            }
+            bytes.push_back(byte);
+        }
+    }
+    return bytes;
+}
+
+// The glyph as TVout keeps it: a byte a row, bit 7 the left column.
+Bytes tvoutGlyph(const GlyphTable &font, int code, int height)
+{
+    Bytes bytes;
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t byte = 0;
+        for (int x = 0; x < 6; ++x)
+            if (dotOf(font, code, row, x))
+                byte |= static_cast<std::uint8_t>(0x80 >> x);
+        bytes.push_back(byte);
+    }
+    return bytes;
+}
+
+// The codes from first of the font, the dots of the columns and rows given.
+GlyphTable partOf(const GlyphTable &font, int first, int glyphs, int columns = 6, int rows = 8)
+{
+    GlyphTable part;
+    for (int code = std::max(first, 32); code < std::min(first + glyphs, 192); ++code)
+        for (int row = 0; row < rows && row < 8; ++row)
+            for (int x = 0; x < columns && x < 6; ++x)
+                part.SetDot(code, row * 6 + x, font.GetDot(code, row * 6 + x));
+    return part;
+}
+
+Bytes operator+(Bytes a, const Bytes &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 bool runs(const QString &program, const QStringList &arguments, const QString &folder,
           QByteArray *output)
 {
@@ -481,10 +535,6 @@ private slots:
         QTest::newRow("5 x 128, from code 0") << 640 << 0 << 5;
         QTest::newRow("5 x 160") << 800 << 32 << 5;
         QTest::newRow("5 x 256, from code 0") << 1280 << 0 << 5;
-        QTest::newRow("6 x 192, past code 191") << 1152 << 32 << 6;
-        QTest::newRow("6 x 92") << 552 << 32 << 6;
-        QTest::newRow("5 x 104") << 520 << 32 << 5;
-        QTest::newRow("6 x 81, no common count") << 486 << 32 << 6;
     }
 
     void shapes()
@@ -505,6 +555,274 @@ private slots:
             }
         }
         QCOMPARE(columnBytes(read.glyphs), expected);
+    }
+
+    // Counts that make a font only of a glyph count firmware seldom uses are
+    // refused, naming the shapes they fit; --layout and --first read them.
+    void unusualCounts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("fits"); // glyphs and bytes of each
+        QTest::addColumn<QString>("layout"); // the one that reads it
+        QTest::newRow("1152: 192 x 6") << 1152 << QList<int> {144, 8, 192, 6} << "columns6";
+        QTest::newRow("552: 92 x 6, as F6x8 tables hold")
+            << 552 << QList<int> {69, 8, 92, 6, 138, 4, 184, 3} << "columns6";
+        QTest::newRow("520: 104 x 5") << 520 << QList<int> {65, 8, 104, 5, 130, 4} << "columns5";
+        QTest::newRow("486: 81 x 6") << 486 << QList<int> {81, 6, 162, 3, 243, 2} << "columns6";
+        QTest::newRow("296: 37 x 8, a few glyphs")
+            << 296 << QList<int> {37, 8, 74, 4, 148, 2} << "columns8";
+    }
+
+    void unusualCounts()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, fits);
+        QFETCH(QString, layout);
+        const Bytes values = pattern(count);
+        const std::string source = arrayOf(values);
+        const ReadResult guessed = readWhole<CArrayReader>(source);
+        QCOMPARE(guessed.problem.kind, Kind::UnusualCount);
+        QCOMPARE(guessed.problem.value, static_cast<long long>(count));
+        QList<int> given;
+        for (const auto &fit : guessed.problem.fits)
+            given << static_cast<int>(fit.glyphs) << fit.bytes;
+        QCOMPARE(given, fits);
+
+        // The layout alone: the first code is still a guess.
+        ReadOptions options = withLayout(layout);
+        const int columns = options.columns;
+        const ReadResult laidOut = readWith(source, options);
+        QCOMPARE(laidOut.problem.kind, Kind::FirstCodeNeeded);
+        QCOMPARE(laidOut.problem.limit, 32LL);
+        QCOMPARE(laidOut.problem.fits.size(), std::size_t(1));
+        QCOMPARE(laidOut.problem.fits[0].glyphs, static_cast<long long>(count / columns));
+
+        options.firstCode = 32;
+        const ReadResult read = readWith(source, options);
+        QVERIFY2(read.ok(), qPrintable(problemText(read)));
+        Bytes expected;
+        for (int code = 32; code <= 191; ++code) {
+            const int glyph = code - 32;
+            for (int x = 0; x < 6; ++x) {
+                const bool given = glyph < count / columns && x < columns;
+                expected.push_back(given ? values[static_cast<std::size_t>(glyph * columns + x)]
+                                         : 0);
+            }
+        }
+        QCOMPARE(columnBytes(read.glyphs), expected);
+    }
+
+    // The headers that firmware libraries put before their glyphs, each
+    // read as the glyphs it says.
+    void headers_data()
+    {
+        QTest::addColumn<std::string>("source");
+        QTest::addColumn<GlyphTable>("glyphs");
+        QTest::addColumn<QList<int>>("clipped");
+        QTest::addColumn<QString>("reading");
+        const GlyphTable font = randomFont(31);
+        const auto glyphsOf = [&](int first, int count, auto glyph) {
+            Bytes bytes;
+            for (int code = first; code < first + count; ++code)
+                bytes = bytes + glyph(code);
+            return bytes;
+        };
+        const auto paged = [&](int width, int height, int top) {
+            return [&font, width, height, top](int code) {
+                return pagedGlyph(font, code, width, height, top);
+            };
+        };
+
+        QTest::newRow("FontCreator, size bytes 0x00 0x01, 8 x 8, 256 glyphs from 0")
+            << table("const uint8_t cp437font8x8[] PROGMEM =",
+                     Bytes {0x00, 0x01, 8, 8, 0, 0} + glyphsOf(0, 256, paged(8, 8, 0)))
+            << partOf(font, 0, 256) << QList<int>() << "256 x 8 columns from 0";
+        QTest::newRow("FontCreator, fixed width, 14 rows in two pages")
+            << table("GLCDFONTDECL(fixed14) =",
+                     Bytes {0x00, 0x00, 6, 14, 32, 96} + glyphsOf(32, 96, paged(6, 14, 3)))
+            << partOf(font, 32, 96) << QList<int>() << "96 x 12 columns from 32";
+        Bytes widths;
+        Bytes varying;
+        for (int code = 32; code < 128; ++code) {
+            const int width = code == 'W' ? 8 : 3 + code % 5;
+            widths.push_back(static_cast<std::uint8_t>(width));
+            Bytes glyph = pagedGlyph(font, code, width, 7, 0);
+            if (code == 'W')
+                glyph[7] = 0x01; // a dot in column 7
+            varying = varying + glyph;
+        }
+        GlyphTable narrowed;
+        for (int code = 32; code < 128; ++code)
+            for (int row = 0; row < 7; ++row)
+                for (int x = 0; x < std::min(6, 3 + code % 5); ++x)
+                    narrowed.SetDot(code, row * 6 + x, font.GetDot(code, row * 6 + x));
+        for (int row = 0; row < 7; ++row)
+            for (int x = 0; x < 6; ++x)
+                narrowed.SetDot('W', row * 6 + x, font.GetDot('W', row * 6 + x));
+        QTest::newRow("FontCreator, widths of each glyph, the widest losing its column 7")
+            << table("const uint8_t Iain5x7[] PROGMEM =",
+                     Bytes {0x02, 0x3A, 5, 7, 32, 96} + widths + varying)
+            << narrowed << QList<int> {'W'} << "96 x 0 columns from 32";
+        QTest::newRow("lexus2k's header, 6 x 8, a 0 after the last glyph")
+            << table("const PROGMEM uint8_t ssd1306xled_font6x8[] =",
+                     Bytes {0x00, 6, 8, 32} + glyphsOf(32, 96, paged(6, 8, 0)) + Bytes {0x00})
+            << partOf(font, 32, 96) << QList<int>() << "96 x 6 columns from 32";
+        QTest::newRow("lexus2k's header, 8 x 16")
+            << table("const PROGMEM uint8_t ssd1306xled_font8x16[] =",
+                     Bytes {0x00, 8, 16, 32} + glyphsOf(32, 95, paged(8, 16, 4)))
+            << partOf(font, 32, 95) << QList<int>() << "95 x 16 columns from 32";
+        QTest::newRow("TVout's header, 4 x 6")
+            << table("const unsigned char font4x6[] PROGMEM =",
+                     Bytes {4, 6, 32} + glyphsOf(32, 95, [&](int code) {
+                         return tvoutGlyph(partOf(font, 32, 95, 4, 6), code, 6);
+                     }))
+            << partOf(font, 32, 95, 4, 6) << QList<int>() << "95 x 6 rows-msb from 32";
+        QTest::newRow("TVout's header, 6 x 8")
+            << table("const unsigned char font6x8[] PROGMEM =",
+                     Bytes {6, 8, 32} +
+                         glyphsOf(32, 96, [&](int code) { return tvoutGlyph(font, code, 8); }))
+            << partOf(font, 32, 96) << QList<int>() << "96 x 8 rows-msb from 32";
+    }
+
+    void headers()
+    {
+        QFETCH(std::string, source);
+        QFETCH(GlyphTable, glyphs);
+        QFETCH(QList<int>, clipped);
+        QFETCH(QString, reading);
+        for (const std::size_t piece : {std::size_t(0), std::size_t(11)}) {
+            const ReadResult read = readWith(source, ReadOptions(), piece);
+            QVERIFY2(read.ok(), qPrintable(problemText(read)));
+            QCOMPARE(readingText(read), reading);
+            QCOMPARE(columnBytes(read.glyphs), columnBytes(glyphs));
+            QCOMPARE(QList<int>(read.clippedCodes.begin(), read.clippedCodes.end()), clipped);
+        }
+    }
+
+    // What is refused after a header or an option, and why.
+    void headerAndOptionRefusals_data()
+    {
+        QTest::addColumn<std::string>("source");
+        QTest::addColumn<long long>("skip");
+        QTest::addColumn<int>("firstCode"); // -1: not given
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<long long>("value");
+        QTest::addColumn<long long>("limit");
+        Bytes tall {0x00, 0x00, 5, 24, 32, 96};
+        tall.resize(6 + 96 * 5 * 3, 0x41);
+        QTest::newRow("a header of glyphs 24 rows high")
+            << table("const uint8_t tall[] =", tall) << 0LL << -1 << Kind::TallGlyphs << 24LL
+            << 16LL;
+        const Bytes unknown = Bytes {0xAA, 0x55, 1, 2, 3} + columnTable(32, 96, 5);
+        QTest::newRow("an unknown header: 485 values")
+            << table("const uint8_t f[] =", unknown) << 0LL << -1 << Kind::UnusualCount << 485LL
+            << 0LL;
+        QTest::newRow("--skip past the end")
+            << table("const uint8_t f[] =", unknown) << 600LL << -1 << Kind::SkipPastEnd << 600LL
+            << 485LL;
+        QTest::newRow("--first 200 for 160 glyphs")
+            << table("const uint8_t f[] =", columnTable(32, 160, 6)) << 0LL << 200
+            << Kind::PastLastCode << 200LL << 160LL;
+    }
+
+    void headerAndOptionRefusals()
+    {
+        QFETCH(std::string, source);
+        QFETCH(long long, skip);
+        QFETCH(int, firstCode);
+        QFETCH(Kind, kind);
+        QFETCH(long long, value);
+        QFETCH(long long, limit);
+        ReadOptions options;
+        options.skip = skip;
+        if (firstCode >= 0)
+            options.firstCode = firstCode;
+        const ReadResult read = readWith(source, options);
+        QVERIFY(!read.ok());
+        QCOMPARE(read.problem.kind, kind);
+        QCOMPARE(read.problem.value, value);
+        QCOMPARE(read.problem.limit, limit);
+    }
+
+    void skipPassesOverAHeader()
+    {
+        const std::string source =
+            table("const uint8_t f[] =", Bytes {0xAA, 0x55, 1, 2, 3} + columnTable(32, 96, 5));
+        ReadOptions options;
+        options.skip = 5;
+        const ReadResult read = readWith(source, options, 9);
+        QVERIFY2(read.ok(), qPrintable(problemText(read)));
+        QCOMPARE(readingText(read), QStringLiteral("96 x 5 columns from 32"));
+        QCOMPARE(columnBytes(read.glyphs), columnBytes(lettersFrom(32, 96)));
+    }
+
+    // A file of several fonts: the first is read, or the one named, and the
+    // others are named in the result.
+    void severalFonts_data()
+    {
+        QTest::addColumn<QString>("array"); // empty: the first
+        QTest::addColumn<QString>("read"); // empty: refused
+        QTest::addColumn<QStringList>("others");
+        QTest::newRow("the first") << QString() << "font6x8" << QStringList {"font8x16", "font5x8"};
+        QTest::newRow("--array font5x8")
+            << "font5x8" << "font5x8" << QStringList {"font6x8", "font8x16"};
+        QTest::newRow("--array of a list that is no font")
+            << "init" << QString() << QStringList {"font6x8", "font8x16", "font5x8"};
+        QTest::newRow("--array of no list")
+            << "font9x9" << QString() << QStringList {"font6x8", "font8x16", "font5x8"};
+    }
+
+    void severalFonts()
+    {
+        QFETCH(QString, array);
+        QFETCH(QString, read);
+        QFETCH(QStringList, others);
+        const GlyphTable font = randomFont(5);
+        Bytes sixByEight {0x00, 6, 8, 32};
+        Bytes eightBySixteen {0x00, 8, 16, 32};
+        for (int code = 32; code < 128; ++code) {
+            sixByEight = sixByEight + pagedGlyph(font, code, 6, 8, 0);
+            eightBySixteen = eightBySixteen + pagedGlyph(font, code, 8, 16, 4);
+        }
+        const std::string source = table("const uint8_t init[] =", Bytes {0xAE, 0xD5, 0x80}) +
+            table("const uint8_t font6x8[] PROGMEM =", sixByEight) +
+            table("const uint8_t font8x16[] PROGMEM =", eightBySixteen) +
+            table("const uint8_t font5x8[96][5] PROGMEM =", columnTable(32, 96, 5));
+        ReadOptions options;
+        options.array = array.toStdString();
+        const ReadResult result = readWith(source, options, 13);
+        QStringList names;
+        if (read.isEmpty()) {
+            QVERIFY(!result.ok());
+            QCOMPARE(result.problem.kind, Kind::NoSuchArray);
+            QCOMPARE(result.problem.word, array.toStdString());
+            for (const std::string &name : result.problem.names)
+                names << QString::fromStdString(name);
+            QCOMPARE(names, others);
+            return;
+        }
+        QVERIFY2(result.ok(), qPrintable(problemText(result)));
+        QCOMPARE(QString::fromStdString(result.arrayName), read);
+        for (const std::string &name : result.otherFonts)
+            names << QString::fromStdString(name);
+        QCOMPARE(names, others);
+        QCOMPARE(result.otherFontCount, static_cast<long long>(others.size()));
+        const GlyphTable expected = read == u"font5x8" ? lettersFrom(32, 96) : partOf(font, 32, 96);
+        QCOMPARE(columnBytes(result.glyphs), columnBytes(expected));
+    }
+
+    void manyFontsNameTen()
+    {
+        std::string source;
+        for (int font = 0; font < 13; ++font)
+            source += table("const uint8_t f" + std::to_string(font) + "[96][5] =",
+                            columnTable(32, 96, 5));
+        const ReadResult read = readWhole<CArrayReader>(source);
+        QVERIFY(read.ok());
+        QCOMPARE(read.arrayName, std::string("f0"));
+        QCOMPARE(read.otherFonts.size(), font::MostOtherFontsNamed);
+        QCOMPARE(read.otherFonts.back(), std::string("f10"));
+        QCOMPARE(read.otherFontCount, 12LL);
     }
 
     // Font tables as firmware keeps them, each made of the letters: the
@@ -553,10 +871,19 @@ private slots:
         QTest::newRow("F6x8[][6], 92 glyphs")
             << table("const unsigned char F6x8[][6] =", columnTable(32, 92, 6), 6) << QString()
             << -1 << lettersFrom(32, 92) << none << "92 x 6 columns from 32" << read;
-        QTest::newRow("SSD1306 font, 104 glyphs of 5, undeclared")
+        QTest::newRow("SSD1306 font, 104 glyphs of 5, undeclared: no usual count")
             << table("static const unsigned char ssd1306_font[] PROGMEM =", columnTable(32, 104, 5))
-            << QString() << -1 << lettersFrom(32, 104) << none
-            << "104 x 5 columns from 32, shape guessed" << read;
+            << QString() << -1 << GlyphTable() << none << QString() << Kind::UnusualCount;
+        QTest::newRow("SSD1306 font, 104 glyphs of 5, by --layout columns5 --first 32")
+            << table("static const unsigned char ssd1306_font[] PROGMEM =", columnTable(32, 104, 5))
+            << QStringLiteral("columns5") << 32 << lettersFrom(32, 104) << none
+            << "104 x 5 columns from 32" << read;
+        QTest::newRow("96 glyphs of 7 columns, undeclared, the 7th lost")
+            << table("const uint8_t ucFont[] PROGMEM =", columnTable(32, 96, 7)) << QString() << -1
+            << from32 << none << "96 x 7 columns from 32" << read;
+        QTest::newRow("[][7] is 7 columns")
+            << table("const uint8_t font[][7] =", columnTable(32, 95, 7), 7) << QString() << -1
+            << lettersFrom(32, 95) << none << "95 x 7 columns from 32" << read;
         QTest::newRow("[][FONT_WIDTH], the width #defined")
             << "#define FONT_HEIGHT 8\n#  define FONT_WIDTH 5 // columns\n" +
                 table("const uint8_t font[][FONT_WIDTH] =", columnTable(32, 96, 5), 5)
@@ -617,17 +944,6 @@ private slots:
         QTest::newRow("8 bytes a glyph, rows or columns untold")
             << table("const uint8_t font[] =", columnTable(32, 128, 8)) << QString() << -1
             << GlyphTable() << none << QString() << Kind::UnknownLayout;
-        Bytes tall {0, 0, 5, 16, 32, 96};
-        tall.resize(6 + 96 * 5 * 2, 0x41);
-        QTest::newRow("a header of glyphs 16 rows high")
-            << table("const uint8_t tall[] =", tall) << QString() << -1 << GlyphTable() << none
-            << QString() << Kind::TallGlyphs;
-        // Ten glyphs of 3 to 7 columns, a byte a column.
-        Bytes varying {0x00, 0x3F, 0, 7, '0', 10, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7};
-        varying.resize(varying.size() + 50, 0x22);
-        QTest::newRow("a header of glyphs of varying width")
-            << table("const uint8_t digits[] =", varying) << QString() << -1 << GlyphTable()
-            << none << QString() << Kind::VariableWidth;
         QTest::newRow("more values than [96][6] holds")
             << table("const uint8_t font[96][6] =", columnTable(32, 97, 6)) << QString() << -1
             << GlyphTable() << none << QString() << Kind::WrongCount;
@@ -711,31 +1027,33 @@ private slots:
     void wrongCounts_data()
     {
         QTest::addColumn<int>("count");
-        for (const int count : {1, 5, 6, 474, 479, 481, 569, 959, 961, 1535, 1537, 1543, 3000})
-            QTest::addRow("%d values", count) << count;
+        QTest::addColumn<Kind>("kind");
+        // Too short for a font: a list of something else.
+        for (const int count : {1, 5, 6, 79})
+            QTest::addRow("%d values", count) << count << Kind::NoArray;
+        for (const int count : {479, 481, 569, 961, 1535, 1537, 1543, 3000})
+            QTest::addRow("%d values", count) << count << Kind::WrongCount;
+        // 79 glyphs of 6, 137 of 7: whole, but of no usual count.
+        for (const int count : {474, 959})
+            QTest::addRow("%d values", count) << count << Kind::UnusualCount;
     }
 
     void wrongCounts()
     {
         QFETCH(int, count);
+        QFETCH(Kind, kind);
         // The list opens on line 3.
         const ReadResult read =
             readWhole<CArrayReader>("#include <stdint.h>\n\n" + arrayOf(pattern(count)));
         QVERIFY(!read.ok());
         QVERIFY(read.glyphs == GlyphTable());
-        if (count < 475) { // shorter than any font: a list of something else
-            QCOMPARE(read.problem.kind, Kind::NoArray);
+        QCOMPARE(read.problem.kind, kind);
+        if (kind == Kind::NoArray)
             return;
-        }
-        QCOMPARE(read.problem.kind, Kind::WrongCount);
         QCOMPARE(read.problem.value, static_cast<long long>(count));
         QCOMPARE(read.problem.line, 3LL);
     }
 
-    // Lists that are no font come before the font in many a firmware source:
-    // a frame buffer "{0}", a small table, a list with a value over 255. The
-    // search passes them over; the first refusal is told only where no font
-    // follows.
     void listsBeforeTheFont_data()
     {
         QTest::addColumn<std::string>("before");
@@ -889,8 +1207,8 @@ private slots:
                 break;
             QVERIFY(reader.feed(file.substr(at, 1)));
         }
-        QVERIFY(!reader.feed("};\nmore"));
-        QVERIFY(!reader.needsMore());
+        // The rest of the file is read for other fonts.
+        QVERIFY(reader.feed("};\nmore"));
         const ReadResult read = reader.finish();
         QVERIFY(read.ok());
         QCOMPARE(columnBytes(read.glyphs), pattern(960));

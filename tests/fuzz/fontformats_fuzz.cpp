@@ -151,7 +151,9 @@ void checkCArray(std::string_view file, const ReadResult &whole, bool wantedMore
         const Kind kind = whole.problem.kind;
         require(kind == Kind::NoArray || kind == Kind::WrongCount || kind == Kind::GlyphSize ||
                 kind == Kind::UnknownLayout || kind == Kind::TallGlyphs ||
-                kind == Kind::VariableWidth || kind == Kind::ValueTooLarge ||
+                kind == Kind::UnusualCount || kind == Kind::FirstCodeNeeded ||
+                kind == Kind::PastLastCode || kind == Kind::SkipPastEnd ||
+                kind == Kind::NoSuchArray || kind == Kind::ValueTooLarge ||
                 kind == Kind::NegativeValue || kind == Kind::NotInteger ||
                 kind == Kind::UnclosedComment || kind == Kind::UnclosedLiteral ||
                 kind == Kind::UnclosedConditional || kind == Kind::UnmatchedDirective ||
