@@ -52,6 +52,8 @@ private slots:
     void convertShiftsTheFont();
     void convertReadsTablesAsTold_data();
     void convertReadsTablesAsTold();
+    void convertTellsHowATableReads_data();
+    void convertTellsHowATableReads();
     void failedConvertLeavesTheOutputAsItWas();
     void convertNamesTheFont_data();
     void convertNamesTheFont();
@@ -334,6 +336,61 @@ void ConvertTest::convertReadsTablesAsTold()
         expected.SetDot(lCode, 6 * 6 + x, 1);
     QCOMPARE(readFile(m_cli.path(QStringLiteral("cgrom.fnt"))),
              QByteArray::fromStdString(font::encodeFontFile(expected)));
+}
+
+// A table of 37 glyphs of 8 columns, and a file of two fonts: what each
+// option makes of them, in the words the user reads.
+void ConvertTest::convertTellsHowATableReads_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a few glyphs, guessed")
+        << "few.h" << QStringList() << 1
+        << "few.h, line 1: the array holds 296 values, which are a whole number of glyphs only "
+           "as 37 glyphs of 8 bytes (--layout columns8, rows-msb or rows-lsb), 74 of 4 bytes "
+           "(--layout columns4) or 148 of 2 bytes (--layout columns2), none of them a usual "
+           "number for a font (95, 96, 128, 160 or 256); to read it as one of them, give that "
+           "--layout and --first CODE, the code of its first glyph; the font was not changed.";
+    QTest::newRow("a few glyphs, --layout columns8")
+        << "few.h" << QStringList {"--layout", "columns8"} << 1
+        << "few.h, line 1: the array holds 296 values, 37 glyphs of 8 columns, which from code "
+           "32 would be codes 32 to 68; a font of 37 glyphs needs --first to say where it "
+           "starts; the font was not changed.";
+    QTest::newRow("a few glyphs, --layout columns8 --first 32")
+        << "few.h" << QStringList {"--layout", "columns8", "--first", "32"} << 0
+        << "no glyphs for codes 69 to 191";
+    QTest::newRow("two fonts")
+        << "fonts.c" << QStringList() << 0
+        << "fonts.c holds another font, font5x8, besides font6x8, which was read; on the "
+           "command line, --array font5x8 reads it.";
+    QTest::newRow("two fonts, --array of neither")
+        << "fonts.c" << QStringList {"--array", "font8x8"} << 1
+        << "fonts.c: no array named font8x8 holds a font that pixelkiln reads; the fonts of the "
+           "file are font6x8, font5x8; the font was not changed.";
+}
+
+void ConvertTest::convertTellsHowATableReads()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const auto list = [](const QByteArray &declaration, int count, int start) {
+        QByteArray text = declaration + " = {";
+        for (int i = 0; i < count; ++i)
+            text += QByteArray::number(i < start ? (i == 1 ? 6 : i == 2 ? 8 : i == 3 ? 32 : 0)
+                                                 : (i * 7) % 128) +
+                ", ";
+        return text + "};\n";
+    };
+    QVERIFY(writeFile(m_cli.path(QStringLiteral("few.h")), list("static uint8_t font[]", 296, 0)));
+    QVERIFY(writeFile(m_cli.path(QStringLiteral("fonts.c")),
+                      list("const uint8_t font6x8[] PROGMEM", 4 + 96 * 6, 4) +
+                          list("const uint8_t font5x8[96][5] PROGMEM", 96 * 5, 0)));
+    QCOMPARE(m_cli.run(QStringList {"convert", "$DIR/" + file, "$DIR/out.fnt"} + options), status);
+    QVERIFY2(m_cli.console.errors.contains(said), qPrintable(m_cli.console.errors));
 }
 
 void ConvertTest::failedConvertLeavesTheOutputAsItWas()
