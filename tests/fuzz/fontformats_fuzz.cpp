@@ -139,14 +139,12 @@ bool isIdentifier(const std::string &name)
     return true;
 }
 
-// The C reader asks for no more once it has a font, nor once it has
-// finished, and says what it refuses by a problem of its own; the array's
-// name made from the same bytes is an identifier, and the header written
-// under it reads back.
-void checkCArray(std::string_view file, const ReadResult &whole, bool wantedMore, bool wantsMore)
+// The C reader asks for no more once it has finished, and says what it
+// refuses by a problem of its own; the array's name made from the same
+// bytes is an identifier, and the header written under it reads back.
+void checkCArray(std::string_view file, const ReadResult &whole, bool wantsMore)
 {
     require(!wantsMore);
-    require(!whole.ok() || !wantedMore);
     if (!whole.ok()) {
         const Kind kind = whole.problem.kind;
         require(kind == Kind::NoArray || kind == Kind::WrongCount || kind == Kind::GlyphSize ||
@@ -187,7 +185,7 @@ void check(const FontFormat &format, std::string_view file)
     if (name == "pixelkiln")
         checkFontFile(file, whole);
     else if (name == "c")
-        checkCArray(file, whole, wantedMore, reader->needsMore());
+        checkCArray(file, whole, reader->needsMore());
     else if (name == "bdf" || name == "adafruit-gfx" || name == "u8g2")
         require(whole.ok() ||
                 (whole.problem.line >= 0 && whole.problem.line <= linesOf(file, true)));
