@@ -86,7 +86,7 @@ private:
     // --skip passes over: a header, a width table and glyphs of up to 32
     // columns of two pages; and as many again for the list that follows a
     // run of glyph arrays, until it is told whether it ends the run.
-    static constexpr std::size_t TableValues = MostSkipped + 8192;
+    static constexpr std::size_t TableValues = MostSkipped + 16384;
     static constexpr std::size_t KeptValues = 2 * TableValues;
     static constexpr std::size_t KeptDimensions = 4;
 

@@ -105,16 +105,14 @@ std::optional<TableShape> fontCreatorHeader(const Values &at, std::optional<Impo
     const int width = at[2];
     const int height = at[3];
     const int first = at[4];
-    // A count byte of 0 is 256 glyphs, as is 255 where 256 glyphs fit.
-    const int countByte = at[5];
-    const int height0 = at[3];
-    const long long pages0 = (height0 + 7) / 8;
-    const bool all = first == 0 && (countByte == 0 || countByte == 255) && at[2] > 0 &&
-        count == FontCreatorHeader + 256 * at[2] * pages0;
-    const int glyphs = all ? 256 : countByte;
+    const long long pages = (height + 7) / 8;
+    // A count byte of 0 is 256 glyphs, as is one of 255 where 256 fixed
+    // glyphs fill the values.
+    const bool all = first == 0 && (at[5] == 0 || at[5] == 255) &&
+        count == FontCreatorHeader + 256 * width * pages;
+    const int glyphs = all ? 256 : at[5];
     if (count <= FontCreatorHeader || height == 0 || glyphs == 0 || first + glyphs > 256)
         return std::nullopt;
-    const long long pages = (height + 7) / 8;
     TableShape shape;
     shape.header = TableShape::Header::FontCreator;
     shape.firstCode = first;
