@@ -515,8 +515,8 @@ private slots:
         QTest::newRow("C, a count of no shape")
             << sixHundred + "\n};\n"
             << false
-            << "%1, line 1: the array holds 601 values, which are no whole number of glyphs of 5 "
-               "or 6 column bytes or 8 row bytes, at most 256 of them; the font was not changed.";
+            << "%1, line 1: the array holds 601 values, which are no whole number of glyphs of 1 "
+               "to 8 bytes, 10 to 256 of them; the font was not changed.";
         QTest::newRow("C, no array")
             << QByteArray("int main(void) { return 0; }\n") << false << "Invalid File Format!";
     }
