@@ -81,6 +81,15 @@ TableVerdict refusal(ImportProblem problem, bool strong)
     return verdict;
 }
 
+// A list too short for a font is some other list, unless the user's options
+// say it is one.
+TableVerdict tooShort(const TableList &list, const ReadOptions &options, long long count)
+{
+    if (options.layout == Layout::Guess && !options.firstCode && options.skip == 0)
+        return {};
+    return refusal(problemAt(list, Kind::TooFewGlyphs, count), false);
+}
+
 TableVerdict found(const TableShape &shape)
 {
     TableVerdict verdict;
@@ -301,7 +310,7 @@ TableVerdict declaredShape(const Values &at, const TableList &list, const ReadOp
     }
     const long long count = at.count();
     if (count < FewestGlyphs * bytes)
-        return {};
+        return tooShort(list, options, count);
     if (glyphs == 0)
         glyphs = count / bytes;
     if (count > glyphs * bytes || count % bytes != 0 || glyphs > MostGlyphs)
@@ -315,7 +324,7 @@ TableVerdict askedShape(const Values &at, const TableList &list, const ReadOptio
     const bool columns = options.layout == Layout::Columns;
     const int bytes = columns ? options.columns : askedRows(count);
     if (count < FewestGlyphs * bytes)
-        return {};
+        return tooShort(list, options, count);
     if (count % bytes != 0 || count / bytes > MostGlyphs)
         return refusal(problemAt(list, Kind::WrongCount, count, bytes), true);
     return finished(plainShape(count / bytes, bytes, columns ? Bits::Columns : Bits::RowsMsb),
@@ -326,7 +335,7 @@ TableVerdict guessedShape(const Values &at, const TableList &list, const ReadOpt
 {
     const long long count = at.count();
     if (count < SmallestTable)
-        return {};
+        return tooShort(list, options, count);
     // Where every value is below 64, rows of 8 a glyph first (a font at
     // most six dots wide); then six columns a glyph before five; then 7
     // bytes (rows where below 64); then 8 bytes of columns or rows.

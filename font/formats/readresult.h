@@ -35,6 +35,7 @@ struct ImportProblem
         // C: value = the first code, limit = the glyphs, which run past 255
         PastLastCode,
         SkipPastEnd, // C: value = the values --skip passes over, limit = the list's
+        TooFewGlyphs, // C: value = the values of a list read with options, too few for a font
         ValueTooLarge, // C: value = a value over 255
         NotInteger, // C: word = a number in a list that is no integer, as spelt
         // C: value = the negative value; GFX: limit = the least the field of

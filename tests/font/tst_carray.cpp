@@ -720,6 +720,9 @@ private slots:
         QTest::newRow("--skip past the end")
             << table("const uint8_t f[] =", unknown) << 600LL << -1 << Kind::SkipPastEnd << 600LL
             << 485LL;
+        QTest::newRow("--first for a short list")
+            << table("const uint8_t f[] =", Bytes(40, 1)) << 0LL << 32 << Kind::TooFewGlyphs
+            << 40LL << 0LL;
         QTest::newRow("--first 200 for 160 glyphs")
             << table("const uint8_t f[] =", columnTable(32, 160, 6)) << 0LL << 200
             << Kind::PastLastCode << 200LL << 160LL;

@@ -151,6 +151,7 @@ void checkCArray(std::string_view file, const ReadResult &whole, bool wantsMore)
                 kind == Kind::UnknownLayout || kind == Kind::TallGlyphs ||
                 kind == Kind::UnusualCount || kind == Kind::FirstCodeNeeded ||
                 kind == Kind::PastLastCode || kind == Kind::SkipPastEnd ||
+                kind == Kind::TooFewGlyphs ||
                 kind == Kind::NoSuchArray || kind == Kind::ValueTooLarge ||
                 kind == Kind::NegativeValue || kind == Kind::NotInteger ||
                 kind == Kind::UnclosedComment || kind == Kind::UnclosedLiteral ||
