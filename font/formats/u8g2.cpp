@@ -409,6 +409,7 @@ ReadResult U8g2Reader::finish()
     const int xBits = data[6];
     const int yBits = data[7];
     const int advanceBits = data[8];
+    const int fieldBits = widthBits + heightBits + xBits + yBits + advanceBits;
     const int boxHeight = data[10];
     const int boxY = static_cast<std::int8_t>(data[12]);
 
@@ -437,6 +438,11 @@ ReadResult U8g2Reader::finish()
         const auto advance = bits.getSigned(advanceBits);
         if (!width || !height || !x || !y || !advance)
             return refused(problemOf(Kind::GlyphPastEnd, line, at + jump, at + jump, "header"));
+        // A glyph's bytes past its fields are its bitmap, which a box of no
+        // width or height cannot show: the header is wrong, not the glyph.
+        if ((widthBits == 0 || heightBits == 0) && jump - 2 > (fieldBits + 7) / 8)
+            return refused(problemOf(Kind::ZeroBoxBits, line, code, 0,
+                                     widthBits == 0 ? "bitcntW" : "bitcntH"));
         if (*width > MaxBoxSide || *height > MaxBoxSide)
             return refused(
                 problemOf(Kind::TooLarge, line, std::max(*width, *height), MaxBoxSide, "glyph"));

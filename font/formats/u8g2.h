@@ -53,7 +53,9 @@ public:
     // own two bytes, or 0 for a glyph other than the list's end,
     // U8g2GlyphPastEnd for a glyph running past the array or its bit fields
     // past its jump, U8g2DotsPastBox for runs of dots past the glyph's box,
-    // NoGlyphs for a font of no code from 32 to 191.
+    // ZeroBoxBits for a glyph with a bitmap where the header gives the
+    // glyphs' widths or heights no bits, NoGlyphs for a font of no code from
+    // 32 to 191.
     ReadResult finish() override;
 
 private:

@@ -150,6 +150,8 @@ private slots:
     void readsHandEncodedFont();
     void refusesHostileArrays_data();
     void refusesHostileArrays();
+    void refusesBoxesOfNoBits_data();
+    void refusesBoxesOfNoBits();
     void writesCFile();
     void toldByContent_data();
     void toldByContent();
@@ -269,6 +271,41 @@ void TestU8g2::refusesHostileArrays()
     QCOMPARE(read.status, Status::Refused);
     QCOMPARE(read.problem.kind, kind);
     QCOMPARE(read.glyphs, GlyphTable());
+}
+
+// A header that gives the glyphs' widths or heights no bits makes every box
+// empty: glyphs that hold bitmaps all the same are refused, not read blank.
+void TestU8g2::refusesBoxesOfNoBits_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("bytes");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QString>("word");
+    auto noWidths = tinyFont();
+    noWidths[4] = 0;
+    QTest::newRow("widths of no bits") << noWidths << Status::Refused << QStringLiteral("bitcntW");
+    auto noHeights = tinyFont();
+    noHeights[5] = 0;
+    QTest::newRow("heights of no bits")
+        << noHeights << Status::Refused << QStringLiteral("bitcntH");
+    // Fields of 0 + 4 + 2 + 3 + 4 bits, two bytes: a space with no bitmap.
+    std::vector<std::uint8_t> blank = {1, 0, 3, 3, 0, 4, 2, 3, 4,   6, 8,    0,    0xFF, 0, 0,
+                                       0, 0, 0, 0, 0, 0, 0, 0, ' ', 4, 0x32, 0x1D, 0,    0};
+    QTest::newRow("widths of no bits, no bitmap") << blank << Status::Read << QString();
+}
+
+void TestU8g2::refusesBoxesOfNoBits()
+{
+    QFETCH(std::vector<std::uint8_t>, bytes);
+    QFETCH(Status, status);
+    QFETCH(QString, word);
+    const ReadResult read = readWhole<U8g2Reader>(cArray(bytes));
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.glyphs, GlyphTable());
+    if (status == Status::Refused) {
+        QCOMPARE(read.problem.kind, Kind::ZeroBoxBits);
+        QCOMPARE(QString::fromStdString(read.problem.word), word);
+        QCOMPARE(read.problem.value, '!');
+    }
 }
 
 void TestU8g2::writesCFile()
