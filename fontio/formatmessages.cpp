@@ -146,6 +146,14 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
             .arg(value, QString::number(problem.limit));
     case Kind::DotsPastBox:
         return tr("the glyph of code %1 has dots past its box").arg(value);
+    case Kind::ZeroBoxBits:
+        if (problem.word == "bitcntH")
+            return tr("the font's header gives the glyphs' heights no bits, so that every glyph "
+                      "is 0 rows high, yet the glyph of code %1 holds dots")
+                .arg(value);
+        return tr("the font's header gives the glyphs' widths no bits, so that every glyph is 0 "
+                  "dots wide, yet the glyph of code %1 holds dots")
+            .arg(value);
     case Kind::SheetSize:
         return tr("the picture is %1 x %2 pixels, where a picture sheet is 96 x 80 pixels, or "
                   "a whole multiple of that up to %3 x %4 (192 x 160, 288 x 240, ...)")

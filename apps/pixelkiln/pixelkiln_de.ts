@@ -331,16 +331,8 @@
         <translation>--shift-y ist eine Zeilenzahl von -%1 bis %1, nicht „%2“</translation>
     </message>
     <message>
-        <source>How a C table&apos;s glyphs are laid out, where its declaration does not say: rows-msb or rows-lsb, a byte a row with its left column the highest bit or bit 0; columns5, columns6 or columns8, a byte a column with bit 0 the top row (of 8 columns, 6 are kept). Guessed and told otherwise.</source>
-        <translation>Wie die Zeichen einer C-Tabelle angeordnet sind, wo ihre Deklaration es nicht sagt: rows-msb oder rows-lsb, ein Byte je Zeile mit dem höchsten Bit oder Bit 0 als linker Spalte; columns5, columns6 oder columns8, ein Byte je Spalte mit Bit 0 als oberster Zeile (von 8 Spalten bleiben 6). Sonst geschätzt und gemeldet.</translation>
-    </message>
-    <message>
         <source>The code of a C table&apos;s first glyph, 0 to 255; otherwise 0 for a table of 128 or 256 glyphs, the first code its header gives, or 32.</source>
         <translation>Der Code des ersten Zeichens einer C-Tabelle, 0 bis 255; sonst 0 für eine Tabelle von 128 oder 256 Zeichen, der erste Code, den ihr Kopf nennt, oder 32.</translation>
-    </message>
-    <message>
-        <source>--layout is rows-msb, rows-lsb, columns5, columns6 or columns8, not &quot;%1&quot;</source>
-        <translation>--layout ist rows-msb, rows-lsb, columns5, columns6 oder columns8, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--first is a code from 0 to 255, not &quot;%1&quot;</source>
@@ -445,10 +437,6 @@
     <message>
         <source>convert --font takes OUT alone, not &quot;%1&quot;</source>
         <translation>convert --font nimmt nur OUT, nicht &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>--layout and --first are for C tables; %1 was read through FreeType, without them.</source>
-        <translation>--layout und --first gelten für C-Tabellen; %1 wurde über FreeType gelesen, ohne sie.</translation>
     </message>
     <message>
         <source>--size, --hinting, --threshold, --bold, --shift-x and --codes are for fonts read through FreeType; %1 was read by pixelkiln&apos;s own reader, without them.</source>
@@ -647,6 +635,34 @@
     <message>
         <source>How each format is read, placed in the cell and written: %1.</source>
         <translation>Wie jedes Format gelesen, in die Zelle gesetzt und geschrieben wird: %1.</translation>
+    </message>
+    <message>
+        <source>--layout, --first, --skip, --array and --define are for C sources; %1 was read through FreeType, without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How a C table&apos;s glyphs are laid out, where its declaration or header does not say: rows-msb or rows-lsb, a byte a row with its left column the highest bit or bit 0; columns1 to columns8, that many bytes a glyph, a byte a column with bit 0 the top row (of more than 6 columns, 6 are kept). Guessed and told otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passes over the first BYTES values of a C table, a header that pixelkiln does not know, before its glyphs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the font of the C array of this name, of a file that holds several; otherwise the first, and a note names the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--layout is rows-msb, rows-lsb or columns1 to columns8, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--skip is a number of values from 0 to 65535, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--array is the C name of an array, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1069,34 @@
     <message>
         <source>an %1 line is missing, out of place or incomplete</source>
         <translation>eine %1-Zeile fehlt, steht an falscher Stelle oder ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the font&apos;s header gives the glyphs&apos; heights no bits, so that every glyph is 0 rows high, yet the glyph of code %1 holds dots</source>
+        <translation>der Kopf der Schrift gibt den Höhen der Zeichen keine Bits, sodass jedes Zeichen 0 Zeilen hoch ist, doch das Zeichen mit Code %1 hat Punkte</translation>
+    </message>
+    <message>
+        <source>the font&apos;s header gives the glyphs&apos; widths no bits, so that every glyph is 0 dots wide, yet the glyph of code %1 holds dots</source>
+        <translation>der Kopf der Schrift gibt den Breiten der Zeichen keine Bits, sodass jedes Zeichen 0 Punkte breit ist, doch das Zeichen mit Code %1 hat Punkte</translation>
+    </message>
+    <message>
+        <source>no array named %1 holds a font that pixelkiln reads, and no other array does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no array named %1 holds a font that pixelkiln reads; the fonts of the file are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds another font, %2, besides %3, which was read; on the command line, --array %2 reads it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 other fonts besides %3, which was read: %4; on the command line, --array NAME reads one of them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

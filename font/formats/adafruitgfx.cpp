@@ -3,11 +3,14 @@
 
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/cpreprocessor.h"
+#include "font/formats/fontchoice.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace font {
@@ -40,8 +43,18 @@ struct GlyphList
     std::optional<ImportProblem> bad;
 };
 
+// A GFXfont initializer: the names of its arrays and its numbers.
+struct FontDefinition
+{
+    std::string name;
+    std::string bitmapName;
+    std::string glyphName;
+    std::array<std::optional<long long>, 3> numbers {}; // first, last, yAdvance
+    long long line = 0;
+};
+
 // The declarations with an initializer at file scope: byte arrays, GFXglyph
-// arrays and the GFXfont, in one pass.
+// arrays and GFXfont initializers, in one pass.
 class Parser
 {
 public:
@@ -52,8 +65,10 @@ public:
         bool glyphType = false;
         bool fontType = false;
         bool array = false;
-        // The declarator's name: the last before its first '['.
+        // The declarator's name: the last before its first '[', outside the
+        // parentheses of an attribute or a macro.
         std::string name;
+        long long parens = 0;
         while (!atEnd()) {
             if (isPunct("{")) {
                 skipList();
@@ -62,13 +77,19 @@ public:
             if (isPunct(";")) {
                 glyphType = fontType = array = false;
                 name.clear();
+                parens = 0;
+            } else if (isPunct("(")) {
+                ++parens;
+            } else if (isPunct(")")) {
+                parens = std::max(parens - 1, 0LL);
             } else if (m_token.kind == CToken::Kind::Name) {
                 if (m_token.text == "GFXglyph")
                     glyphType = true;
                 else if (m_token.text == "GFXfont")
                     fontType = true;
-                else if (!array && m_token.text != "PROGMEM" && m_token.text != "const" &&
-                         m_token.text != "static")
+                else if (!array && parens == 0 && m_token.text != "PROGMEM" &&
+                         m_token.text != "const" && m_token.text != "static" &&
+                         m_token.text != "__attribute__")
                     name = m_token.text;
             } else if (isPunct("[")) {
                 array = true;
@@ -78,8 +99,8 @@ public:
                 advance();
                 if (!isPunct("{"))
                     continue;
-                if (fontType && !array && !haveFont)
-                    readFont();
+                if (fontType && !array)
+                    readFont(name);
                 else if (glyphType && array) {
                     if (auto problem = readGlyphs(name); problem)
                         return problem;
@@ -89,6 +110,7 @@ public:
                     skipList();
                 glyphType = fontType = array = false;
                 name.clear();
+                parens = 0;
                 continue;
             }
             advance();
@@ -96,11 +118,7 @@ public:
         return std::nullopt;
     }
 
-    bool haveFont = false;
-    std::array<std::optional<long long>, 3> fontNumbers {}; // first, last, yAdvance
-    std::string bitmapName;
-    std::string glyphName;
-    long long fontLine = 0;
+    std::vector<FontDefinition> fonts;
     std::vector<ByteList> byteLists;
     std::vector<GlyphList> glyphLists;
 
@@ -175,25 +193,27 @@ private:
         return item;
     }
 
-    void readFont()
+    void readFont(const std::string &name)
     {
-        fontLine = m_token.line;
+        FontDefinition font;
+        font.name = name;
+        font.line = m_token.line;
         advance();
         std::size_t index = 0;
         while (!atEnd() && !isPunct("}")) {
             const Item item = readItem();
             if (index == 0)
-                bitmapName = item.name;
+                font.bitmapName = item.name;
             else if (index == 1)
-                glyphName = item.name;
+                font.glyphName = item.name;
             else if (index < 5 && !item.malformed)
-                fontNumbers[index - 2] = item.number;
+                font.numbers[index - 2] = item.number;
             ++index;
             if (isPunct(","))
                 advance();
         }
         advance();
-        haveFont = true;
+        fonts.push_back(std::move(font));
     }
 
     void readBytes(const std::string &name)
@@ -301,48 +321,12 @@ void appendHex(std::string &text, unsigned value)
     text += digits[value & 0xF];
 }
 
-} // namespace
-
-bool claimsAdafruitGfx(std::string_view start)
+// One GFXfont of the file, read from its arrays: none where the file lacks one.
+ReadResult readFont(const FontDefinition &font, const ByteList *bitmap, const GlyphList *table,
+                    int shiftRows)
 {
-    for (const std::string_view word : {"GFXglyph", "GFXfont", "Adafruit_GFX", "Bitmaps[] PROGMEM"})
-        if (start.find(word) != std::string_view::npos)
-            return true;
-    return false;
-}
-
-bool AdafruitGfxReader::feed(std::string_view bytes)
-{
-    return m_file.take(bytes);
-}
-
-ReadResult AdafruitGfxReader::finish()
-{
-    if (m_file.tooLarge()) {
-        return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(AdafruitGfxMaxFile) + 1,
-                                 static_cast<long long>(AdafruitGfxMaxFile)));
-    }
-    CPreprocessor tokens(m_options.defines);
-    tokens.feed(m_file.bytes());
-    tokens.finish();
-    Parser parser(tokens);
-    if (auto problem = parser.run(); problem)
-        return refused(*problem);
-    if (tokens.problem())
-        return refused(*tokens.problem());
-    if (!parser.haveFont) {
-        // Words of Adafruit GFX in a file of no GFXfont: a table of some
-        // other font, read as C.
-        CArrayReader cSource(m_options);
-        cSource.feed(m_file.bytes());
-        return cSource.finish();
-    }
-    const auto bitmap = std::ranges::find(parser.byteLists, parser.bitmapName, &ByteList::name);
-    const auto table = std::ranges::find(parser.glyphLists, parser.glyphName, &GlyphList::name);
-    if (bitmap == parser.byteLists.end() || table == parser.glyphLists.end() ||
-        parser.bitmapName.empty() || parser.glyphName.empty())
-        return refused(problemOf(Kind::NoArray, parser.fontLine),
-                       ReadResult::Status::NotRecognised);
+    if (!bitmap || !table)
+        return refused(problemOf(Kind::NoArray, font.line), ReadResult::Status::NotRecognised);
     if (bitmap->bad)
         return refused(*bitmap->bad);
     if (table->bad)
@@ -350,24 +334,23 @@ ReadResult AdafruitGfxReader::finish()
     static constexpr std::string_view fontFields[] = {"first", "last", "yAdvance"};
     static constexpr long long fontLimits[] = {65535, 65535, 255};
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto &number = parser.fontNumbers[i];
+        const auto &number = font.numbers[i];
         if (!number)
-            return refused(problemOf(Kind::BadLine, parser.fontLine, 0, 0, fontFields[i]));
+            return refused(problemOf(Kind::BadLine, font.line, 0, 0, fontFields[i]));
         if (*number < 0)
-            return refused(
-                problemOf(Kind::NegativeValue, parser.fontLine, *number, 0, fontFields[i]));
+            return refused(problemOf(Kind::NegativeValue, font.line, *number, 0, fontFields[i]));
         if (*number > fontLimits[i])
             return refused(
-                problemOf(Kind::TooLarge, parser.fontLine, *number, fontLimits[i], fontFields[i]));
+                problemOf(Kind::TooLarge, font.line, *number, fontLimits[i], fontFields[i]));
     }
-    const long long first = *parser.fontNumbers[0];
-    const long long last = *parser.fontNumbers[1];
-    const long long yAdvance = *parser.fontNumbers[2];
+    const long long first = *font.numbers[0];
+    const long long last = *font.numbers[1];
+    const long long yAdvance = *font.numbers[2];
     const long long expected = last - first + 1;
     const auto rowCount = static_cast<long long>(table->rows.size());
     if (expected != rowCount)
-        return refused(problemOf(Kind::GlyphCountMismatch, parser.fontLine, rowCount,
-                                 std::max(expected, 0LL)));
+        return refused(
+            problemOf(Kind::GlyphCountMismatch, font.line, rowCount, std::max(expected, 0LL)));
 
     std::array<BaselineGlyph, GlyphCount> kept {};
     std::array<bool, GlyphCount> clipped {};
@@ -420,7 +403,7 @@ ReadResult AdafruitGfxReader::finish()
         }
     }
     if (!any)
-        return refused(problemOf(Kind::NoGlyphs, parser.fontLine, 0, 0, "GFXglyph"));
+        return refused(problemOf(Kind::NoGlyphs, font.line, 0, 0, "GFXglyph"));
 
     std::optional<BaselineSplit> split;
     if (yAdvance == YAdvance && withinWritten) {
@@ -428,8 +411,68 @@ ReadResult AdafruitGfxReader::finish()
         split->ascent = CursorRow + 1;
         split->fontHeight = fontAscent + fontDescent;
     }
-    return readOnBaseline(
-        placeFont(kept, clipped, fontAscent, fontDescent, m_options.shiftRows, split));
+    return readOnBaseline(placeFont(kept, clipped, fontAscent, fontDescent, shiftRows, split));
+}
+
+} // namespace
+
+bool claimsAdafruitGfx(std::string_view start)
+{
+    for (const std::string_view word : {"GFXglyph", "GFXfont", "Adafruit_GFX", "Bitmaps[] PROGMEM"})
+        if (start.find(word) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+bool AdafruitGfxReader::feed(std::string_view bytes)
+{
+    return m_file.take(bytes);
+}
+
+ReadResult AdafruitGfxReader::finish()
+{
+    if (m_file.tooLarge()) {
+        return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(AdafruitGfxMaxFile) + 1,
+                                 static_cast<long long>(AdafruitGfxMaxFile)));
+    }
+    CPreprocessor tokens(m_options.defines);
+    tokens.feed(m_file.bytes());
+    tokens.finish();
+    Parser parser(tokens);
+    if (auto problem = parser.run(); problem)
+        return refused(*problem);
+    if (tokens.problem())
+        return refused(*tokens.problem());
+    if (parser.fonts.empty()) {
+        // Words of Adafruit GFX in a file of no GFXfont: a table of some
+        // other font, read as C.
+        CArrayReader cSource(m_options);
+        cSource.feed(m_file.bytes());
+        return cSource.finish();
+    }
+    // The arrays by their names, the first of each name, so that a header
+    // of many fonts is read in one pass over them.
+    std::unordered_map<std::string_view, const ByteList *> bitmaps;
+    for (const ByteList &list : parser.byteLists)
+        bitmaps.emplace(list.name, &list);
+    std::unordered_map<std::string_view, const GlyphList *> tables;
+    for (const GlyphList &list : parser.glyphLists)
+        tables.emplace(list.name, &list);
+    const auto named = [](const auto &lists, const std::string &name) {
+        const auto found = lists.find(name);
+        return name.empty() || found == lists.end() ? nullptr : found->second;
+    };
+    FontChoice choice(m_options.array);
+    std::optional<ReadResult> firstRefusal;
+    for (const FontDefinition &font : parser.fonts) {
+        ReadResult read = readFont(font, named(bitmaps, font.bitmapName),
+                                   named(tables, font.glyphName), m_options.shiftRows);
+        if (read.ok())
+            choice.take(font.name, std::move(read));
+        else if (!firstRefusal)
+            firstRefusal = std::move(read);
+    }
+    return std::move(choice).result(firstRefusal ? std::move(*firstRefusal) : ReadResult {});
 }
 
 std::string encodeAdafruitGfx(const GlyphTable &glyphs, std::string_view name)

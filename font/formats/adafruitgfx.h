@@ -15,7 +15,7 @@
 namespace font {
 
 // The largest Adafruit GFX font taken: its C source (the bytes read), and the
-// rows of its glyph table. A larger one is refused as TooLarge.
+// rows of its glyph tables together. A larger one is refused as TooLarge.
 constexpr std::size_t AdafruitGfxMaxFile = 16 * 1024 * 1024;
 constexpr long long AdafruitGfxMaxGlyphs = 65536;
 
@@ -44,6 +44,11 @@ bool claimsAdafruitGfx(std::string_view start);
 // the cell are left out and listed in clippedCodes. Codes outside 32 to 191
 // are checked and passed over.
 //
+// A header may hold several fonts, each its arrays and its GFXfont: the first
+// that reads is the font, or the first whose GFXfont has the C name
+// ReadOptions::array gives, and the result names it and the others that read
+// (ReadResult::arrayName, otherFonts).
+//
 // The file is kept whole, up to AdafruitGfxMaxFile, and read at its end. A
 // file without a GFXfont initializer is then read as C source
 // (CArrayReader) with the options: what its start told was no more than a
@@ -56,8 +61,9 @@ public:
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return !m_file.tooLarge(); }
     // Read, or Refused: what the C reader came to without a GFXfont
-    // initializer, NoArray (NotRecognised) without the arrays it names,
-    // BadLine naming the field that is
+    // initializer, NoSuchArray where no GFXfont of the name asked for reads,
+    // else the first font's problem: NoArray (NotRecognised) without the
+    // arrays it names, BadLine naming the field that is
     // missing or not a number, TooLarge for a value past its field's range
     // or a file or table past the limits above, NegativeValue for a negative
     // width, height, offset or advance, BitmapPastEnd for a glyph whose

@@ -59,6 +59,9 @@ struct ImportProblem
         // array's bytes), or its fields past its jump (word = the field)
         GlyphPastEnd,
         DotsPastBox, // u8g2: value = the code of a glyph whose dots run past its box
+        // u8g2: the header gives the glyphs' width or height (word: bitcntW
+        // or bitcntH) no bits, yet the glyph of code value holds a bitmap
+        ZeroBoxBits,
         // A picture sheet of the wrong size: value = its width, limit = its height
         SheetSize,
         PictureTruncated, // PNG: the file ends before the picture's IEND

@@ -2,8 +2,10 @@
 #include "font/glyph.h"
 
 #include "font/baselinesplit.h"
+#include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/cpreprocessor.h"
+#include "font/formats/fontchoice.h"
 
 #include <algorithm>
 #include <array>
@@ -195,52 +197,94 @@ void appendWord(std::vector<std::uint8_t> &bytes, std::size_t at, std::size_t va
     bytes[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
+// The macro u8g2's fonts are declared with: a file that names it is u8g2's.
+constexpr std::string_view SectionMacro = "U8G2_FONT_SECTION";
+
 struct ArrayBytes
 {
     bool found = false;
     bool string = false;
     long long line = 0;
+    std::string name; // its declarator's: the last name before its '[' or '='
+    bool closed = false; // a brace list: its closing brace read
     std::vector<std::uint8_t> bytes;
     std::optional<ImportProblem> bad;
 };
 
-// The first array of bytes given by string literals or a brace list.
+// The arrays of bytes at file scope, given by string literals or brace lists,
+// one after the other, each with its name.
 class ArrayScanner
 {
 public:
     explicit ArrayScanner(CPreprocessor &tokens) : m_tokens(tokens) { }
 
-    ArrayBytes run()
+    // The next array; one not found past the last.
+    ArrayBytes next()
     {
         ArrayBytes array;
-        int depth = 0;
         CToken token;
-        while (m_tokens.next(token)) {
-            if (token.is("{")) {
-                ++depth;
-            } else if (token.is("}")) {
-                depth = std::max(depth - 1, 0);
-            } else if (token.is("=") && depth == 0) {
+        bool have = m_tokens.next(token);
+        while (have) {
+            if (token.is("=") && m_depth == 0) {
                 if (!m_tokens.next(token))
                     break;
                 array.line = token.line;
+                array.name = m_name;
                 if (token.kind == CToken::Kind::String) {
                     array.found = true;
                     array.string = true;
                     readStrings(array, token);
+                    endDeclaration();
                     return array;
                 }
                 if (token.is("{")) {
                     array.found = true;
                     readList(array);
+                    endDeclaration();
                     return array;
                 }
+                continue; // no array: the token is looked at as any other
             }
+            declarationToken(token);
+            have = m_tokens.next(token);
         }
         return array;
     }
 
 private:
+    // The declarator's name is the last before its dimensions, outside the
+    // parentheses of an attribute or a macro such as U8G2_FONT_SECTION.
+    void declarationToken(const CToken &token)
+    {
+        if (token.is("{")) {
+            ++m_depth;
+        } else if (token.is("}")) {
+            m_depth = std::max(m_depth - 1, 0LL);
+            if (m_depth == 0)
+                endDeclaration();
+        } else if (m_depth > 0) {
+            return;
+        } else if (token.is(";")) {
+            endDeclaration();
+        } else if (token.is("(")) {
+            ++m_parens;
+        } else if (token.is(")")) {
+            m_parens = std::max(m_parens - 1, 0LL);
+        } else if (token.is("[")) {
+            m_named = true;
+        } else if (token.kind == CToken::Kind::Name && m_parens == 0 && !m_named &&
+                   token.text != "PROGMEM" && token.text != "__attribute__") {
+            m_name = token.text;
+        }
+    }
+
+    void endDeclaration()
+    {
+        m_name.clear();
+        m_named = false;
+        m_parens = 0;
+    }
+
     void fail(ArrayBytes &array, ImportProblem problem)
     {
         if (!array.bad)
@@ -262,16 +306,25 @@ private:
         push(array, 0);
     }
 
+    // Up to the brace that closes the list; a list nested in it is no byte.
     void readList(ArrayBytes &array)
     {
         bool negative = false;
+        long long nested = 0;
         CToken token;
         long long line = array.line;
         while (m_tokens.next(token)) {
             line = token.line;
-            if (token.is("}"))
-                return;
-            if (token.kind == CToken::Kind::Number) {
+            if (token.is("}")) {
+                if (nested == 0) {
+                    array.closed = true;
+                    return;
+                }
+                --nested;
+            } else if (token.is("{")) {
+                ++nested;
+                fail(array, problemOf(Kind::BadLine, token.line, 0, 0, "byte"));
+            } else if (token.kind == CToken::Kind::Number) {
                 readNumber(array, token, negative);
                 negative = false;
             } else if (token.kind == CToken::Kind::String ||
@@ -303,23 +356,11 @@ private:
     }
 
     CPreprocessor &m_tokens;
+    long long m_depth = 0;
+    long long m_parens = 0;
+    bool m_named = false; // its first '[' passed
+    std::string m_name;
 };
-
-// The array of the source, as the preprocessor leaves it; bad with the
-// preprocessor's problem, where it found one. A source cut off, as a file's
-// start is, raises none.
-ArrayBytes arrayOf(std::string_view text, std::span<const ReadOptions::Define> defines = {},
-                   bool cutOff = false)
-{
-    // A string literal may hold the whole font: no text is cut short.
-    CPreprocessor tokens(defines, text.size(), cutOff);
-    tokens.feed(text);
-    tokens.finish();
-    ArrayBytes array = ArrayScanner(tokens).run();
-    if (tokens.problem())
-        array.bad = *tokens.problem();
-    return array;
-}
 
 // A header u8g2's converter could have written: a bounding box mode of 0 to
 // 3, and bit widths its decoder reads.
@@ -334,64 +375,40 @@ bool plausibleHeader(const std::vector<std::uint8_t> &bytes)
     return bytes[2] > 0 && bytes[3] > 0;
 }
 
-// An octal escape takes up to three digits: a digit right after one is
-// escaped too, so that it is not read as the escape's.
-void appendLiteralByte(std::string &text, std::uint8_t byte, bool &afterEscape)
+enum class GlyphChain {
+    Sound, // to the list's end within the bytes
+    Broken,
+    CutOff, // as far as the bytes go
+};
+
+// Whether the glyphs below 256 follow each other as a u8g2 font's do: each
+// at least its code, its jump and its fields long, the last jump landing on
+// the list's end, a code and a jump of 0, with at least one glyph before it.
+// The bytes of a table of the display's columns that happen to start like a
+// header seldom do.
+GlyphChain glyphChainOf(const std::vector<std::uint8_t> &bytes)
 {
-    const bool digit = byte >= '0' && byte <= '9';
-    if (byte >= 32 && byte <= 126 && byte != '"' && byte != '\\' && byte != '?' &&
-        !(digit && afterEscape)) {
-        text += static_cast<char>(byte);
-        afterEscape = false;
-        return;
+    if (bytes.size() < U8g2HeaderSize)
+        return GlyphChain::CutOff;
+    int fieldBits = 0;
+    for (std::size_t i = 4; i <= 8; ++i)
+        fieldBits += bytes[i];
+    const std::size_t shortest = 2 + static_cast<std::size_t>(fieldBits + 7) / 8;
+    bool any = false;
+    for (std::size_t at = U8g2HeaderSize;; at += bytes[at + 1]) {
+        if (at + 2 > bytes.size())
+            return GlyphChain::CutOff;
+        if (bytes[at] == 0 && bytes[at + 1] == 0)
+            return any ? GlyphChain::Sound : GlyphChain::Broken;
+        if (bytes[at + 1] < shortest)
+            return GlyphChain::Broken;
+        any = true;
     }
-    text += '\\';
-    if (byte >= 64)
-        text += static_cast<char>('0' + (byte >> 6));
-    if (byte >= 8)
-        text += static_cast<char>('0' + ((byte >> 3) & 7));
-    text += static_cast<char>('0' + (byte & 7));
-    afterEscape = true;
 }
 
-} // namespace
-
-std::vector<std::uint8_t> u8g2ArrayBytes(std::string_view text)
+// The glyphs of one font's bytes, placed in the cell.
+ReadResult readFont(const std::vector<std::uint8_t> &data, long long line, int shiftRows)
 {
-    ArrayBytes array = arrayOf(text);
-    if (array.bad)
-        return {};
-    return std::move(array.bytes);
-}
-
-bool claimsU8g2(std::string_view start)
-{
-    if (start.find("U8G2_FONT_SECTION") != std::string_view::npos)
-        return true;
-    // A literal cut off by the sniff has its header all the same; a brace
-    // list is the display's own bytes as often as a u8g2 font.
-    const ArrayBytes array = arrayOf(start, {}, true);
-    return array.found && array.string && plausibleHeader(array.bytes);
-}
-
-bool U8g2Reader::feed(std::string_view bytes)
-{
-    return m_file.take(bytes);
-}
-
-ReadResult U8g2Reader::finish()
-{
-    if (m_file.tooLarge()) {
-        return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(U8g2MaxFile) + 1,
-                                 static_cast<long long>(U8g2MaxFile)));
-    }
-    const ArrayBytes array = arrayOf(m_file.bytes(), m_options.defines);
-    if (array.bad)
-        return refused(*array.bad);
-    if (!array.found)
-        return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
-    const long long line = array.line;
-    const std::vector<std::uint8_t> &data = array.bytes;
     const auto size = static_cast<long long>(data.size());
     if (size < U8g2HeaderSize)
         return refused(problemOf(Kind::ArrayTruncated, line, size, U8g2HeaderSize));
@@ -409,6 +426,7 @@ ReadResult U8g2Reader::finish()
     const int xBits = data[6];
     const int yBits = data[7];
     const int advanceBits = data[8];
+    const int fieldBits = widthBits + heightBits + xBits + yBits + advanceBits;
     const int boxHeight = data[10];
     const int boxY = static_cast<std::int8_t>(data[12]);
 
@@ -437,6 +455,11 @@ ReadResult U8g2Reader::finish()
         const auto advance = bits.getSigned(advanceBits);
         if (!width || !height || !x || !y || !advance)
             return refused(problemOf(Kind::GlyphPastEnd, line, at + jump, at + jump, "header"));
+        // A glyph's bytes past its fields are its bitmap, which a box of no
+        // width or height cannot show: the header is wrong, not the glyph.
+        if ((widthBits == 0 || heightBits == 0) && jump - 2 > (fieldBits + 7) / 8)
+            return refused(problemOf(Kind::ZeroBoxBits, line, code, 0,
+                                     widthBits == 0 ? "bitcntW" : "bitcntH"));
         if (*width > MaxBoxSide || *height > MaxBoxSide)
             return refused(
                 problemOf(Kind::TooLarge, line, std::max(*width, *height), MaxBoxSide, "glyph"));
@@ -494,7 +517,120 @@ ReadResult U8g2Reader::finish()
     if (!any)
         return refused(problemOf(Kind::NoGlyphs, line, 0, 0, "u8g2"));
 
-    return readOnBaseline(placeFont(kept, clipped, boxHeight + boxY, -boxY, m_options.shiftRows));
+    return readOnBaseline(placeFont(kept, clipped, boxHeight + boxY, -boxY, shiftRows));
+}
+
+// An octal escape takes up to three digits: a digit right after one is
+// escaped too, so that it is not read as the escape's.
+void appendLiteralByte(std::string &text, std::uint8_t byte, bool &afterEscape)
+{
+    const bool digit = byte >= '0' && byte <= '9';
+    if (byte >= 32 && byte <= 126 && byte != '"' && byte != '\\' && byte != '?' &&
+        !(digit && afterEscape)) {
+        text += static_cast<char>(byte);
+        afterEscape = false;
+        return;
+    }
+    text += '\\';
+    if (byte >= 64)
+        text += static_cast<char>('0' + (byte >> 6));
+    if (byte >= 8)
+        text += static_cast<char>('0' + ((byte >> 3) & 7));
+    text += static_cast<char>('0' + (byte & 7));
+    afterEscape = true;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> u8g2ArrayBytes(std::string_view text)
+{
+    // A string literal may hold the whole font: no text is cut short.
+    CPreprocessor tokens({}, text.size());
+    tokens.feed(text);
+    tokens.finish();
+    ArrayBytes array = ArrayScanner(tokens).next();
+    if (array.bad || tokens.problem())
+        return {};
+    return std::move(array.bytes);
+}
+
+bool claimsU8g2(std::string_view start)
+{
+    if (start.find(SectionMacro) != std::string_view::npos)
+        return true;
+    // A binary file is no C source, whatever its bytes spell.
+    if (start.find('\0') != std::string_view::npos)
+        return false;
+    CPreprocessor tokens({}, start.size(), true);
+    tokens.feed(start);
+    tokens.finish();
+    ArrayScanner arrays(tokens);
+    for (ArrayBytes array = arrays.next(); array.found; array = arrays.next()) {
+        if (!plausibleHeader(array.bytes))
+            continue;
+        // A literal cut off by the sniff has its header all the same. A brace
+        // list is the display's own bytes as often as a u8g2 font: it is one
+        // where its glyphs follow each other as a font's do, to the list's
+        // end or as far as the start goes.
+        if (array.string)
+            return true;
+        const GlyphChain chain = glyphChainOf(array.bytes);
+        if (array.closed ? !array.bad && chain == GlyphChain::Sound : chain != GlyphChain::Broken)
+            return true;
+    }
+    return false;
+}
+
+bool U8g2Reader::feed(std::string_view bytes)
+{
+    return m_file.take(bytes);
+}
+
+ReadResult U8g2Reader::finish()
+{
+    if (m_file.tooLarge()) {
+        return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(U8g2MaxFile) + 1,
+                                 static_cast<long long>(U8g2MaxFile)));
+    }
+    const std::string_view file = m_file.bytes();
+    // A string literal may hold the whole font: no text is cut short.
+    CPreprocessor tokens(m_options.defines, file.size());
+    tokens.feed(file);
+    tokens.finish();
+    ArrayScanner arrays(tokens);
+    FontChoice choice(m_options.array);
+    // Where none reads: the refusal of the first array with a u8g2 header,
+    // else of the first.
+    std::optional<ReadResult> refusal;
+    bool refusalHasHeader = false;
+    // The file is u8g2's once it names the macro, or holds a literal of a
+    // u8g2 header or an array whose glyphs follow each other as a font's do.
+    bool u8g2 = file.find(SectionMacro) != std::string_view::npos;
+    for (ArrayBytes array = arrays.next(); array.found; array = arrays.next()) {
+        const bool header = plausibleHeader(array.bytes);
+        if (header && (array.string || glyphChainOf(array.bytes) == GlyphChain::Sound))
+            u8g2 = true;
+        ReadResult read = array.bad ? refused(*array.bad)
+                                    : readFont(array.bytes, array.line, m_options.shiftRows);
+        if (read.ok()) {
+            choice.take(array.name, std::move(read));
+        } else if (!refusal || (header && !refusalHasHeader)) {
+            refusal = std::move(read);
+            refusalHasHeader = header;
+        }
+    }
+    if (!u8g2) {
+        // Brace lists of bytes, none of them a u8g2 font: what the start told
+        // was no more than a guess, and the file is a table of C source.
+        CArrayReader source(m_options);
+        source.feed(file);
+        return source.finish();
+    }
+    if (tokens.problem())
+        return refused(*tokens.problem());
+    if (!refusal && !choice.chosen() && m_options.array.empty())
+        return refused(problemOf(Kind::NoArray, 0), ReadResult::Status::NotRecognised);
+    return std::move(choice).result(refusal ? std::move(*refusal) : ReadResult {});
 }
 
 std::vector<std::uint8_t> u8g2FontBytes(const GlyphTable &glyphs, U8g2RunWidths *chosen)

@@ -23,8 +23,9 @@ constexpr int U8g2MaxBitWidth = 16;
 constexpr int U8g2HeaderSize = 23;
 
 // Whether a file's start is a u8g2 font: U8G2_FONT_SECTION in it, or a
-// declaration whose initializer is a string literal that starts with a u8g2
-// header of bit widths it could be.
+// declaration whose initializer starts with a u8g2 header of bit widths it
+// could be: a string literal, or a brace list of bytes whose glyphs follow
+// each other as a font's do, to the list's end or as far as the start goes.
 bool claimsU8g2(std::string_view start);
 
 // The bytes of the first array initialized by string literals (joined, with
@@ -39,6 +40,16 @@ std::vector<std::uint8_t> u8g2ArrayBytes(std::string_view text);
 // placed around the baseline as BDF glyphs are, the font's ascent and descent
 // being those of its bounding box; codes outside 32 to 191 are checked and
 // passed over, and the Unicode section is not read.
+//
+// Every array at file scope is read, as u8g2's own fonts file holds hundreds
+// of fonts, each in its U8G2_FONT_SECTION: the first that reads is the font,
+// or the first of the C name ReadOptions::array gives, and the result names
+// it and the others that read (ReadResult::arrayName, otherFonts). A file
+// without the macro is u8g2's where one of its arrays is a string literal
+// that starts with a u8g2 header, or a brace list of a header and glyphs that
+// follow each other as a font's do; any other is read as C source
+// (CArrayReader) with the options, as what its start told was no more than a
+// guess.
 class U8g2Reader : public FontReader
 {
 public:
@@ -47,13 +58,17 @@ public:
     bool feed(std::string_view bytes) override;
     bool needsMore() const override { return !m_file.tooLarge(); }
     // Read, or NotRecognised (NoArray) without an array, or Refused:
-    // U8g2Truncated for an array shorter than its header or glyph list,
-    // TooLarge for a bit width above U8g2MaxBitWidth or a glyph wider or
-    // higher than 255, U8g2BadJump for a glyph whose jump is shorter than its
-    // own two bytes, or 0 for a glyph other than the list's end,
-    // U8g2GlyphPastEnd for a glyph running past the array or its bit fields
-    // past its jump, U8g2DotsPastBox for runs of dots past the glyph's box,
-    // NoGlyphs for a font of no code from 32 to 191.
+    // NoSuchArray where no array of the name asked for reads, else the
+    // preprocessor's problem, else the first font's problem (of the first
+    // array with a u8g2 header, where one has): ArrayTruncated for an array
+    // shorter than its header or glyph list, TooLarge for a bit width above
+    // U8g2MaxBitWidth or a glyph wider or higher than 255, BadJump for a
+    // glyph whose jump is shorter than its own two bytes, or 0 for a glyph
+    // other than the list's end, GlyphPastEnd for a glyph running past the
+    // array or its bit fields past its jump, DotsPastBox for runs of dots
+    // past the glyph's box, ZeroBoxBits for a glyph with a bitmap where the
+    // header gives the glyphs' widths or heights no bits, NoGlyphs for a font
+    // of no code from 32 to 191.
     ReadResult finish() override;
 
 private:

@@ -125,12 +125,24 @@ std::array<std::array<bool, 16>, 16> drawn(const Decoded &font, int index)
 
 // A font header of the given arrays and font numbers, as a hand would write it.
 std::string headerOf(const std::string &bitmap, const std::string &glyphs,
-                     const std::string &numbers)
+                     const std::string &numbers, const std::string &name = "t",
+                     const std::string &attribute = {})
 {
-    return "// hand-made\n#include <Adafruit_GFX.h>\n\nconst uint8_t tBitmaps[] PROGMEM = {" +
-        bitmap + "};\n\nconst GFXglyph tGlyphs[] PROGMEM = {" + glyphs +
-        "};\n\nconst GFXfont t PROGMEM = {(uint8_t *)tBitmaps, (GFXglyph *)tGlyphs, " + numbers +
-        "};\n";
+    return "// hand-made\n#include <Adafruit_GFX.h>\n\nconst uint8_t " + name +
+        "Bitmaps[] PROGMEM = {" + bitmap + "};\n\nconst GFXglyph " + name + "Glyphs[] PROGMEM = {" +
+        glyphs + "};\n\nconst GFXfont " + name + " PROGMEM" + attribute + " = {(uint8_t *)" + name +
+        "Bitmaps, (GFXglyph *)" + name + "Glyphs, " + numbers + "};\n";
+}
+
+// A header of several fonts, after one that does not read: the 'A' of font N
+// (the font's name) is a dot in column N of the cell's top row.
+std::string fontsHeader(const std::vector<std::string> &names)
+{
+    std::string header = headerOf("0x80", "{0, 1, 1, 6, 0, -6}", "0x41, 0x42, 8", "broken");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        header += headerOf("0x80", "{0, 1, 1, 6, " + std::to_string(i) + ", -6}", "0x41, 0x41, 8",
+                           names[i], i == 2 ? " __attribute__((used))" : "");
+    return header;
 }
 
 // The rows of a glyph of the table as text, '#' a dot.
@@ -444,6 +456,86 @@ private slots:
         QCOMPARE(QString::fromStdString(read.problem.word), word);
         QCOMPARE(read.problem.value, value);
         QVERIFY(read.glyphs == GlyphTable());
+    }
+
+    // The first font that reads, or the one asked for by its GFXfont's name,
+    // with the names of the others that read; a name that none of them has is
+    // refused, naming them.
+    void picksOneOfSeveralFonts_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("read"); // the GFXfont read; empty: refused
+        QTest::addColumn<int>("column"); // of its 'A''s dot
+        QTest::addColumn<QStringList>("names"); // the others, or the problem's
+        QTest::addColumn<long long>("count");
+        const QByteArray three =
+            QByteArray::fromStdString(fontsHeader({"FreeSans9pt7b", "Small", "Tiny"}));
+        QTest::newRow("the first that reads")
+            << three << QString() << QStringLiteral("FreeSans9pt7b") << 0
+            << QStringList {"Small", "Tiny"} << 2LL;
+        QTest::newRow("the second, by its name")
+            << three << QStringLiteral("Small") << QStringLiteral("Small") << 1
+            << QStringList {"FreeSans9pt7b", "Tiny"} << 2LL;
+        QTest::newRow("the third, declared with an attribute")
+            << three << QStringLiteral("Tiny") << QStringLiteral("Tiny") << 2
+            << QStringList {"FreeSans9pt7b", "Small"} << 2LL;
+        QTest::newRow("a name none has") << three << QStringLiteral("Large") << QString() << 0
+                                         << QStringList {"FreeSans9pt7b", "Small", "Tiny"} << 0LL;
+        QTest::newRow("the name of an array, not a font")
+            << three << QStringLiteral("SmallBitmaps") << QString() << 0
+            << QStringList {"FreeSans9pt7b", "Small", "Tiny"} << 0LL;
+        QTest::newRow("the name of one that does not read")
+            << three << QStringLiteral("broken") << QString() << 0
+            << QStringList {"FreeSans9pt7b", "Small", "Tiny"} << 0LL;
+        QTest::newRow("one font") << QByteArray::fromStdString(
+                                         headerOf("0x80", "{0, 1, 1, 6, 0, -6}", "0x41, 0x41, 8"))
+                                  << QString() << QStringLiteral("t") << 0 << QStringList() << 0LL;
+        std::vector<std::string> many;
+        QStringList named;
+        for (int i = 0; i < 13; ++i) {
+            many.push_back("f" + std::to_string(i));
+            if (i > 0 && named.size() < qsizetype(font::MostOtherFontsNamed))
+                named << QString::fromStdString(many.back());
+        }
+        QTest::newRow("more than are named")
+            << QByteArray::fromStdString(fontsHeader(many)) << QString() << QStringLiteral("f0")
+            << 0 << named << 12LL;
+    }
+
+    void picksOneOfSeveralFonts()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, asked);
+        QFETCH(QString, read);
+        QFETCH(int, column);
+        QFETCH(QStringList, names);
+        QFETCH(long long, count);
+        const auto list = [](const std::vector<std::string> &strings) {
+            QStringList texts;
+            for (const std::string &text : strings)
+                texts << QString::fromStdString(text);
+            return texts;
+        };
+        font::ReadOptions options;
+        options.array = asked.toStdString();
+        AdafruitGfxReader reader(options);
+        reader.feed(file.toStdString());
+        const ReadResult result = reader.finish();
+        if (read.isEmpty()) {
+            QCOMPARE(result.status, Status::Refused);
+            QCOMPARE(result.problem.kind, Kind::NoSuchArray);
+            QCOMPARE(QString::fromStdString(result.problem.word), asked);
+            QCOMPARE(list(result.problem.names), names);
+            return;
+        }
+        QCOMPARE(result.status, Status::Read);
+        QString top(font::GlyphColumns, u'.');
+        top[column] = u'#';
+        QCOMPARE(::picture(result.glyphs, 'A').front(), top);
+        QCOMPARE(QString::fromStdString(result.arrayName), read);
+        QCOMPARE(list(result.otherFonts), names);
+        QCOMPARE(result.otherFontCount, count);
     }
 
     void notAFont()

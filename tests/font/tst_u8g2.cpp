@@ -1,8 +1,10 @@
 #include "font/formats/bdf.h"
+#include "font/formats/carrayreader.h"
 #include "font/formats/fontformats.h"
 #include "font/formats/u8g2.h"
 
 #include "tests/support/randomfont.h"
+#include "tests/support/readinpieces.h"
 #include "tests/support/readwhole.h"
 
 #include <QFile>
@@ -25,6 +27,7 @@ using Status = ReadResult::Status;
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Status)
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
@@ -94,13 +97,16 @@ GlyphTable drawn(const std::vector<std::uint8_t> &font)
     return table;
 }
 
-std::string cArray(const std::vector<std::uint8_t> &bytes)
+std::string cArray(const std::vector<std::uint8_t> &bytes,
+                   const std::string &declaration = "const uint8_t f[]")
 {
-    std::string text = "const uint8_t f[] = {";
+    std::string text = declaration + " = {";
     for (const std::uint8_t byte : bytes)
         text += std::to_string(byte) + ",";
     return text + "};\n";
 }
+
+const std::string inSection = "const uint8_t f[] U8G2_FONT_SECTION(\"f\")";
 
 // Two glyphs, hand-encoded: '!' a column of 5 dots over a gap and a dot,
 // '-' a row of 4; m0 = m1 = 3, widths 3, 4, 2, 3 and 4 bits.
@@ -150,6 +156,13 @@ private slots:
     void readsHandEncodedFont();
     void refusesHostileArrays_data();
     void refusesHostileArrays();
+    void readsWithoutItsMacro_data();
+    void readsWithoutItsMacro();
+    void cTableStartingLikeAHeader();
+    void picksOneOfSeveralFonts_data();
+    void picksOneOfSeveralFonts();
+    void refusesBoxesOfNoBits_data();
+    void refusesBoxesOfNoBits();
     void writesCFile();
     void toldByContent_data();
     void toldByContent();
@@ -231,44 +244,243 @@ void TestU8g2::readsHandEncodedFont()
     QCOMPARE(drawn(tinyFont()), expected);
 }
 
+// Refused in U8G2_FONT_SECTION. Without the macro, a brace list whose glyphs
+// do not follow each other as a font's is no u8g2 font at all, and is read as
+// the C reader reads it; one whose glyphs do is refused all the same.
 void TestU8g2::refusesHostileArrays_data()
 {
     QTest::addColumn<std::vector<std::uint8_t>>("bytes");
     QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("chained");
     const auto font = tinyFont();
     QTest::newRow("short header") << std::vector<std::uint8_t>(font.begin(), font.begin() + 10)
-                                  << Kind::ArrayTruncated;
+                                  << Kind::ArrayTruncated << false;
     QTest::newRow("no end") << std::vector<std::uint8_t>(font.begin(), font.begin() + 35)
-                            << Kind::ArrayTruncated;
+                            << Kind::ArrayTruncated << false;
     auto wide = font;
     wide[4] = 17;
-    QTest::newRow("bit width 17") << wide << Kind::TooLarge;
+    QTest::newRow("bit width 17") << wide << Kind::TooLarge << false;
     auto zeroJump = font;
     zeroJump[24] = 0;
-    QTest::newRow("jump of 0") << zeroJump << Kind::BadJump;
+    QTest::newRow("jump of 0") << zeroJump << Kind::BadJump << false;
     auto longJump = font;
     longJump[24] = 200;
-    QTest::newRow("jump past the end") << longJump << Kind::GlyphPastEnd;
+    QTest::newRow("jump past the end") << longJump << Kind::GlyphPastEnd << false;
     auto shortJump = font;
     shortJump[24] = 4;
-    QTest::newRow("bitmap past its jump") << shortJump << Kind::GlyphPastEnd;
+    QTest::newRow("bitmap past its jump") << shortJump << Kind::GlyphPastEnd << false;
     auto tall = font;
     tall[25] = 0x19; // a height of 3 for its 6 dots
-    QTest::newRow("dots past the box") << tall << Kind::DotsPastBox;
+    QTest::newRow("dots past the box") << tall << Kind::DotsPastBox << true;
     auto none = font;
     none[23] = 200;
     none[29] = 10;
-    QTest::newRow("no code 32 to 191") << none << Kind::NoGlyphs;
+    QTest::newRow("no code 32 to 191") << none << Kind::NoGlyphs << true;
 }
 
 void TestU8g2::refusesHostileArrays()
 {
     QFETCH(std::vector<std::uint8_t>, bytes);
     QFETCH(Kind, kind);
-    const ReadResult read = readWhole<U8g2Reader>(cArray(bytes));
+    QFETCH(bool, chained);
+    const ReadResult read = readWhole<U8g2Reader>(cArray(bytes, inSection));
     QCOMPARE(read.status, Status::Refused);
     QCOMPARE(read.problem.kind, kind);
     QCOMPARE(read.glyphs, GlyphTable());
+
+    const std::string plain = cArray(bytes);
+    const ReadResult withoutMacro = readWhole<U8g2Reader>(plain);
+    if (chained) {
+        QCOMPARE(withoutMacro.problem.kind, kind);
+        QCOMPARE(differingField(withoutMacro, read), nullptr);
+    } else {
+        QCOMPARE(differingField(withoutMacro, readWhole<font::CArrayReader>(plain)), nullptr);
+        QCOMPARE(withoutMacro.problem.kind, Kind::NoArray);
+    }
+}
+
+// A u8g2 font as a plain C array, as firmware that does without the library's
+// header keeps one: told and read by its glyphs following each other as a
+// font's do.
+void TestU8g2::readsWithoutItsMacro_data()
+{
+    QTest::addColumn<std::string>("text");
+    const auto font = tinyFont();
+    std::string hex;
+    for (const std::uint8_t byte : font) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        hex += std::string(hex.size() % 96 == 90 ? "\n  " : " ") + "0x" + digits[byte >> 4] +
+            digits[byte & 15] + ",";
+    }
+    QTest::newRow("PROGMEM, its size declared")
+        << "#include <avr/pgmspace.h>\n\nconst uint8_t tiny[" + std::to_string(font.size()) +
+            "] PROGMEM = {" + hex + "\n};\n";
+    QTest::newRow("static unsigned char, no size")
+        << "/* tiny */\nstatic const unsigned char tiny[] = {" + hex + "};\n";
+    QTest::newRow("macros and an attribute around it")
+        << "#ifndef FONT_MEMORY\n#define FONT_MEMORY\n#endif\n#define FONT_ALIGN "
+           "__attribute__((aligned(4)))\nconst uint8_t FONT_MEMORY tiny[] FONT_ALIGN = {" +
+            hex + "};\n";
+    QTest::newRow("after a small table")
+        << "static const int steps[3] = {1, 2, 4};\n" + cArray(font, "const uint8_t tiny[]");
+}
+
+void TestU8g2::readsWithoutItsMacro()
+{
+    QFETCH(std::string, text);
+    QCOMPARE(font::formatOfContent(text).name, std::string_view("u8g2"));
+    const ReadResult read = readWhole<U8g2Reader>(text);
+    QCOMPARE(read.status, Status::Read);
+    QCOMPARE(read.glyphs, drawn(tinyFont()));
+}
+
+// The column bytes of a C table whose start is a u8g2 header and glyphs that
+// follow each other as far as the start shows them, the next glyph past the
+// table's end: read as C source, as though it were never taken for u8g2.
+void TestU8g2::cTableStartingLikeAHeader()
+{
+    std::vector<std::uint8_t> values(960, 0x22);
+    const std::vector<std::uint8_t> header = {2, 0, 3, 3, 3, 4, 2, 3, 4, 6, 8, 0, 0xFF};
+    std::copy(header.begin(), header.end(), values.begin());
+    for (std::size_t at = 23; at + 1 < values.size(); at += 200) {
+        values[at] = 'A';
+        values[at + 1] = 200;
+    }
+    std::string text = "const uint8_t font[960] = {\n";
+    for (std::size_t glyph = 0; glyph < 160; ++glyph) {
+        for (std::size_t column = 0; column < 6; ++column)
+            text += "0x" + QByteArray::number(values[glyph * 6 + column], 16).toStdString() + ", ";
+        text += "// " + std::to_string(32 + glyph) + "\n";
+    }
+    text += "};\n";
+    QVERIFY(text.size() > font::SniffLength);
+    QCOMPARE(font::formatOfContent(text).name, std::string_view("u8g2"));
+
+    const ReadResult read = readWhole<U8g2Reader>(text);
+    const ReadResult asC = readWhole<font::CArrayReader>(text);
+    QCOMPARE(read.status, Status::Read);
+    QCOMPARE(differingField(read, asC), nullptr);
+    QVERIFY(read.reading.has_value());
+    QCOMPARE(read.glyphs.GetDot(32, font::GlyphColumns), 1); // 0x02: its first column, row 1
+}
+
+// A file of fonts as u8g2's own fonts file holds them, each written as
+// pixelkiln writes one, after a font that does not read; the font of
+// u8g2_font_N has the glyphs of randomFont(10 + N % 3).
+std::string fontsFile(int count)
+{
+    std::string file = "#include \"u8g2.h\"\n\nconst uint8_t u8g2_font_broken[26] "
+                       "U8G2_FONT_SECTION(\"u8g2_font_broken\") = \n  "
+                       "\"\\2\\0\\3\\3\\3\\4\\2\\3\\4\\6\\10\\0\\377\\0\\0\\0\\0\\0\\0"
+                       "\\0\\0\\0\\0!\\310\";\n";
+    // Of three fonts, written once: the writer takes its time.
+    static const std::array<std::string, 3> written = {
+        font::encodeU8g2(randomFont(10), "placeholder"),
+        font::encodeU8g2(randomFont(11), "placeholder"),
+        font::encodeU8g2(randomFont(12), "placeholder")};
+    for (int i = 0; i < count; ++i) {
+        std::string text = written[std::size_t(i % 3)];
+        const std::string name = "u8g2_font_" + std::to_string(i);
+        for (std::size_t at = text.find("placeholder"); at != std::string::npos;
+             at = text.find("placeholder", at))
+            text.replace(at, 11, name);
+        file += text;
+    }
+    return file;
+}
+
+// The first font that reads, or the one asked for by name, with the names of
+// the others that read; a name that none of them has is refused, naming them.
+void TestU8g2::picksOneOfSeveralFonts_data()
+{
+    QTest::addColumn<std::string>("file");
+    QTest::addColumn<std::string>("asked");
+    QTest::addColumn<std::string>("read"); // the array read; empty: refused
+    QTest::addColumn<unsigned>("seed"); // of its glyphs, for randomFont
+    QTest::addColumn<std::vector<std::string>>("names"); // the others, or the problem's
+    QTest::addColumn<long long>("count");
+    const std::string three = fontsFile(3);
+    const std::vector<std::string> all = {"u8g2_font_0", "u8g2_font_1", "u8g2_font_2"};
+    QTest::newRow("the first that reads")
+        << three << std::string() << std::string("u8g2_font_0") << 10u
+        << std::vector<std::string> {"u8g2_font_1", "u8g2_font_2"} << 2LL;
+    QTest::newRow("the second, by its name")
+        << three << std::string("u8g2_font_1") << std::string("u8g2_font_1") << 11u
+        << std::vector<std::string> {"u8g2_font_0", "u8g2_font_2"} << 2LL;
+    QTest::newRow("a name none has")
+        << three << std::string("u8g2_font_9") << std::string() << 0u << all << 0LL;
+    QTest::newRow("the name of one that does not read")
+        << three << std::string("u8g2_font_broken") << std::string() << 0u << all << 0LL;
+    QTest::newRow("one font") << font::encodeU8g2(randomFont(10), "lcd") << std::string()
+                              << std::string("lcd") << 10u << std::vector<std::string>() << 0LL;
+    std::vector<std::string> named;
+    for (int i = 1; i <= int(font::MostOtherFontsNamed); ++i)
+        named.push_back("u8g2_font_" + std::to_string(i));
+    QTest::newRow("more than are named")
+        << fontsFile(13) << std::string() << std::string("u8g2_font_0") << 10u << named << 12LL;
+}
+
+void TestU8g2::picksOneOfSeveralFonts()
+{
+    QFETCH(std::string, file);
+    QFETCH(std::string, asked);
+    QFETCH(std::string, read);
+    QFETCH(unsigned, seed);
+    QFETCH(std::vector<std::string>, names);
+    QFETCH(long long, count);
+    QCOMPARE(font::formatOfContent(file).name, std::string_view("u8g2"));
+    font::ReadOptions options;
+    options.array = asked;
+    U8g2Reader reader(options);
+    reader.feed(file);
+    const ReadResult result = reader.finish();
+    if (read.empty()) {
+        QCOMPARE(result.status, Status::Refused);
+        QCOMPARE(result.problem.kind, Kind::NoSuchArray);
+        QCOMPARE(result.problem.word, asked);
+        QCOMPARE(result.problem.names, names);
+        return;
+    }
+    QCOMPARE(result.status, Status::Read);
+    QCOMPARE(result.glyphs, randomFont(seed));
+    QCOMPARE(result.arrayName, read);
+    QCOMPARE(result.otherFonts, names);
+    QCOMPARE(result.otherFontCount, count);
+}
+
+// A header that gives the glyphs' widths or heights no bits makes every box
+// empty: glyphs that hold bitmaps all the same are refused, not read blank.
+void TestU8g2::refusesBoxesOfNoBits_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("bytes");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QString>("word");
+    auto noWidths = tinyFont();
+    noWidths[4] = 0;
+    QTest::newRow("widths of no bits") << noWidths << Status::Refused << QStringLiteral("bitcntW");
+    auto noHeights = tinyFont();
+    noHeights[5] = 0;
+    QTest::newRow("heights of no bits")
+        << noHeights << Status::Refused << QStringLiteral("bitcntH");
+    // Fields of 0 + 4 + 2 + 3 + 4 bits, two bytes: a space with no bitmap.
+    std::vector<std::uint8_t> blank = {1, 0, 3, 3, 0, 4, 2, 3, 4,   6, 8,    0,    0xFF, 0, 0,
+                                       0, 0, 0, 0, 0, 0, 0, 0, ' ', 4, 0x32, 0x1D, 0,    0};
+    QTest::newRow("widths of no bits, no bitmap") << blank << Status::Read << QString();
+}
+
+void TestU8g2::refusesBoxesOfNoBits()
+{
+    QFETCH(std::vector<std::uint8_t>, bytes);
+    QFETCH(Status, status);
+    QFETCH(QString, word);
+    const ReadResult read = readWhole<U8g2Reader>(cArray(bytes));
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.glyphs, GlyphTable());
+    if (status == Status::Refused) {
+        QCOMPARE(read.problem.kind, Kind::ZeroBoxBits);
+        QCOMPARE(QString::fromStdString(read.problem.word), word);
+        QCOMPARE(read.problem.value, '!');
+    }
 }
 
 void TestU8g2::writesCFile()
@@ -293,6 +505,13 @@ void TestU8g2::toldByContent_data()
         << true;
     QTest::newRow("column bytes") << std::string("const unsigned char f[] = {0x00, 0x5F};")
                                   << false;
+    QTest::newRow("brace list, no section") << cArray(tinyFont()) << true;
+    auto broken = tinyFont();
+    broken[24] = 3;
+    QTest::newRow("brace list, its glyphs apart") << cArray(broken) << false;
+    auto cut = tinyFont();
+    cut[24] = 250;
+    QTest::newRow("brace list, a glyph past its end") << cArray(cut) << false;
     QTest::newRow("other string") << std::string("const char f[] = \"hello\";") << false;
 }
 

@@ -172,6 +172,36 @@ void checkCArray(std::string_view file, const ReadResult &whole, bool wantsMore)
     }
 }
 
+// A reader of files of several fonts names the one it read and the others
+// that read: asked for by its name, the font reads as it did, and so does
+// each of the others by its own. A declaration the bytes left without a
+// name cannot be asked for.
+void checkFontChoice(const FontFormat &format, std::string_view file, const ReadResult &whole)
+{
+    require(whole.otherFonts.size() <= font::MostOtherFontsNamed);
+    require(whole.otherFontCount >= static_cast<long long>(whole.otherFonts.size()));
+    if (!whole.ok()) {
+        require(whole.arrayName.empty() && whole.otherFontCount == 0);
+        return;
+    }
+    const auto readNamed = [&](const std::string &name) {
+        font::ReadOptions options;
+        options.array = name;
+        const auto reader = format.newReader(options);
+        reader->feed(file);
+        return reader->finish();
+    };
+    if (!whole.arrayName.empty())
+        requireSame(readNamed(whole.arrayName), whole);
+    for (const std::string &name : whole.otherFonts) {
+        if (name.empty())
+            continue;
+        const ReadResult other = readNamed(name);
+        require(other.ok() && other.arrayName == name);
+        require(other.otherFontCount == whole.otherFontCount);
+    }
+}
+
 void check(const FontFormat &format, std::string_view file)
 {
     const auto reader = format.newReader({});
@@ -190,6 +220,13 @@ void check(const FontFormat &format, std::string_view file)
     else if (name == "bdf" || name == "adafruit-gfx" || name == "u8g2")
         require(whole.ok() ||
                 (whole.problem.line >= 0 && whole.problem.line <= linesOf(file, true)));
+    // No name was asked for, so none can be missing.
+    require(whole.ok() || whole.problem.kind != Kind::NoSuchArray);
+    if (name == "u8g2")
+        require(whole.problem.kind != Kind::ZeroBoxBits || whole.problem.word == "bitcntW" ||
+                whole.problem.word == "bitcntH");
+    if (name == "adafruit-gfx" || name == "u8g2")
+        checkFontChoice(format, file, whole);
 
     if (!whole.ok()) {
         require(whole.glyphs == font::GlyphTable());
