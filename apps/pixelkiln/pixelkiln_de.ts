@@ -638,31 +638,31 @@
     </message>
     <message>
         <source>--layout, --first, --skip, --array and --define are for C sources; %1 was read through FreeType, without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout, --first, --skip, --array und --define gelten für C-Quellen; %1 wurde über FreeType gelesen, ohne sie.</translation>
     </message>
     <message>
         <source>How a C table&apos;s glyphs are laid out, where its declaration or header does not say: rows-msb or rows-lsb, a byte a row with its left column the highest bit or bit 0; columns1 to columns8, that many bytes a glyph, a byte a column with bit 0 the top row (of more than 6 columns, 6 are kept). Guessed and told otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Zeichen einer C-Tabelle angeordnet sind, wo ihre Deklaration oder ihr Kopf es nicht sagt: rows-msb oder rows-lsb, ein Byte je Zeile mit dem höchsten Bit oder Bit 0 als linker Spalte; columns1 bis columns8, so viele Bytes je Zeichen, ein Byte je Spalte mit Bit 0 als oberster Zeile (von mehr als 6 Spalten bleiben 6). Sonst geschätzt und gemeldet.</translation>
     </message>
     <message>
         <source>Passes over the first BYTES values of a C table, a header that pixelkiln does not know, before its glyphs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringt die ersten BYTES Werte einer C-Tabelle vor ihren Zeichen, einen Kopf, den pixelkiln nicht kennt.</translation>
     </message>
     <message>
         <source>Reads the font of the C array of this name, of a file that holds several; otherwise the first, and a note names the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest aus einer Datei mit mehreren Schriften die des C-Arrays dieses Namens; sonst die erste, und ein Hinweis nennt die anderen.</translation>
     </message>
     <message>
         <source>--layout is rows-msb, rows-lsb or columns1 to columns8, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--skip is a number of values from 0 to 65535, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout ist rows-msb, rows-lsb oder columns1 bis columns8, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--array is the C name of an array, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--array ist der C-Name eines Arrays, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--skip is a number of values from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--skip ist eine Anzahl von Werten von 0 bis %1, nicht &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -955,14 +955,6 @@
         <translation>das Array enthält %1 Werte, keine ganze Zahl von Zeichen zu je %2 Bytes, höchstens 256 davon</translation>
     </message>
     <message>
-        <source>the array holds %1 values, which are no whole number of glyphs of 5 or 6 column bytes or 8 row bytes, at most 256 of them</source>
-        <translation>das Array enthält %1 Werte, keine ganze Zahl von Zeichen zu 5 oder 6 Spaltenbytes oder 8 Zeilenbytes, höchstens 256 davon</translation>
-    </message>
-    <message>
-        <source>its declaration gives each glyph %1 bytes, but pixelkiln reads 5 or 6 column bytes or 7 or 8 row bytes a glyph</source>
-        <translation>seine Deklaration gibt jedem Zeichen %1 Bytes, pixelkiln liest aber 5 oder 6 Spaltenbytes oder 7 oder 8 Zeilenbytes je Zeichen</translation>
-    </message>
-    <message>
         <source>the array holds %1 values, 8 a glyph, which may be rows or columns; give --layout rows-msb, rows-lsb or columns8 on the command line, or declare the array with its glyphs&apos; bytes ([96][8])</source>
         <translation>das Array enthält %1 Werte, 8 je Zeichen, die Zeilen oder Spalten sein können; geben Sie auf der Kommandozeile --layout rows-msb, rows-lsb oder columns8 an, oder deklarieren Sie das Array mit den Bytes seiner Zeichen ([96][8])</translation>
     </message>
@@ -993,14 +985,6 @@
     <message>
         <source>The rows of %1 were read with the highest bit as the left column, as its glyphs suggest; on the command line, --layout rows-lsb reads them the other way.</source>
         <translation>Die Zeilen von %1 wurden mit dem höchsten Bit als linker Spalte gelesen, wie es seine Zeichen nahelegen; auf der Kommandozeile liest --layout rows-lsb sie andersherum.</translation>
-    </message>
-    <message>
-        <source>the font&apos;s header gives its glyphs %1 rows, but the display&apos;s cell holds %2</source>
-        <translation>der Kopf der Schrift gibt ihren Zeichen %1 Zeilen, die Zelle des Displays fasst aber %2</translation>
-    </message>
-    <message>
-        <source>the font&apos;s header is one of glyphs of varying width, which pixelkiln does not read; save the font with glyphs of one width first</source>
-        <translation>der Kopf der Schrift ist der einer Schrift mit Zeichen verschiedener Breite, die pixelkiln nicht liest; speichern Sie die Schrift zuerst mit Zeichen einer Breite</translation>
     </message>
     <message>
         <source>On the command line, --layout columns8 reads its 8 bytes a glyph as columns instead.</source>
@@ -1080,23 +1064,75 @@
     </message>
     <message>
         <source>no array named %1 holds a font that pixelkiln reads, and no other array does</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Array namens %1 enthält eine Schrift, die pixelkiln liest, und auch kein anderes Array</translation>
     </message>
     <message>
         <source>no array named %1 holds a font that pixelkiln reads; the fonts of the file are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Array namens %1 enthält eine Schrift, die pixelkiln liest; die Schriften der Datei sind %2</translation>
     </message>
     <message>
         <source>%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere</translation>
     </message>
     <message>
         <source>%1 holds another font, %2, besides %3, which was read; on the command line, --array %2 reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält neben %3, das gelesen wurde, eine weitere Schrift, %2; auf der Befehlszeile liest --array %2 sie.</translation>
     </message>
     <message>
         <source>%1 holds %2 other fonts besides %3, which was read: %4; on the command line, --array NAME reads one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält neben %3, das gelesen wurde, %2 weitere Schriften: %4; auf der Befehlszeile liest --array NAME eine davon.</translation>
+    </message>
+    <message>
+        <source>--layout columns%1, rows-msb or rows-lsb</source>
+        <translation>--layout columns%1, rows-msb oder rows-lsb</translation>
+    </message>
+    <message>
+        <source>--layout columns%1</source>
+        <translation>--layout columns%1</translation>
+    </message>
+    <message>
+        <source>%1 glyphs of %2 bytes (%3)</source>
+        <translation>%1 Zeichen zu %2 Bytes (%3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes (%3)</source>
+        <translation>%1 zu %2 Bytes (%3)</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, which are no whole number of glyphs of 1 to 8 bytes, 10 to 256 of them</source>
+        <translation>das Array enthält %1 Werte, keine ganze Zahl von Zeichen zu 1 bis 8 Bytes, 10 bis 256 davon</translation>
+    </message>
+    <message>
+        <source>its declaration gives each glyph %1 bytes, but pixelkiln reads 1 to 8 bytes a glyph</source>
+        <translation>seine Deklaration gibt jedem Zeichen %1 Bytes, pixelkiln liest aber 1 bis 8 Bytes je Zeichen</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, which are a whole number of glyphs only as %2, none of them a usual number for a font (95, 96, 128, 160 or 256); to read it as one of them, give that --layout and --first CODE, the code of its first glyph</source>
+        <translation>das Array enthält %1 Werte, eine ganze Zahl von Zeichen nur als %2, keine davon eine übliche Zahl für eine Schrift (95, 96, 128, 160 oder 256); um es als eine davon zu lesen, geben Sie dieses --layout und --first CODE an, den Code seines ersten Zeichens</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, %2 glyphs of %3 rows, which from code %4 would be codes %4 to %5; a font of %2 glyphs needs --first to say where it starts</source>
+        <translation>das Array enthält %1 Werte, %2 Zeichen zu %3 Zeilen, ab Code %4 also die Codes %4 bis %5; eine Schrift von %2 Zeichen braucht --first, das sagt, wo sie beginnt</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, %2 glyphs of %3 columns, which from code %4 would be codes %4 to %5; a font of %2 glyphs needs --first to say where it starts</source>
+        <translation>das Array enthält %1 Werte, %2 Zeichen zu %3 Spalten, ab Code %4 also die Codes %4 bis %5; eine Schrift von %2 Zeichen braucht --first, das sagt, wo sie beginnt</translation>
+    </message>
+    <message>
+        <source>the array&apos;s %1 glyphs from code %2 would run past code 255</source>
+        <translation>die %1 Zeichen des Arrays ab Code %2 reichten über Code 255 hinaus</translation>
+    </message>
+    <message>
+        <source>the array holds %1 values, too few for a font of 10 glyphs or more</source>
+        <translation>das Array enthält %1 Werte, zu wenige für eine Schrift von 10 oder mehr Zeichen</translation>
+    </message>
+    <message>
+        <source>--skip %1 passes over all %2 values of the array</source>
+        <translation>--skip %1 überspringt alle %2 Werte des Arrays</translation>
+    </message>
+    <message>
+        <source>the font&apos;s header gives its glyphs %1 rows, but pixelkiln reads at most %2, two pages of column bytes</source>
+        <translation>der Kopf der Schrift gibt ihren Zeichen %1 Zeilen, pixelkiln liest aber höchstens %2, zwei Seiten Spaltenbytes</translation>
     </message>
 </context>
 <context>
