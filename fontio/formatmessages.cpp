@@ -308,11 +308,18 @@ QString FormatMessages::tableReading(const QString &path, const font::TableReadi
         blankCount += last - code + 1;
         code = last;
     }
+    // Alone, the note names the file it is about.
+    const bool named = !notes.isEmpty();
     if (blankCount == 1)
-        notes << tr("The table has no glyph for code %1, which was left blank.").arg(blank.front());
+        notes << (named ? tr("The table has no glyph for code %1, which was left blank.")
+                              .arg(blank.front())
+                        : tr("%1 has no glyph for code %2, which was left blank.")
+                              .arg(path, blank.front()));
     else if (blankCount > 1)
-        notes << tr("The table has no glyphs for codes %1, which were left blank.")
-                     .arg(blank.join(QStringLiteral(", ")));
+        notes << (named ? tr("The table has no glyphs for codes %1, which were left blank.")
+                              .arg(blank.join(QStringLiteral(", ")))
+                        : tr("%1 has no glyphs for codes %2, which were left blank.")
+                              .arg(path, blank.join(QStringLiteral(", "))));
     return notes.join(u' ');
 }
 

@@ -1134,6 +1134,14 @@
         <source>the font&apos;s header gives its glyphs %1 rows, but pixelkiln reads at most %2, two pages of column bytes</source>
         <translation>der Kopf der Schrift gibt ihren Zeichen %1 Zeilen, pixelkiln liest aber höchstens %2, zwei Seiten Spaltenbytes</translation>
     </message>
+    <message>
+        <source>%1 has no glyph for code %2, which was left blank.</source>
+        <translation>%1 hat kein Zeichen für den Code %2, der leer blieb.</translation>
+    </message>
+    <message>
+        <source>%1 has no glyphs for codes %2, which were left blank.</source>
+        <translation>%1 hat keine Zeichen für die Codes %2, die leer blieben.</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>

@@ -308,10 +308,10 @@ private slots:
             << table("const uint8_t f[]", 960, "0x7F") << guess << QString();
         QTest::newRow("92 glyphs of [][6]")
             << table("const uint8_t F6x8[][6]", 92 * 6, "0x7F") << guess
-            << "The table has no glyphs for codes 124 to 191, which were left blank.";
+            << "%1 has no glyphs for codes 124 to 191, which were left blank.";
         QTest::newRow("159 glyphs of [][5]: one code blank")
             << table("const uint8_t f[][5]", 159 * 5, "0x7F") << guess
-            << "The table has no glyph for code 191, which was left blank.";
+            << "%1 has no glyph for code 191, which was left blank.";
         QTest::newRow("768 values below 64")
             << table("const uint8_t f[]", 768, "0x10") << guess
             << "%1 was read as 96 glyphs of 8 rows from code 32; on the command line, --layout "
