@@ -306,7 +306,8 @@ Command convertCommand()
             QStringLiteral("convert IN OUT [--to FORMAT] [--name NAME] [--scale N] [--shift-y N] "
                            "[--bdf-encoding codes|unicode [--charset SET]] [--layout LAYOUT] "
                            "[--first CODE] [--skip BYTES] [--array NAME] [--define NAME[=VALUE]] "
-                           "[FONT OPTIONS] | convert --font FAMILY[:STYLE] OUT [FONT OPTIONS] | convert --list-formats"),
+                           "[FONT OPTIONS] | convert --font FAMILY[:STYLE] OUT [FONT OPTIONS] | "
+                           "convert --list-formats"),
             CommandLine::tr("Converts a font file: IN in any format pixelkiln reads (%1), told "
                             "by its content, or else any font that FreeType reads (TrueType, "
                             "OpenType, Type 1, WOFF, PCF, BDF, OTB and more), or the installed "

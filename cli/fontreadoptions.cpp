@@ -93,13 +93,13 @@ std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context
         options.columns = *layout - 1;
     }
     if (context.parser().isSet(skipName)) {
-        const std::optional<int> skip = numberOption(
-            context,
-            {skipName, 0, static_cast<int>(font::CArrayReader::MostSkipped),
-             CommandLine::tr("--skip is a number of values from 0 to %1, not \"%2\"")
-                 .arg(font::CArrayReader::MostSkipped)
-                 .arg(QStringLiteral("%1"))},
-            0);
+        const std::optional<int> skip =
+            numberOption(context,
+                         {skipName, 0, static_cast<int>(font::CArrayReader::MostSkipped),
+                          CommandLine::tr("--skip is a number of values from 0 to %1, not \"%2\"")
+                              .arg(font::CArrayReader::MostSkipped)
+                              .arg(QStringLiteral("%1"))},
+                         0);
         if (!skip)
             return std::nullopt;
         options.skip = *skip;
@@ -107,9 +107,8 @@ std::optional<font::ReadOptions> fontReadOptionsOf(const CommandContext &context
     if (context.parser().isSet(arrayName)) {
         options.array = context.parser().value(arrayName).toStdString();
         if (!font::isMacroName(options.array)) {
-            context.usageError(
-                CommandLine::tr("--array is the C name of an array, not \"%1\"")
-                    .arg(context.parser().value(arrayName)));
+            context.usageError(CommandLine::tr("--array is the C name of an array, not \"%1\"")
+                                   .arg(context.parser().value(arrayName)));
             return std::nullopt;
         }
     }

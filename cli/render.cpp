@@ -101,7 +101,8 @@ Command renderCommand()
         QStringLiteral("render"),
         QStringLiteral(
             "render FILE -o OUT.png [--text TEXT] [--scale N] [--pages K] [--charset SET] [--wrap] "
-            "[--layout LAYOUT] [--first CODE] [--skip BYTES] [--array NAME] [--define NAME[=VALUE]]"),
+            "[--layout LAYOUT] [--first CODE] [--skip BYTES] [--array NAME] [--define "
+            "NAME[=VALUE]]"),
         CommandLine::tr(
             "Draws the display's screen as it looks after a full download of FILE, with TEXT "
             "in place of the test text, as a PNG picture."),

@@ -93,8 +93,7 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
         return tr("the array's %1 glyphs from code %2 would run past code 255")
             .arg(QString::number(problem.limit), value);
     case Kind::TooFewGlyphs:
-        return tr("the array holds %1 values, too few for a font of 10 glyphs or more")
-            .arg(value);
+        return tr("the array holds %1 values, too few for a font of 10 glyphs or more").arg(value);
     case Kind::SkipPastEnd:
         return tr("--skip %1 passes over all %2 values of the array")
             .arg(value, QString::number(problem.limit));

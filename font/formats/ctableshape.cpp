@@ -58,7 +58,8 @@ public:
     int largestFrom(long long from) const
     {
         int largest = 0;
-        for (long long i = from; i < count() && m_skip + i < static_cast<long long>(m_list.values.size()); ++i)
+        for (long long i = from;
+             i < count() && m_skip + i < static_cast<long long>(m_list.values.size()); ++i)
             largest = std::max(largest, (*this)[i]);
         return largest;
     }
@@ -135,8 +136,8 @@ std::optional<TableShape> fontCreatorHeader(const Values &at, std::optional<Impo
     }
     // Size bytes of 0 or 1 say the width is fixed; others give the font's
     // size, which its width table follows.
-    const bool fixedFits = width > 0 && width <= WidestGlyph &&
-        count == FontCreatorHeader + glyphs * width * pages;
+    const bool fixedFits =
+        width > 0 && width <= WidestGlyph && count == FontCreatorHeader + glyphs * width * pages;
     const bool varyingFits = narrow && count == FontCreatorHeader + glyphs + columns * pages;
     const bool fixed = fixedFits && (size <= 1 || !varyingFits);
     const bool varying = !fixed && varyingFits;
@@ -240,10 +241,9 @@ Bits rowBitOrder(const Values &at, const TableShape &shape)
         }
         return dots;
     };
-    const bool capitals =
-        shape.firstCode <= capitalZ && shape.firstCode + shape.glyphs > capitalA;
+    const bool capitals = shape.firstCode <= capitalZ && shape.firstCode + shape.glyphs > capitalA;
     return dotsAt(0, capitals) > dotsAt(shape.columns - 1, capitals) ? Bits::RowsLsb
-                                                                      : Bits::RowsMsb;
+                                                                     : Bits::RowsMsb;
 }
 
 // The shape of so many bytes a glyph, given or guessed, before its first code.
@@ -279,8 +279,8 @@ TableVerdict finished(TableShape shape, const Values &at, const TableList &list,
     if (shape.firstCode + shape.glyphs > 256)
         return refusal(problemAt(list, Kind::PastLastCode, shape.firstCode, shape.glyphs), true);
     if (shape.bits != Bits::Columns && shape.header != TableShape::Header::TVout) {
-        shape.columns = std::max(GlyphColumns - 1, bitLength(static_cast<unsigned>(
-                                                       at.largestFrom(shape.start))));
+        shape.columns = std::max(GlyphColumns - 1,
+                                 bitLength(static_cast<unsigned>(at.largestFrom(shape.start))));
         if (options.layout == Layout::RowsLsb || options.layout == Layout::RowsMsb) {
             shape.bits = options.layout == Layout::RowsLsb ? Bits::RowsLsb : Bits::RowsMsb;
         } else {
@@ -327,8 +327,8 @@ TableVerdict askedShape(const Values &at, const TableList &list, const ReadOptio
         return tooShort(list, options, count);
     if (count % bytes != 0 || count / bytes > MostGlyphs)
         return refusal(problemAt(list, Kind::WrongCount, count, bytes), true);
-    return finished(plainShape(count / bytes, bytes, columns ? Bits::Columns : Bits::RowsMsb),
-                    at, list, options, false);
+    return finished(plainShape(count / bytes, bytes, columns ? Bits::Columns : Bits::RowsMsb), at,
+                    list, options, false);
 }
 
 TableVerdict guessedShape(const Values &at, const TableList &list, const ReadOptions &options)
@@ -479,8 +479,9 @@ ReadResult readTable(const TableList &list, const TableShape &shape, const ReadO
     long long offset = shape.start;
     for (long long glyph = 0; glyph < shape.glyphs; ++glyph) {
         const int width = shape.widths >= 0 ? at[shape.widths + glyph] : shape.columns;
-        const long long bytes =
-            shape.bits == Bits::Columns ? static_cast<long long>(width) * shape.pages() : shape.rows;
+        const long long bytes = shape.bits == Bits::Columns
+            ? static_cast<long long>(width) * shape.pages()
+            : shape.rows;
         const long long code = shape.firstCode + glyph;
         if (isEditableCode(static_cast<int>(code))) {
             const auto index = static_cast<std::size_t>(code - FirstCode);

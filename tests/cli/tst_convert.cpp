@@ -380,7 +380,10 @@ void ConvertTest::convertTellsHowATableReads()
     const auto list = [](const QByteArray &declaration, int count, int start) {
         QByteArray text = declaration + " = {";
         for (int i = 0; i < count; ++i)
-            text += QByteArray::number(i < start ? (i == 1 ? 6 : i == 2 ? 8 : i == 3 ? 32 : 0)
+            text += QByteArray::number(i < start ? (i == 1       ? 6
+                                                        : i == 2 ? 8
+                                                        : i == 3 ? 32
+                                                                 : 0)
                                                  : (i * 7) % 128) +
                 ", ";
         return text + "};\n";

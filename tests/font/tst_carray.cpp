@@ -673,9 +673,11 @@ private slots:
             << partOf(font, 32, 95) << QList<int>() << "95 x 16 columns from 32";
         QTest::newRow("TVout's header, 4 x 6")
             << table("const unsigned char font4x6[] PROGMEM =",
-                     Bytes {4, 6, 32} + glyphsOf(32, 95, [&](int code) {
-                         return tvoutGlyph(partOf(font, 32, 95, 4, 6), code, 6);
-                     }))
+                     Bytes {4, 6, 32} +
+                         glyphsOf(32, 95,
+                                  [&](int code) {
+                                      return tvoutGlyph(partOf(font, 32, 95, 4, 6), code, 6);
+                                  }))
             << partOf(font, 32, 95, 4, 6) << QList<int>() << "95 x 6 rows-msb from 32";
         QTest::newRow("TVout's header, 6 x 8")
             << table("const unsigned char font6x8[] PROGMEM =",
@@ -717,12 +719,10 @@ private slots:
         QTest::newRow("an unknown header: 485 values")
             << table("const uint8_t f[] =", unknown) << 0LL << -1 << Kind::UnusualCount << 485LL
             << 0LL;
-        QTest::newRow("--skip past the end")
-            << table("const uint8_t f[] =", unknown) << 600LL << -1 << Kind::SkipPastEnd << 600LL
-            << 485LL;
-        QTest::newRow("--first for a short list")
-            << table("const uint8_t f[] =", Bytes(40, 1)) << 0LL << 32 << Kind::TooFewGlyphs
-            << 40LL << 0LL;
+        QTest::newRow("--skip past the end") << table("const uint8_t f[] =", unknown) << 600LL << -1
+                                             << Kind::SkipPastEnd << 600LL << 485LL;
+        QTest::newRow("--first for a short list") << table("const uint8_t f[] =", Bytes(40, 1))
+                                                  << 0LL << 32 << Kind::TooFewGlyphs << 40LL << 0LL;
         QTest::newRow("--first 200 for 160 glyphs")
             << table("const uint8_t f[] =", columnTable(32, 160, 6)) << 0LL << 200
             << Kind::PastLastCode << 200LL << 160LL;
@@ -767,8 +767,8 @@ private slots:
         QTest::addColumn<QString>("read"); // empty: refused
         QTest::addColumn<QStringList>("others");
         QTest::newRow("the first") << QString() << "font6x8" << QStringList {"font8x16", "font5x8"};
-        QTest::newRow("--array font5x8")
-            << "font5x8" << "font5x8" << QStringList {"font6x8", "font8x16"};
+        QTest::newRow("--array font5x8") << "font5x8"
+                                         << "font5x8" << QStringList {"font6x8", "font8x16"};
         QTest::newRow("--array of a list that is no font")
             << "init" << QString() << QStringList {"font6x8", "font8x16", "font5x8"};
         QTest::newRow("--array of no list")
@@ -845,16 +845,15 @@ private slots:
         const Kind read = Kind::NoArray;
 
         QTest::newRow("8x8 [96][8], rows bit 0 left, columns 6 and 7 lost")
-            << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, false), 8)
-            << QString() << -1 << from32 << column7 << "96 x 8 rows-lsb from 32, order guessed"
-            << read;
+            << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, false), 8) << QString()
+            << -1 << from32 << column7 << "96 x 8 rows-lsb from 32, order guessed" << read;
         QTest::newRow("8x8 [96][8], rows highest bit left")
-            << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, true), 8)
-            << QString() << -1 << from32 << column7 << "96 x 8 rows-msb from 32, order guessed"
-            << read;
+            << table("const uint8_t font8x8[96][8] =", rowTable(32, 96, 8, true), 8) << QString()
+            << -1 << from32 << column7 << "96 x 8 rows-msb from 32, order guessed" << read;
         QTest::newRow("8x8 [96][8] as columns, by --layout columns8")
             << table("const uint8_t font8x8[96][8] =", columnTable(32, 96, 8), 8)
-            << QStringLiteral("columns8") << -1 << from32 << column7 << "96 x 8 columns from 32" << read;
+            << QStringLiteral("columns8") << -1 << from32 << column7 << "96 x 8 columns from 32"
+            << read;
         QTest::newRow("row-packed 5x8, bit 4 left, told by its values")
             << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << QString() << -1
             << from32 << none << "96 x 8 rows-msb from 32, shape guessed, order guessed" << read;
@@ -862,15 +861,17 @@ private slots:
             << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << QString() << -1
             << from32 << none << "96 x 8 rows-lsb from 32, shape guessed, order guessed" << read;
         QTest::newRow("row-packed 5x8, --layout rows-msb")
-            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true)) << QStringLiteral("rows-msb") << -1
-            << from32 << none << "96 x 8 rows-msb from 32" << read;
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, true))
+            << QStringLiteral("rows-msb") << -1 << from32 << none << "96 x 8 rows-msb from 32"
+            << read;
         QTest::newRow("row-packed 5x8, --layout rows-lsb")
-            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false)) << QStringLiteral("rows-lsb") << -1
-            << from32 << none << "96 x 8 rows-lsb from 32" << read;
+            << table("const uint8_t cgrom[] =", rowTable(32, 96, 5, false))
+            << QStringLiteral("rows-lsb") << -1 << from32 << none << "96 x 8 rows-lsb from 32"
+            << read;
         QTest::newRow("row-packed 6x8 [][8], 92 glyphs")
-            << table("static const uint8_t rows[][8] =", rowTable(32, 92, 6, true), 8)
-            << QString() << -1 << lettersFrom(32, 92) << none
-            << "92 x 8 rows-msb from 32, order guessed" << read;
+            << table("static const uint8_t rows[][8] =", rowTable(32, 92, 6, true), 8) << QString()
+            << -1 << lettersFrom(32, 92) << none << "92 x 8 rows-msb from 32, order guessed"
+            << read;
         QTest::newRow("F6x8[][6], 92 glyphs")
             << table("const unsigned char F6x8[][6] =", columnTable(32, 92, 6), 6) << QString()
             << -1 << lettersFrom(32, 92) << none << "92 x 6 columns from 32" << read;
@@ -898,8 +899,7 @@ private slots:
             << QString() << -1 << from32 << none << "96 x 5 columns from 32" << read;
         QTest::newRow("std::array a glyph, a C array of them")
             << table("const std::array<uint8_t, 6> font[95] =", columnTable(32, 95, 6), 6)
-            << QString() << -1 << lettersFrom(32, 95) << none << "95 x 6 columns from 32"
-            << read;
+            << QString() << -1 << lettersFrom(32, 95) << none << "95 x 6 columns from 32" << read;
         QTest::newRow("System5x7 with its header")
             << std::string("static const uint8_t System5x7[] PROGMEM = {\n    0x0, 0x0, // size\n"
                            "    0x05, // width\n    0x07, // height\n    0x20, // first char\n"
@@ -932,11 +932,10 @@ private slots:
             << table("PROGMEM static const __attribute__((aligned(4), section(\".font\"))) "
                      "unsigned char font[128][6] =",
                      columnTable(0, 128, 6))
-            << QString() << -1 << lettersFrom(0, 128) << none << "128 x 6 columns from 0"
-            << read;
+            << QString() << -1 << lettersFrom(0, 128) << none << "128 x 6 columns from 0" << read;
         QTest::newRow("--first 65")
-            << table("const uint8_t capitals[26][5] =", columnTable('A', 26, 5)) << QString()
-            << 65 << lettersFrom('A', 26) << none << "26 x 5 columns from 65" << read;
+            << table("const uint8_t capitals[26][5] =", columnTable('A', 26, 5)) << QString() << 65
+            << lettersFrom('A', 26) << none << "26 x 5 columns from 65" << read;
         QTest::newRow("768 values of columns: 128 glyphs of 6 from code 0, said to be a guess")
             << table("const uint8_t font[] =", columnTable(0, 128, 6)) << QString() << -1
             << lettersFrom(0, 128) << none << "128 x 6 columns from 0, shape guessed" << read;
@@ -954,8 +953,9 @@ private slots:
             << table("const uint8_t font[][6] =", Bytes(96 * 6 + 3, 1)) << QString() << -1
             << GlyphTable() << none << QString() << Kind::WrongCount;
         QTest::newRow("768 values, --layout columns6 and --first 32: no guess")
-            << table("const uint8_t font[] =", columnTable(32, 128, 6)) << QStringLiteral("columns6") << 32
-            << lettersFrom(32, 128) << none << "128 x 6 columns from 32" << read;
+            << table("const uint8_t font[] =", columnTable(32, 128, 6))
+            << QStringLiteral("columns6") << 32 << lettersFrom(32, 128) << none
+            << "128 x 6 columns from 32" << read;
     }
 
     void firmwareTables()

@@ -151,13 +151,12 @@ void checkCArray(std::string_view file, const ReadResult &whole, bool wantsMore)
                 kind == Kind::UnknownLayout || kind == Kind::TallGlyphs ||
                 kind == Kind::UnusualCount || kind == Kind::FirstCodeNeeded ||
                 kind == Kind::PastLastCode || kind == Kind::SkipPastEnd ||
-                kind == Kind::TooFewGlyphs ||
-                kind == Kind::NoSuchArray || kind == Kind::ValueTooLarge ||
-                kind == Kind::NegativeValue || kind == Kind::NotInteger ||
-                kind == Kind::UnclosedComment || kind == Kind::UnclosedLiteral ||
-                kind == Kind::UnclosedConditional || kind == Kind::UnmatchedDirective ||
-                kind == Kind::BadDirective || kind == Kind::DivisionByZero ||
-                kind == Kind::TooLarge);
+                kind == Kind::TooFewGlyphs || kind == Kind::NoSuchArray ||
+                kind == Kind::ValueTooLarge || kind == Kind::NegativeValue ||
+                kind == Kind::NotInteger || kind == Kind::UnclosedComment ||
+                kind == Kind::UnclosedLiteral || kind == Kind::UnclosedConditional ||
+                kind == Kind::UnmatchedDirective || kind == Kind::BadDirective ||
+                kind == Kind::DivisionByZero || kind == Kind::TooLarge);
         require(whole.problem.line >= (kind == Kind::NoArray ? 0 : 1));
         require(kind != Kind::ValueTooLarge || whole.problem.value > 255);
         require(kind != Kind::NegativeValue || whole.problem.value < 0);
