@@ -173,8 +173,10 @@ void FontDocument::changeGlyph(int code, const font::Glyph &after, const QString
 void FontDocument::changeFont(const font::GlyphTable &glyphs, const QString &name)
 {
     endStroke();
-    if (!(glyphs == m_glyphs))
-        m_history.push(new FontStep(*this, glyphs, name));
+    if (glyphs == m_glyphs)
+        return;
+    emit aboutToReplaceFont(name);
+    m_history.push(new FontStep(*this, glyphs, name));
 }
 
 void FontDocument::putGlyph(int code, const font::Glyph &glyph)

@@ -65,6 +65,9 @@ signals:
     void glyphChanged(int code);
     // Any number of glyphs changed: a clear or a new font.
     void fontReplaced();
+    // A change of the whole font, as the history names it, is about to be
+    // made; the glyphs are still those before it.
+    void aboutToReplaceFont(const QString &change);
 
 private:
     friend class FontStep;

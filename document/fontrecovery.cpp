@@ -3,18 +3,18 @@
 #include "fontio/fontfiles.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 
 namespace document {
 
 FontRecovery::FontRecovery(FontDocument &document, recovery::RecoveryStore &store, QObject *parent)
-    : QObject(parent), m_document(document), m_store(store)
+    : QObject(parent), m_document(document), m_store(store), m_session(store)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(DelayMs);
     connect(&m_timer, &QTimer::timeout, this, &FontRecovery::flush);
     connect(&m_document, &FontDocument::glyphChanged, this, &FontRecovery::changed);
     connect(&m_document, &FontDocument::fontReplaced, this, &FontRecovery::changed);
+    connect(&m_document, &FontDocument::aboutToReplaceFont, this, &FontRecovery::keepBefore);
 }
 
 FontRecovery::~FontRecovery()
@@ -44,24 +44,23 @@ void FontRecovery::flush()
     if (!m_pending)
         return;
     m_pending = false;
-    const QString path = m_store.fontFilePath();
-    if (!m_keptThisRun) {
-        m_keptThisRun = true;
-        if (const std::optional<QByteArray> earlier =
-                recovery::RecoveryStore::contentToKeep(path)) {
-            const files::FileWrite kept =
-                m_store.keepReplaced(path, *earlier, recovery::RecoveryEntry::Kind::EarlierFont,
-                                     QFileInfo(path).lastModified());
-            if (!kept)
-                emit keepFailed(fontio::keepFailedMessage(m_store.folder(), kept));
-        }
-    }
     const QByteArray bytes =
-        fontio::encode(m_document.glyphs(), font::formatForExtension({}), m_store.fontFilePath());
-    if (const files::FileWrite written = m_store.keepFont(bytes); !written)
-        emit keepFailed(fontio::keepFailedMessage(m_store.fontFilePath(), written));
+        fontio::encode(m_document.glyphs(), font::formatForExtension({}), fontFilePath());
+    if (const files::FileWrite written = m_session.keepFont(bytes); !written)
+        emit keepFailed(fontio::keepFailedMessage(fontFilePath(), written));
     else
         emit fontKept();
+}
+
+// A blank font loses nothing.
+void FontRecovery::keepBefore(const QString &change)
+{
+    if (!m_store.enabled() || m_document.glyphs() == font::GlyphTable())
+        return;
+    const QByteArray bytes =
+        fontio::encode(m_document.glyphs(), font::formatForExtension({}), fontFilePath());
+    if (const files::FileWrite kept = m_store.keepFontBefore(change, bytes); !kept)
+        emit keepFailed(fontio::keepFailedMessage(m_store.folder(), kept));
 }
 
 fontio::LoadResult FontRecovery::restore(const recovery::RecoveryEntry &entry)

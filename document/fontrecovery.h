@@ -10,11 +10,12 @@
 namespace document {
 
 // The safety net of the editor's font: after a change, at most once a
-// second, the font is kept in the store, and once more when the editor
-// ends with a change not yet kept. A failure to keep it never stops the
-// user; it is only signalled. The first keep of a run moves the last run's
-// font among the replaced files, so that a change made before a restore
-// loses nothing. Bringing an entry back is one step of the document's history.
+// second, the font is kept in the editor's own entry of the store, and once
+// more when the editor ends with a change not yet kept. Before a change of
+// the whole font (a Clear, a Load, an import, a restore) the font as it was
+// is kept as an entry of its own. A failure to keep it never stops the user;
+// it is only signalled. Bringing an entry back is one step of the
+// document's history.
 class FontRecovery : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     ~FontRecovery() override;
 
     const recovery::RecoveryStore &store() const { return m_store; }
+    // Where this editor's font is kept.
+    QString fontFilePath() const { return m_session.fontFilePath(); }
     bool pending() const { return m_pending; }
     // Keeps the font now, if a change waits.
     void flush();
@@ -46,12 +49,13 @@ signals:
 
 private:
     void changed();
+    void keepBefore(const QString &change);
 
     FontDocument &m_document;
     recovery::RecoveryStore &m_store;
+    recovery::EditorSession m_session;
     QTimer m_timer;
     bool m_pending = false;
-    bool m_keptThisRun = false;
 };
 
 } // namespace document

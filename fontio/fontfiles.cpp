@@ -338,16 +338,33 @@ SaveResult save(const QString &path, const font::GlyphTable &glyphs, const font:
 SaveResult saveBytes(const QString &path, const QByteArray &bytes,
                      const recovery::RecoveryStore *store)
 {
-    const std::optional<QByteArray> before =
-        store && store->enabled() ? recovery::RecoveryStore::contentToKeep(path) : std::nullopt;
+    // What the file held is kept before it is replaced, so that no moment
+    // holds it in memory alone; a copy that could not be kept is said.
+    QStringList notes;
+    if (store && store->enabled()) {
+        const recovery::Keepable before = recovery::RecoveryStore::contentToKeep(path);
+        switch (before.what) {
+        case recovery::Keepable::What::Nothing:
+            break;
+        case recovery::Keepable::What::Content:
+            if (const files::FileWrite kept = store->keepReplaced(path, before.bytes); !kept)
+                notes << keepFailedMessage(store->folder(), kept);
+            break;
+        case recovery::Keepable::What::TooLarge:
+            notes << FontFiles::tr("%1 held %2 bytes, more than the %3 that the safety net "
+                                   "keeps; it was replaced without a copy.")
+                         .arg(path)
+                         .arg(before.size)
+                         .arg(recovery::RecoveryStore::MaxKeptSize);
+            break;
+        case recovery::Keepable::What::Unreadable:
+            notes << FontFiles::tr("Could not keep a copy of %1: %2").arg(path, before.reason);
+            break;
+        }
+    }
     if (const files::FileWrite write = files::writeFile(path, bytes); !write)
         return FontFiles::saveFailed(path, write);
-    SaveResult saved {true, {}, {}};
-    if (before) {
-        if (const files::FileWrite kept = store->keepReplaced(path, *before); !kept)
-            saved.notes << keepFailedMessage(store->folder(), kept);
-    }
-    return saved;
+    return {true, {}, notes};
 }
 
 QString keepFailedMessage(const QString &path, const files::FileWrite &write)

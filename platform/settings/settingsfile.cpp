@@ -1,5 +1,6 @@
 #include "platform/settings/settingsfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -8,9 +9,17 @@ namespace settings {
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) { }
 
+QString xdgFolder(const char *variable, const QString &underHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
+    return QDir::homePath() + u'/' + underHome;
+}
+
 SettingsFile SettingsFile::forUser()
 {
-    return SettingsFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+    return SettingsFile(xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) +
                         QStringLiteral("/pixelkiln/pixelkiln.ini"));
 }
 

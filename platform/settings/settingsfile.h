@@ -5,6 +5,11 @@
 
 namespace settings {
 
+// A folder of the XDG base rules: the variable's value where it is an
+// absolute path, else the folder under the home folder; a relative value is
+// ignored, as the rules say.
+QString xdgFolder(const char *variable, const QString &underHome);
+
 // The one settings file of pixelkiln, read and written group by group
 // ("export/folder"): what the windows remember, the character set, the
 // safety net's switch and the devices set for COM1 to COM4. Built once at

@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using recovery::RecoveryEntry;
 using recovery::RecoveryStore;
@@ -57,14 +61,20 @@ private slots:
     void fontFollowsEditsCoalesced();
     void pendingChangeIsKeptAtTheEnd();
     void loadedFileIsNoChange();
-    void earlierRunsFontIsKeptOnTheFirstChange();
+    void twoEditorsKeepTheirOwn();
+    void fontBeforeAChangeOfTheWholeFontIsKept();
     void failedKeepIsOnlySignalled();
     void replacedFilesAreKept_data();
     void replacedFilesAreKept();
     void saveKeepsWhatItReplaced_data();
     void saveKeepsWhatItReplaced();
     void halfWrittenEntriesAreNotListed();
+    void replacementsAtOnceAreAllKept();
+    void fullStoreDropsTheOldest();
+    void nothingInTheFolderIsTrusted();
     void listIsNewestFirst();
+    void namesAreEscaped();
+    void relativeDataHomeIsIgnored();
     void settingTurnsItOff_data();
     void settingTurnsItOff();
     void restoreIsOneStep();
@@ -99,70 +109,132 @@ void FontRecoveryTest::fontFollowsEditsCoalesced()
     document.toggleDot(67, 5);
     // Nothing written on the interface's path: the edits wait together.
     QVERIFY(recovery.pending());
-    QVERIFY(!QFile::exists(m_store->fontFilePath()));
+    QVERIFY(!QFile::exists(recovery.fontFilePath()));
     QVERIFY(kept.wait());
     QCOMPARE(kept.count(), 1);
     QVERIFY(!recovery.pending());
-    QCOMPARE(readFile(m_store->fontFilePath()), fontBytes(document.glyphs()));
+    QCOMPARE(readFile(recovery.fontFilePath()), fontBytes(document.glyphs()));
 
     // The next edit is kept again, as the font stands then.
     document.undo();
     QVERIFY(kept.wait());
     QCOMPARE(kept.count(), 2);
-    QCOMPARE(readFile(m_store->fontFilePath()), fontBytes(document.glyphs()));
+    QCOMPARE(readFile(recovery.fontFilePath()), fontBytes(document.glyphs()));
+    // The editor's font, beside the font before the load.
     const QList<RecoveryEntry> entries = m_store->entries();
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].kind, RecoveryEntry::Kind::LastFont);
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[1].kind, RecoveryEntry::Kind::FontBefore);
+    QCOMPARE(entries[0].kind, RecoveryEntry::Kind::EditorFont);
+    QCOMPARE(entries[0].editor, RecoveryEntry::Editor::Running);
+    QVERIFY(RecoveryStore::entryName(entries[0]).endsWith(QStringLiteral(", running")));
 }
 
 void FontRecoveryTest::pendingChangeIsKeptAtTheEnd()
 {
     document::FontDocument document;
+    QString path;
     {
         document::FontRecovery recovery(document, *m_store);
         document.replaceFont(randomFont(11));
         QVERIFY(recovery.pending());
+        path = recovery.fontFilePath();
     }
-    QCOMPARE(readFile(m_store->fontFilePath()), fontBytes(randomFont(11)));
+    QCOMPARE(readFile(path), fontBytes(randomFont(11)));
+    const QList<RecoveryEntry> entries = m_store->entries();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].editor, RecoveryEntry::Editor::Ended);
+    QVERIFY(RecoveryStore::entryName(entries[0]).endsWith(QStringLiteral(", ended")));
 }
 
 void FontRecoveryTest::loadedFileIsNoChange()
 {
+    // The one font of the store of earlier versions is listed as ever.
     QVERIFY(QDir().mkpath(storeFolder()));
-    QVERIFY(writeFile(m_store->fontFilePath(), fontBytes(randomFont(1))));
+    const QString legacy = storeFolder() + QStringLiteral("/font.pkf");
+    QVERIFY(writeFile(legacy, fontBytes(randomFont(1))));
     document::FontDocument document;
     {
         document::FontRecovery recovery(document, *m_store);
         document.replaceFont(randomFont(2));
         recovery.forgetPending();
     }
-    // The last run's font is still there to be brought back.
-    QCOMPARE(readFile(m_store->fontFilePath()), fontBytes(randomFont(1)));
+    const QList<RecoveryEntry> entries = m_store->entries();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].kind, RecoveryEntry::Kind::LastFont);
+    QCOMPARE(RecoveryStore::content(entries[0]), std::optional<QByteArray>(fontBytes(randomFont(1))));
 }
 
-void FontRecoveryTest::earlierRunsFontIsKeptOnTheFirstChange()
+// Two editors at once each keep their own font; the one that ended says so,
+// and one that ended without a word (a crash) too.
+void FontRecoveryTest::twoEditorsKeepTheirOwn()
 {
-    QVERIFY(m_store->keepFont(fontBytes(randomFont(1))));
-    const QDateTime earlier = QFileInfo(m_store->fontFilePath()).lastModified();
+    document::FontDocument first;
+    document::FontDocument second;
+    auto a = std::make_unique<document::FontRecovery>(first, *m_store);
+    document::FontRecovery b(second, *m_store);
+    first.replaceFont(randomFont(1));
+    a->flush();
+    second.replaceFont(randomFont(2));
+    b.flush();
+    first.replaceFont(randomFont(3));
+    a->flush();
+    second.replaceFont(randomFont(4));
+    b.flush();
+    const QString aPath = a->fontFilePath();
+    QCOMPARE(readFile(aPath), fontBytes(randomFont(3)));
+    QCOMPARE(readFile(b.fontFilePath()), fontBytes(randomFont(4)));
+    const auto editorEntries = [this] {
+        QList<RecoveryEntry> editors;
+        for (const RecoveryEntry &entry : m_store->entries())
+            if (entry.kind == RecoveryEntry::Kind::EditorFont)
+                editors << entry;
+        return editors;
+    };
+    QCOMPARE(editorEntries().size(), 2);
+    for (const RecoveryEntry &entry : editorEntries())
+        QCOMPARE(entry.editor, RecoveryEntry::Editor::Running);
+
+    a.reset();
+    QList<RecoveryEntry> editors = editorEntries();
+    QCOMPARE(editors.size(), 2);
+    const auto of = [&](const QString &path) {
+        return *std::find_if(editors.begin(), editors.end(),
+                             [&](const RecoveryEntry &entry) { return entry.file == path; });
+    };
+    QCOMPARE(of(aPath).editor, RecoveryEntry::Editor::Ended);
+    QCOMPARE(of(b.fontFilePath()).editor, RecoveryEntry::Editor::Running);
+    QCOMPARE(RecoveryStore::content(of(aPath)), std::optional<QByteArray>(fontBytes(randomFont(3))));
+
+    // A note that never heard of the end: the editor stopped without one.
+    const QString note = aPath.chopped(4) + QStringLiteral(".json");
+    QByteArray text = readFile(note);
+    text.replace("\"ended\":true", "\"ended\":false");
+    QVERIFY(writeFile(note, text));
+    editors = editorEntries();
+    QCOMPARE(of(aPath).editor, RecoveryEntry::Editor::DidNotEnd);
+    QVERIFY(RecoveryStore::entryName(of(aPath)).endsWith(QStringLiteral(", did not end")));
+}
+
+// An import, a Clear, the end: the imported font comes back.
+void FontRecoveryTest::fontBeforeAChangeOfTheWholeFontIsKept()
+{
     document::FontDocument document;
     {
         document::FontRecovery recovery(document, *m_store);
-        document.replaceFont(randomFont(2));
-        recovery.flush();
-        document.replaceFont(randomFont(3));
-        recovery.flush();
+        document.replaceFont(randomFont(7), QStringLiteral("Import Font"));
+        document.clearFont();
+        // A blank font, and the same font again, keep nothing more.
+        document.replaceFont(randomFont(7));
+        document.clearFont();
     }
-    // The earlier run's font once, not this run's first keep.
-    const QList<RecoveryEntry> entries = m_store->entries();
-    QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[0].kind, RecoveryEntry::Kind::LastFont);
-    QCOMPARE(RecoveryStore::content(entries[0]),
-             std::optional<QByteArray>(fontBytes(randomFont(3))));
-    QCOMPARE(entries[1].kind, RecoveryEntry::Kind::EarlierFont);
-    QCOMPARE(entries[1].time, earlier);
-    QCOMPARE(RecoveryStore::content(entries[1]),
-             std::optional<QByteArray>(fontBytes(randomFont(1))));
-    QCOMPARE(RecoveryStore::entryName(entries[1]), QStringLiteral("the font of an earlier run"));
+    QList<RecoveryEntry> before;
+    for (const RecoveryEntry &entry : m_store->entries())
+        if (entry.kind == RecoveryEntry::Kind::FontBefore)
+            before << entry;
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(before[0].change, document::FontDocument::tr("Clear Font"));
+    QCOMPARE(RecoveryStore::entryName(before[0]), QStringLiteral("the font before Clear Font"));
+    QCOMPARE(RecoveryStore::content(before[0]), std::optional<QByteArray>(fontBytes(randomFont(7))));
 }
 
 void FontRecoveryTest::failedKeepIsOnlySignalled()
@@ -177,7 +249,7 @@ void FontRecoveryTest::failedKeepIsOnlySignalled()
     recovery.flush();
     QCOMPARE(failed.count(), 1);
     QCOMPARE(kept.count(), 0);
-    QVERIFY(failed[0][0].toString().contains(m_store->fontFilePath()));
+    QVERIFY(failed[0][0].toString().contains(recovery.fontFilePath()));
     QVERIFY(!recovery.pending());
     // The edit itself stands, and undoes as ever.
     QCOMPARE(document.glyphs().GetDot(65, 3), 1);
@@ -259,34 +331,178 @@ void FontRecoveryTest::halfWrittenEntriesAreNotListed()
 {
     QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("a.fnt")), oddBytes(1)));
     const QString replaced = storeFolder() + QStringLiteral("/replaced/");
-    // A crash after the content and before its note, and a note cut short.
-    QVERIFY(writeFile(replaced + QStringLiteral("999999999999998-0000.content"), oddBytes(2)));
-    QVERIFY(writeFile(replaced + QStringLiteral("999999999999999-0000.content"), oddBytes(3)));
-    QVERIFY(writeFile(replaced + QStringLiteral("999999999999999-0000.json"), "{\"path\":\"/x"));
+    // A crash after the content and before its note, long ago; a content
+    // another program writes now; a note cut short.
+    const QString old = replaced + QStringLiteral("20000101T000000000-000001-1-0.content");
+    const QString now = replaced + QStringLiteral("20000101T000000000-000002-1-0.content");
+    QVERIFY(writeFile(old, oddBytes(2)));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(writeFile(now, oddBytes(3)));
+    QVERIFY(writeFile(replaced + QStringLiteral("x.content"), oddBytes(3)));
+    QVERIFY(writeFile(replaced + QStringLiteral("x.json"), "{\"path\":\"/x"));
     QCOMPARE(m_store->entries().size(), 1);
     QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("b.fnt")), oddBytes(4)));
     const QList<RecoveryEntry> entries = m_store->entries();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(RecoveryStore::content(entries[0]), std::optional<QByteArray>(oddBytes(4)));
-    QVERIFY(!QFile::exists(replaced + QStringLiteral("999999999999998-0000.content")));
+    QVERIFY(!QFile::exists(old));
+    QVERIFY(QFile::exists(now));
+}
+
+// Many programs keep their replaced files at once, as a make -j or a
+// script's & does: every one is kept, and no content is left without its
+// note.
+void FontRecoveryTest::replacementsAtOnceAreAllKept()
+{
+    constexpr int AtOnce = 16;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::unique_ptr<QProcess>> keepers;
+        for (int i = 0; i < AtOnce; ++i) {
+            auto keeper = std::make_unique<QProcess>();
+            keeper->start(QStringLiteral(PK_RECOVERY_KEEPER),
+                          {storeFolder(),
+                           m_folder->filePath(QStringLiteral("r%1-%2.fnt").arg(round).arg(i)),
+                           QStringLiteral("content %1 %2").arg(round).arg(i)});
+            keepers.push_back(std::move(keeper));
+        }
+        for (const auto &keeper : keepers) {
+            QVERIFY(keeper->waitForFinished(60000));
+            QCOMPARE(keeper->exitCode(), 0);
+        }
+        const QList<RecoveryEntry> entries = m_store->entries();
+        QSet<QString> paths;
+        for (const RecoveryEntry &entry : entries.mid(0, AtOnce)) {
+            paths << QFileInfo(entry.originalPath).fileName();
+            QCOMPARE(RecoveryStore::content(entry)->startsWith("content " + QByteArray::number(round)),
+                     true);
+        }
+        QCOMPARE(paths.size(), AtOnce);
+        const QDir replaced(storeFolder() + QStringLiteral("/replaced"));
+        const QStringList contents = replaced.entryList({QStringLiteral("*.content")}, QDir::Files);
+        const QStringList notes = replaced.entryList({QStringLiteral("*.json")}, QDir::Files);
+        QCOMPARE(contents.size(), notes.size());
+        QVERIFY(entries.size() <= RecoveryStore::KeptFiles);
+        QVERIFY(replaced.entryList({QStringLiteral(".new-*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+// A store that is full makes room for the newest by dropping the oldest.
+void FontRecoveryTest::fullStoreDropsTheOldest()
+{
+    const RecoveryStore store(storeFolder(), true, 1000);
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(store.keepReplaced(m_folder->filePath(QStringLiteral("f%1.fnt").arg(i)),
+                                   oddBytes(i)));
+    const QList<RecoveryEntry> entries = store.entries();
+    QCOMPARE(entries.size(), 3); // 300 bytes each
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(RecoveryStore::content(entries[n]), std::optional<QByteArray>(oddBytes(7 - n)));
+}
+
+// Links and files that are not what their names say are passed over or
+// refused, never followed.
+void FontRecoveryTest::nothingInTheFolderIsTrusted()
+{
+    const QString outside = m_folder->filePath(QStringLiteral("outside"));
+    QVERIFY(writeFile(outside, "keep me"));
+    QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("a.fnt")), oddBytes(1)));
+    RecoveryEntry entry = m_store->entries().at(0);
+
+    // A content cut or grown after its note: not restored.
+    QVERIFY(writeFile(entry.file, oddBytes(1) + "more"));
+    QString reason;
+    QVERIFY(!RecoveryStore::content(entry, &reason));
+    QVERIFY(reason.contains(QStringLiteral("note")));
+
+    // A content that links elsewhere: not listed, and not read.
+    QVERIFY(QFile::remove(entry.file));
+    QVERIFY(QFile::link(outside, entry.file));
+    QVERIFY(m_store->entries().isEmpty());
+    QVERIFY(!RecoveryStore::content(entry, &reason));
+
+    // The folder of replaced files as a link: nothing is written there.
+    const QString replaced = storeFolder() + QStringLiteral("/replaced");
+    QVERIFY(QDir(replaced).removeRecursively());
+    const QString elsewhere = m_folder->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, replaced));
+    const files::FileWrite kept =
+        m_store->keepReplaced(m_folder->filePath(QStringLiteral("b.fnt")), oddBytes(2));
+    QVERIFY(!kept);
+    QVERIFY(kept.reason.contains(QStringLiteral("symbolic link")));
+    QVERIFY(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // An editor's font that links elsewhere is not written through.
+    document::FontDocument document;
+    document::FontRecovery recovery(document, *m_store);
+    document.toggleDot(65, 0);
+    recovery.flush();
+    QVERIFY(QFile::remove(recovery.fontFilePath()));
+    QVERIFY(QFile::link(outside, recovery.fontFilePath()));
+    document.toggleDot(65, 1);
+    recovery.flush();
+    QCOMPARE(readFile(outside), QByteArray("keep me"));
+    QVERIFY(!QFileInfo(recovery.fontFilePath()).isSymLink());
+    QCOMPARE(QFileInfo(storeFolder()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+             QFileDevice::Permissions());
 }
 
 void FontRecoveryTest::listIsNewestFirst()
 {
-    QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("old.fnt")), oddBytes(1)));
-    QVERIFY(m_store->keepFont(fontBytes(randomFont(4))));
-    // The font file is dated back, before the replaced file.
-    QFile font(m_store->fontFilePath());
+    QVERIFY(QDir().mkpath(storeFolder()));
+    // The store of earlier versions' font, dated back, before a replaced file.
+    const QString legacy = storeFolder() + QStringLiteral("/font.pkf");
+    QVERIFY(writeFile(legacy, fontBytes(randomFont(4))));
+    QFile font(legacy);
     QVERIFY(font.open(QIODevice::ReadWrite));
     QVERIFY(font.setFileTime(QDateTime::currentDateTime().addDays(-1),
                              QFileDevice::FileModificationTime));
     font.close();
-    QList<RecoveryEntry> entries = m_store->entries();
-    QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[0].kind, RecoveryEntry::Kind::Replaced);
-    QCOMPARE(entries[1].kind, RecoveryEntry::Kind::LastFont);
-    QCOMPARE(RecoveryStore::content(entries[1]),
+    QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("old.fnt")), oddBytes(1)));
+    QVERIFY(m_store->keepReplaced(m_folder->filePath(QStringLiteral("new.fnt")), oddBytes(2)));
+    // A note that claims a time to come sorts by when it was written.
+    const QList<RecoveryEntry> written = m_store->entries();
+    const QString note = written[1].file.chopped(8) + QStringLiteral(".json");
+    QByteArray text = readFile(note);
+    text.replace(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy")).toLatin1(),
+                 "2999");
+    QVERIFY(QFile::remove(note));
+    QVERIFY(writeFile(note, text));
+    QFile noteFile(note);
+    QVERIFY(noteFile.open(QIODevice::ReadWrite));
+    QVERIFY(noteFile.setFileTime(written[1].time.addSecs(-1), QFileDevice::FileModificationTime));
+    noteFile.close();
+    const QList<RecoveryEntry> entries = m_store->entries();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(QFileInfo(entries[0].originalPath).fileName(), QStringLiteral("new.fnt"));
+    QCOMPARE(QFileInfo(entries[1].originalPath).fileName(), QStringLiteral("old.fnt"));
+    QCOMPARE(entries[2].kind, RecoveryEntry::Kind::LastFont);
+    QCOMPARE(RecoveryStore::content(entries[2]),
              std::optional<QByteArray>(fontBytes(randomFont(4))));
+    QCOMPARE(m_store->entry(entries[1].id)->file, entries[1].file);
+}
+
+void FontRecoveryTest::namesAreEscaped()
+{
+    QVERIFY(m_store->keepReplaced(QStringLiteral("/tmp/a\nb\tc") + QChar(0) + QStringLiteral("d.fnt"),
+                                  oddBytes(1)));
+    QCOMPARE(RecoveryStore::entryName(m_store->entries().at(0)),
+             QStringLiteral("/tmp/a\\nb\\tc\\x00d.fnt"));
+}
+
+void FontRecoveryTest::relativeDataHomeIsIgnored()
+{
+    const QByteArray was = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    const QString folder = RecoveryStore::userFolder();
+    qputenv("XDG_DATA_HOME", was);
+    QCOMPARE(folder, QDir::homePath() + QStringLiteral("/.local/share/pixelkiln/recovery"));
+    QCOMPARE(RecoveryStore::userFolder(),
+             QString::fromLocal8Bit(was) + QStringLiteral("/pixelkiln/recovery"));
 }
 
 void FontRecoveryTest::settingTurnsItOff_data()

@@ -182,7 +182,8 @@ void RestoreWindowTest::failedKeepShowsNoBox()
 
 void RestoreWindowTest::startsWithAnEntry()
 {
-    QVERIFY(m_editor->services.store.keepFont(fontBytes(randomFont(12))));
+    QVERIFY(m_editor->services.store.keepReplaced(QStringLiteral("/tmp/twelve.fnt"),
+                                                  fontBytes(randomFont(12))));
     const recovery::RecoveryEntry entry = m_editor->services.store.entries().at(0);
     m_editor.reset();
     m_editor = startup::openEditor(*m_dialogs, entry, settings::SettingsFile::forUser());
