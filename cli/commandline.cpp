@@ -181,13 +181,16 @@ QString CommandLine::helpText(const QList<Command> &commands) const
                                         tr("Shows the version.")),
                      QCommandLineOption(QStringLiteral("restore"),
                                         tr("Lists what the safety net kept, numbered from 1 and "
-                                           "newest first: the editor's font of the last run and "
-                                           "the last %1 files that Save, convert or --restore "
-                                           "replaced, with their times. With N, opens entry N "
-                                           "in the editor; with N and FILE, writes it to FILE "
-                                           "as it was kept.")
+                                           "newest first: the font of each editor, running or "
+                                           "of an earlier run, the font before a Clear, a Load "
+                                           "or an import, and the last %1 files that Save, "
+                                           "convert, render or --restore replaced, with their "
+                                           "times. With N, opens entry N in the editor; with N "
+                                           "and FILE, writes it to FILE as it was kept, and "
+                                           "what FILE held becomes entry 1. --porcelain lists "
+                                           "each entry by an id that stays, which N may be.")
                                             .arg(recovery::RecoveryStore::KeptFiles),
-                                        QStringLiteral("[N [FILE]]"))});
+                                        QStringLiteral("[--porcelain | N|ID [FILE]]"))});
     text += u'\n' + tr("Environment:") + u'\n' +
         twoColumns({{QStringLiteral("PIXELKILN_COM1 ... PIXELKILN_COM4"),
                      tr("The device that COM1 to COM4 stand for, in place of the ports the "
@@ -246,7 +249,7 @@ ExitStatus CommandLine::runCommand(const QStringList &arguments)
     if (first == RestoreOption) {
         const QStringList words = arguments.mid(2);
         for (const QString &word : words) {
-            if (word.startsWith(u'-'))
+            if (word.startsWith(u'-') && word != PorcelainOption)
                 return CommandContext::usageError(m_console,
                                                   tr("--restore takes no option \"%1\"").arg(word));
         }

@@ -7,9 +7,12 @@
 #include "cli/fontreadoptions.h"
 #include "cli/optionvalues.h"
 #include "display/displaymodel.h"
+#include "fontio/fontfiles.h"
 #include "display/image/screenimage.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "platform/files/filewrite.h"
+#include "png/pngreader.h"
+#include "recovery/recoverystore.h"
 
 #include <QCommandLineParser>
 
@@ -76,6 +79,18 @@ ExitStatus render(const CommandContext &context)
             return ExitStatus::Failed;
         }
         return context.writeToOutput(*png) ? ExitStatus::Done : ExitStatus::Failed;
+    }
+    // A PNG that the picture replaces may be a picture sheet font: it is
+    // kept in the safety net, as a convert keeps what it replaces.
+    const recovery::RecoveryStore store = recovery::RecoveryStore::forUser(context.settings());
+    if (store.enabled()) {
+        const recovery::Keepable before = recovery::RecoveryStore::contentToKeep(output);
+        const QByteArray signature(png::Signature.data(),
+                                   static_cast<qsizetype>(png::Signature.size()));
+        if (before.what == recovery::Keepable::What::Content && before.bytes.startsWith(signature)) {
+            if (const files::FileWrite kept = store.keepReplaced(output, before.bytes); !kept)
+                context.warn(fontio::keepFailedMessage(store.folder(), kept));
+        }
     }
     const files::FileWrite written = files::writePicture(output, screen);
     if (written.result == files::FileWrite::Result::NotRegular) {

@@ -20,9 +20,15 @@ std::optional<RecoveryEntry> restoreEntry(Console &console, const QString &numbe
     const QList<RecoveryEntry> entries = store.entries();
     const std::optional<int> n = numberIn(number, 1, std::numeric_limits<int>::max());
     if (!n) {
+        // The id that --restore --porcelain gives, which stays while the
+        // entry is kept.
+        for (const RecoveryEntry &entry : entries) {
+            if (entry.id == number)
+                return entry;
+        }
         status = CommandContext::usageError(
-            console,
-            CommandLine::tr("--restore takes the number of an entry, not \"%1\"").arg(number));
+            console, CommandLine::tr("--restore takes the number or the id of an entry, not \"%1\"")
+                         .arg(number));
         return std::nullopt;
     }
     if (*n > entries.size()) {
@@ -40,18 +46,55 @@ std::optional<RecoveryEntry> restoreEntry(Console &console, const QString &numbe
     return entries[*n - 1];
 }
 
+namespace {
+
+QString kindWord(const RecoveryEntry &entry)
+{
+    switch (entry.kind) {
+    case RecoveryEntry::Kind::EditorFont:
+        return entry.editor == RecoveryEntry::Editor::Running ? QStringLiteral("editor-running")
+            : entry.editor == RecoveryEntry::Editor::Ended    ? QStringLiteral("editor-ended")
+                                                              : QStringLiteral("editor-did-not-end");
+    case RecoveryEntry::Kind::Replaced:
+        return QStringLiteral("replaced");
+    case RecoveryEntry::Kind::FontBefore:
+        return QStringLiteral("font-before");
+    case RecoveryEntry::Kind::LastFont:
+        return QStringLiteral("last-font");
+    case RecoveryEntry::Kind::EarlierFont:
+        return QStringLiteral("earlier-font");
+    }
+    return {};
+}
+
+} // namespace
+
 ExitStatus runRestore(Console &console, const QStringList &words, const RecoveryStore &store)
 {
     if (words.size() > 2)
         return CommandContext::usageError(
             console, CommandLine::tr("--restore takes N and FILE, not \"%1\"").arg(words[2]));
-    if (words.isEmpty()) {
+    const bool porcelain = words.value(0) == PorcelainOption;
+    if (porcelain && words.size() > 1)
+        return CommandContext::usageError(
+            console, CommandLine::tr("--restore --porcelain takes nothing after it, not \"%1\"")
+                         .arg(words[1]));
+    if (words.isEmpty() || porcelain) {
         const QList<RecoveryEntry> entries = store.entries();
         QString lines;
-        for (int i = 0; i < entries.size(); ++i)
-            lines += QStringLiteral("%1\t%2\t%3\n")
-                         .arg(QString::number(i + 1), RecoveryStore::timeText(entries[i].time),
-                              RecoveryStore::entryName(entries[i]));
+        for (int i = 0; i < entries.size(); ++i) {
+            // For scripts: the id that stays, a word of its kind, the time in
+            // UTC and the name, its control characters escaped.
+            if (porcelain)
+                lines += QStringLiteral("%1\t%2\t%3\t%4\n")
+                             .arg(entries[i].id, kindWord(entries[i]),
+                                  entries[i].time.toUTC().toString(Qt::ISODateWithMs),
+                                  RecoveryStore::entryName(entries[i]));
+            else
+                lines += QStringLiteral("%1\t%2\t%3\n")
+                             .arg(QString::number(i + 1), RecoveryStore::timeText(entries[i].time),
+                                  RecoveryStore::entryName(entries[i]));
+        }
         if (entries.isEmpty())
             console.err(
                 CommandLine::tr("Nothing has been kept to restore in %1.").arg(store.folder()) +
@@ -81,6 +124,12 @@ ExitStatus runRestore(Console &console, const QStringList &words, const Recovery
     }
     for (const QString &note : saved.notes)
         console.err(CommandLine::tr("%1: warning: %2").arg(ProgramName, note) + u'\n');
+    // The numbers of the list change with the entry of what FILE held: the
+    // id says which was written.
+    console.out(CommandLine::tr("Wrote %1 (%2, kept %3) to %4.")
+                    .arg(RecoveryStore::entryName(*entry), entry->id,
+                         RecoveryStore::timeText(entry->time), words[1]) +
+                u'\n');
     return ExitStatus::Done;
 }
 

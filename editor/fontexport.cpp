@@ -98,9 +98,11 @@ void FontExport::exportFont(QWidget *parent) const
     }
     if (!saved)
         m_dialogs.showMessage(parent, saved.message);
-    // That the old file could not be kept is no reason to stop the user.
+    // That the old file could not be kept is said, here and in a box.
     for (const QString &note : saved.notes)
         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(note));
+    if (!saved.notes.isEmpty())
+        m_dialogs.showMessage(parent, saved.notes.join(u'\n'));
 }
 
 } // namespace editor

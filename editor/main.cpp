@@ -73,6 +73,19 @@ Main::Main(platform::DialogService &dialogs, document::FontDocument &document,
       m_settings(settings), m_recovery(recovery)
 {
     setObjectName(QStringLiteral("Main"));
+    // That the safety net cannot keep the font is said once a run in a box,
+    // queued so that it never comes up inside the edit that caused it.
+    if (m_recovery) {
+        connect(
+            m_recovery, &document::FontRecovery::keepFailed, this,
+            [this](const QString &message) {
+                if (m_keepFailureShown)
+                    return;
+                m_keepFailureShown = true;
+                m_dialogs.showMessage(this, message);
+            },
+            Qt::QueuedConnection);
+    }
     m_charset = new document::CharsetChoice(m_settings, this);
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::No);
     setWindowTitle(title());
@@ -425,10 +438,12 @@ void Main::SaveFile(const QString &FileName)
     }
     if (!saved)
         m_dialogs.showMessage(this, saved.message);
-    // The file was saved; that its old content could not be kept is no
-    // reason to stop the user with a box.
+    // The file was saved; that its old content could not be kept is said,
+    // on standard error and in a box, as the user would want to know it.
     for (const QString &note : saved.notes)
         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(note));
+    if (!saved.notes.isEmpty())
+        m_dialogs.showMessage(this, saved.notes.join(u'\n'));
 }
 
 void Main::showRestoreWindow()

@@ -129,6 +129,7 @@ private:
     lcdlink::LcdOperations &m_operations;
     const settings::SettingsFile &m_settings;
     document::FontRecovery *m_recovery;
+    bool m_keepFailureShown = false;
     lcdlink::DL *m_dl = nullptr;
     Save *m_saveWindow = nullptr;
     LoadFrm *m_loadWindow = nullptr;

@@ -74,7 +74,7 @@ int startEditor(QApplication &app, const QStringList &programArguments)
     const std::unique_ptr<Editor> editor = start.restore
         ? openEditor(dialogs, *start.restore, settings)
         : openEditor(dialogs, start.file, settings);
-    // The safety net never stops the user with a box.
+    // The window says it once in a box; standard error every time.
     QObject::connect(&editor->services.recovery, &document::FontRecovery::keepFailed,
                      [](const QString &message) {
                          std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(message));

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 #include "font/formats/fontfile.h"
 #include "lcdlink/port/portnames.h"
+#include "platform/files/filewrite.h"
 #include "recovery/recoverystore.h"
 #include "tests/support/commandrun.h"
 #include "tests/support/randomfont.h"
@@ -53,6 +54,9 @@ private slots:
     void restoreBringsBackWhatWasReplaced();
     void restoreRefusesWrongCalls_data();
     void restoreRefusesWrongCalls();
+    void restoreByIdGivesTheSameEachTime();
+    void everyReplacementKeepsOrSays_data();
+    void everyReplacementKeepsOrSays();
 
 private:
     CommandRun m_cli;
@@ -155,6 +159,96 @@ void RestoreTest::restoreRefusesWrongCalls()
     QVERIFY2(m_cli.console.errors.contains(error), qPrintable(m_cli.console.errors));
     QCOMPARE(readFile(file), QByteArray("as it was"));
     QVERIFY(!QFileInfo::exists(recovery::RecoveryStore::userFolder()));
+}
+
+// The list for scripts names each entry by an id that a restore does not
+// change, as it changes the numbers.
+void RestoreTest::restoreByIdGivesTheSameEachTime()
+{
+    const ScratchHome home;
+    QVERIFY(home.isValid());
+    const QString out = m_cli.path(QStringLiteral("out.fnt"));
+    QVERIFY(writeFile(out, "first"));
+    QCOMPARE(m_cli.run({"convert", m_cli.fontFile, out}), 0);
+    QVERIFY(writeFile(out, "second"));
+    QCOMPARE(m_cli.run({"convert", m_cli.fontFile, out}), 0);
+    m_cli.console = ScriptedConsole();
+    QCOMPARE(m_cli.run({"--restore", "--porcelain"}), 0);
+    const QStringList lines = m_cli.console.output.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList older = lines[1].split(u'\t');
+    QCOMPARE(older.size(), 4);
+    QCOMPARE(older[1], QStringLiteral("replaced"));
+    QVERIFY(QDateTime::fromString(older[2], Qt::ISODateWithMs).isValid());
+    QCOMPARE(older[3], out);
+
+    const QString copy = m_cli.path(QStringLiteral("copy.fnt"));
+    QVERIFY(writeFile(copy, "in the way"));
+    for (int time = 0; time < 2; ++time) {
+        m_cli.console = ScriptedConsole();
+        QCOMPARE(m_cli.run({"--restore", older[0], copy}), 0);
+        QCOMPARE(readFile(copy), QByteArray("first"));
+        QVERIFY2(m_cli.console.output.contains(older[0]) &&
+                     m_cli.console.output.contains(QStringLiteral(" to ") + copy),
+                 qPrintable(m_cli.console.output));
+    }
+    // What copy.fnt held came first in the list, and then what the first
+    // restore wrote.
+    m_cli.console = ScriptedConsole();
+    QCOMPARE(m_cli.run({"--restore"}), 0);
+    QCOMPARE(m_cli.console.output.count(u'\n'), 4);
+    QVERIFY(m_cli.console.output.section(u'\n', 0, 0).endsWith(copy));
+}
+
+// Whatever a command replaces is kept, or a warning says why not.
+void RestoreTest::everyReplacementKeepsOrSays_data()
+{
+    QTest::addColumn<QByteArray>("name"); // the bytes of the name
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<qint64>("size"); // of what the file held
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a name of no UTF-8")
+        << QByteArray("lat\xe9.fnt") << "convert" << qint64(100) << true;
+    QTest::newRow("a file too large to keep")
+        << QByteArray("large.fnt") << "convert" << recovery::RecoveryStore::MaxKeptSize + 1
+        << false;
+    QTest::newRow("render over a picture sheet")
+        << QByteArray("sheet.png") << "render" << qint64(0) << true;
+}
+
+void RestoreTest::everyReplacementKeepsOrSays()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, command);
+    QFETCH(qint64, size);
+    QFETCH(bool, kept);
+    const ScratchHome home;
+    QVERIFY(home.isValid());
+    const QString path = files::pathFromBytes(QFile::encodeName(m_cli.folder()) + '/' + name);
+    QByteArray before;
+    if (size > 0) {
+        before = QByteArray(size, 'x');
+        QVERIFY(files::writeFile(path, before));
+    } else {
+        QCOMPARE(m_cli.run({"convert", m_cli.fontFile, path}), 0);
+        before = readFile(path);
+    }
+    const QStringList arguments = command == u"render"
+        ? QStringList {"render", m_cli.fontFile, "-o", path}
+        : QStringList {"convert", m_cli.fontFile, path};
+    m_cli.console = ScriptedConsole();
+    QCOMPARE(m_cli.run(arguments), 0);
+    const QList<recovery::RecoveryEntry> entries =
+        recovery::RecoveryStore::forUser(settings::SettingsFile::forUser()).entries();
+    if (kept) {
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries[0].originalPath, path);
+        QCOMPARE(recovery::RecoveryStore::content(entries[0]), std::optional<QByteArray>(before));
+    } else {
+        QVERIFY(entries.isEmpty());
+        QVERIFY2(m_cli.console.errors.contains(u"more than the 16777216"),
+                 qPrintable(m_cli.console.errors));
+    }
 }
 
 QTEST_GUILESS_MAIN(RestoreTest)

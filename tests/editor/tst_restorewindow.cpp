@@ -55,7 +55,7 @@ private slots:
     void restoreIsOneUndoStep_data();
     void restoreIsOneUndoStep();
     void saveKeepsWhatItReplaced();
-    void failedKeepShowsNoBox();
+    void failedKeepIsSaidOnce();
     void startsWithAnEntry();
 
 private:
@@ -158,7 +158,7 @@ void RestoreWindowTest::saveKeepsWhatItReplaced()
     QCOMPARE(recovery::RecoveryStore::content(entries[0]), std::optional<QByteArray>(before));
 }
 
-void RestoreWindowTest::failedKeepShowsNoBox()
+void RestoreWindowTest::failedKeepIsSaidOnce()
 {
     // The recovery folder's name is taken by a file.
     const QString folder = m_editor->services.store.folder();
@@ -168,12 +168,22 @@ void RestoreWindowTest::failedKeepShowsNoBox()
     m_editor->services.document.toggleDot(40, 2);
     m_editor->services.recovery.flush();
     QCOMPARE(failed.count(), 1);
+    // Not in the middle of the edit: once the edit is done, one box.
     QVERIFY(m_dialogs->texts().isEmpty());
-    // A Save still saves, without a box, though its old content cannot be kept.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_dialogs->texts().size(), 1);
+    QVERIFY(m_dialogs->texts()[0].contains(m_editor->services.recovery.fontFilePath()));
+    m_editor->services.document.toggleDot(40, 3);
+    m_editor->services.recovery.flush();
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(m_dialogs->texts().size(), 1);
+    // A Save still saves, and says that its old content could not be kept.
     const QString path = m_home.filePath(QStringLiteral("saved.fnt"));
     QVERIFY(writeFile(path, "old"));
     m_editor->window.SaveFile(path);
-    QVERIFY(m_dialogs->texts().isEmpty());
+    QCOMPARE(m_dialogs->texts().size(), 2);
+    QVERIFY(m_dialogs->texts()[1].startsWith(QStringLiteral("Could not keep a copy in")));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), fontBytes(m_editor->services.document.glyphs()));
