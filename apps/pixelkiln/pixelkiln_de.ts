@@ -585,10 +585,6 @@
         <translation>--charset gilt für --bdf-encoding unicode und für Schriftarten, die FreeType liest; %1 wurde von pixelkilns eigenem Leser gelesen, ohne es.</translation>
     </message>
     <message>
-        <source>Lists what the safety net kept, numbered from 1 and newest first: the editor&apos;s font of the last run and the last %1 files that Save, convert or --restore replaced, with their times. With N, opens entry N in the editor; with N and FILE, writes it to FILE as it was kept.</source>
-        <translation>Listet auf, was das Sicherheitsnetz aufbewahrt hat, von 1 an nummeriert und das Neueste zuerst: die Schrift des Editors aus dem letzten Lauf und die letzten %1 Dateien, die Speichern, convert oder --restore ersetzt haben, mit ihren Zeiten. Mit N öffnet es Eintrag N im Editor; mit N und FILE schreibt es ihn so nach FILE, wie er aufbewahrt wurde.</translation>
-    </message>
-    <message>
         <source>The settings file: COM1=/dev/ttyUSB4 and so on under [ports], as the variables above; the last export&apos;s folder, format and scale under [export]; enabled=false under [recovery] turns the safety net off.</source>
         <translation>Die Einstellungsdatei: COM1=/dev/ttyUSB4 usw. unter [ports], wie die Variablen oben; Ordner, Format und Maßstab des letzten Exports unter [export]; enabled=false unter [recovery] schaltet das Sicherheitsnetz ab.</translation>
     </message>
@@ -603,10 +599,6 @@
     <message>
         <source>--restore N opens no FILE &quot;%1&quot;</source>
         <translation>--restore N öffnet keine FILE „%1“</translation>
-    </message>
-    <message>
-        <source>--restore takes the number of an entry, not &quot;%1&quot;</source>
-        <translation>--restore nimmt die Nummer eines Eintrags, nicht „%1“</translation>
     </message>
     <message>
         <source>There is no entry %1: nothing has been kept to restore.</source>
@@ -663,6 +655,22 @@
     <message>
         <source>--skip is a number of values from 0 to %1, not &quot;%2&quot;</source>
         <translation>--skip ist eine Anzahl von Werten von 0 bis %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Lists what the safety net kept, numbered from 1 and newest first: the font of each editor, running or of an earlier run, the font before a Clear, a Load or an import, and the last %1 files that Save, convert, render or --restore replaced, with their times. With N, opens entry N in the editor; with N and FILE, writes it to FILE as it was kept, and what FILE held becomes entry 1. --porcelain lists each entry by an id that stays, which N may be.</source>
+        <translation>Listet, was das Sicherheitsnetz aufbewahrt hat, von 1 an nummeriert und das Neueste zuerst: die Schrift jedes Editors, laufend oder aus einem früheren Lauf, die Schrift vor einem Leeren, Laden oder Import, und die letzten %1 Dateien, die Speichern, convert, render oder --restore ersetzt haben, mit ihren Zeiten. Mit N öffnet es Eintrag N im Editor; mit N und DATEI schreibt es ihn so in DATEI, wie er aufbewahrt wurde, und was DATEI enthielt, wird Eintrag 1. --porcelain listet jeden Eintrag mit einer bleibenden Kennung, die für N stehen kann.</translation>
+    </message>
+    <message>
+        <source>--restore takes the number or the id of an entry, not &quot;%1&quot;</source>
+        <translation>--restore nimmt die Nummer oder die Kennung eines Eintrags, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--restore --porcelain takes nothing after it, not &quot;%1&quot;</source>
+        <translation>--restore --porcelain nimmt nichts danach, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2, kept %3) to %4.</source>
+        <translation>%1 (%2, aufbewahrt %3) nach %4 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +764,14 @@
     <message>
         <source>it is no regular file</source>
         <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 held %2 bytes, more than the %3 that the safety net keeps; it was replaced without a copy.</source>
+        <translation>%1 enthielt %2 Bytes, mehr als die %3, die das Sicherheitsnetz aufbewahrt; die Datei wurde ohne Kopie ersetzt.</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of %1: %2</source>
+        <translation>Konnte keine Kopie von %1 aufbewahren: %2</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1246,46 @@
     <message>
         <source>the font of an earlier run</source>
         <translation>die Schrift eines früheren Laufs</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a folder of the safety net&apos;s own</source>
+        <translation>%1 ist ein symbolischer Link, kein eigener Ordner des Sicherheitsnetzes</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes, more than the %2 that the safety net keeps</source>
+        <translation>er hat %1 Bytes, mehr als die %2, die das Sicherheitsnetz aufbewahrt</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes where its note says %2</source>
+        <translation>er enthält %1 Bytes, wo seine Notiz %2 sagt</translation>
+    </message>
+    <message>
+        <source>the font before %1</source>
+        <translation>die Schrift vor %1</translation>
+    </message>
+    <message>
+        <source>the font of the editor started at %1, running</source>
+        <translation>die Schrift des um %1 gestarteten Editors, läuft</translation>
+    </message>
+    <message>
+        <source>the font of the editor started at %1, ended</source>
+        <translation>die Schrift des um %1 gestarteten Editors, beendet</translation>
+    </message>
+    <message>
+        <source>the font of the editor started at %1, did not end</source>
+        <translation>die Schrift des um %1 gestarteten Editors, nicht ordentlich beendet</translation>
     </message>
 </context>
 <context>
