@@ -418,6 +418,15 @@ void FontRecoveryTest::nothingInTheFolderIsTrusted()
     QVERIFY(!RecoveryStore::content(entry, &reason));
     QVERIFY(reason.contains(QStringLiteral("note")));
 
+    // A content grown to 2 GiB (sparse, no disk taken): refused whole, not
+    // cut to what a font may be.
+    {
+        QFile grown(entry.file);
+        QVERIFY(grown.resize(qint64(2) << 30));
+    }
+    QVERIFY(!RecoveryStore::content(entry, &reason));
+    QVERIFY2(reason.contains(QStringLiteral("more than")), qPrintable(reason));
+
     // A content that links elsewhere: not listed, and not read.
     QVERIFY(QFile::remove(entry.file));
     QVERIFY(QFile::link(outside, entry.file));
@@ -503,6 +512,11 @@ void FontRecoveryTest::relativeDataHomeIsIgnored()
     QCOMPARE(folder, QDir::homePath() + QStringLiteral("/.local/share/pixelkiln/recovery"));
     QCOMPARE(RecoveryStore::userFolder(),
              QString::fromLocal8Bit(was) + QStringLiteral("/pixelkiln/recovery"));
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    const QString settingsPath = settings::SettingsFile::forUser().path();
+    qputenv("XDG_CONFIG_HOME", config);
+    QCOMPARE(settingsPath, QDir::homePath() + QStringLiteral("/.config/pixelkiln/pixelkiln.ini"));
 }
 
 void FontRecoveryTest::settingTurnsItOff_data()
