@@ -7,8 +7,8 @@
 #include "cli/fontreadoptions.h"
 #include "cli/optionvalues.h"
 #include "display/displaymodel.h"
-#include "fontio/fontfiles.h"
 #include "display/image/screenimage.h"
+#include "fontio/fontfiles.h"
 #include "lcdlink/bytes/lcdbytes.h"
 #include "platform/files/filewrite.h"
 #include "png/pngreader.h"
@@ -87,7 +87,8 @@ ExitStatus render(const CommandContext &context)
         const recovery::Keepable before = recovery::RecoveryStore::contentToKeep(output);
         const QByteArray signature(png::Signature.data(),
                                    static_cast<qsizetype>(png::Signature.size()));
-        if (before.what == recovery::Keepable::What::Content && before.bytes.startsWith(signature)) {
+        if (before.what == recovery::Keepable::What::Content &&
+            before.bytes.startsWith(signature)) {
             if (const files::FileWrite kept = store.keepReplaced(output, before.bytes); !kept)
                 context.warn(fontio::keepFailedMessage(store.folder(), kept));
         }

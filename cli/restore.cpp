@@ -27,8 +27,9 @@ std::optional<RecoveryEntry> restoreEntry(Console &console, const QString &numbe
                 return entry;
         }
         status = CommandContext::usageError(
-            console, CommandLine::tr("--restore takes the number or the id of an entry, not \"%1\"")
-                         .arg(number));
+            console,
+            CommandLine::tr("--restore takes the number or the id of an entry, not \"%1\"")
+                .arg(number));
         return std::nullopt;
     }
     if (*n > entries.size()) {
@@ -54,7 +55,7 @@ QString kindWord(const RecoveryEntry &entry)
     case RecoveryEntry::Kind::EditorFont:
         return entry.editor == RecoveryEntry::Editor::Running ? QStringLiteral("editor-running")
             : entry.editor == RecoveryEntry::Editor::Ended    ? QStringLiteral("editor-ended")
-                                                              : QStringLiteral("editor-did-not-end");
+                                                           : QStringLiteral("editor-did-not-end");
     case RecoveryEntry::Kind::Replaced:
         return QStringLiteral("replaced");
     case RecoveryEntry::Kind::FontBefore:
@@ -77,8 +78,9 @@ ExitStatus runRestore(Console &console, const QStringList &words, const Recovery
     const bool porcelain = words.value(0) == PorcelainOption;
     if (porcelain && words.size() > 1)
         return CommandContext::usageError(
-            console, CommandLine::tr("--restore --porcelain takes nothing after it, not \"%1\"")
-                         .arg(words[1]));
+            console,
+            CommandLine::tr("--restore --porcelain takes nothing after it, not \"%1\"")
+                .arg(words[1]));
     if (words.isEmpty() || porcelain) {
         const QList<RecoveryEntry> entries = store.entries();
         QString lines;

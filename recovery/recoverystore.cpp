@@ -52,7 +52,9 @@ QByteArray nativeOf(const QString &path)
 // What is at the path, links not followed.
 std::optional<struct stat> statOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::lstat(nativeOf(path).constData(), &status) != 0)
         return std::nullopt;
     return status;
@@ -75,14 +77,17 @@ qint64 modifiedNs(const struct stat &status)
 std::optional<QByteArray> readRegular(const QString &path, qint64 limit, QString *reason,
                                       qint64 *size = nullptr)
 {
-    const int fd = ::open(nativeOf(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(nativeOf(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (reason)
             *reason = errno == ELOOP ? RecoveryStore::tr("it is a symbolic link")
                                      : QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;
     }
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         if (reason)
@@ -132,8 +137,8 @@ files::FileWrite writeNew(const QString &folder, const QString &name, const QByt
         return fail(errno);
     qint64 written = 0;
     while (written < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.constData() + written,
-                                    static_cast<size_t>(bytes.size() - written));
+        const ssize_t put =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0) {
@@ -199,8 +204,7 @@ public:
         m_fd = ::open(nativeOf(folder + QStringLiteral("/lock")).constData(),
                       O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd >= 0) {
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) { }
         }
     }
     ~StoreLock()
@@ -323,8 +327,8 @@ QList<Listed> listEditors(const QString &folder)
                                               Qt::ISODateWithMs);
         entry.size = fontStatus->st_size;
         entry.editor = editorRuns(folder + u'/' + id + LockSuffix) ? RecoveryEntry::Editor::Running
-            : note->value(QStringLiteral("ended")).toBool()       ? RecoveryEntry::Editor::Ended
-                                                                   : RecoveryEntry::Editor::DidNotEnd;
+            : note->value(QStringLiteral("ended")).toBool()        ? RecoveryEntry::Editor::Ended
+                                                            : RecoveryEntry::Editor::DidNotEnd;
         listed << Listed {entry, modifiedNs(*fontStatus)};
     }
     std::sort(listed.begin(), listed.end(), newerFirst);
@@ -404,8 +408,8 @@ Keepable RecoveryStore::contentToKeep(const QString &path)
     qint64 size = 0;
     // Through the link a save writes through, if it is one.
     const QString target = QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path;
-    std::optional<QByteArray> bytes = readRegular(target.isEmpty() ? path : target, MaxKeptSize,
-                                                  &reason, &size);
+    std::optional<QByteArray> bytes =
+        readRegular(target.isEmpty() ? path : target, MaxKeptSize, &reason, &size);
     if (!bytes) {
         keepable.what = Keepable::What::Unreadable;
         keepable.reason = reason;
@@ -529,7 +533,8 @@ QList<RecoveryEntry> RecoveryStore::entries() const
     QList<Listed> listed = listReplaced(replacedFolder()) + listEditors(editorsFolder());
     // The store of earlier versions: one font for all editors.
     const QString font = m_folder + QStringLiteral("/font.pkf");
-    if (const std::optional<struct stat> status = statOf(font); status && S_ISREG(status->st_mode)) {
+    if (const std::optional<struct stat> status = statOf(font);
+        status && S_ISREG(status->st_mode)) {
         RecoveryEntry entry;
         entry.kind = RecoveryEntry::Kind::LastFont;
         entry.id = QStringLiteral("font");
@@ -572,9 +577,8 @@ std::optional<QByteArray> RecoveryStore::content(const RecoveryEntry &entry, QSt
     }
     if (entry.size >= 0 && bytes->size() != entry.size) {
         if (reason)
-            *reason = tr("it holds %1 bytes where its note says %2")
-                          .arg(bytes->size())
-                          .arg(entry.size);
+            *reason =
+                tr("it holds %1 bytes where its note says %2").arg(bytes->size()).arg(entry.size);
         return std::nullopt;
     }
     return bytes;

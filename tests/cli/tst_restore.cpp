@@ -209,9 +209,8 @@ void RestoreTest::everyReplacementKeepsOrSays_data()
     QTest::addColumn<bool>("kept");
     QTest::newRow("a name of no UTF-8")
         << QByteArray("lat\xe9.fnt") << "convert" << qint64(100) << true;
-    QTest::newRow("a file too large to keep")
-        << QByteArray("large.fnt") << "convert" << recovery::RecoveryStore::MaxKeptSize + 1
-        << false;
+    QTest::newRow("a file too large to keep") << QByteArray("large.fnt") << "convert"
+                                              << recovery::RecoveryStore::MaxKeptSize + 1 << false;
     QTest::newRow("render over a picture sheet")
         << QByteArray("sheet.png") << "render" << qint64(0) << true;
 }

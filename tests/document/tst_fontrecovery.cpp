@@ -161,7 +161,8 @@ void FontRecoveryTest::loadedFileIsNoChange()
     const QList<RecoveryEntry> entries = m_store->entries();
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].kind, RecoveryEntry::Kind::LastFont);
-    QCOMPARE(RecoveryStore::content(entries[0]), std::optional<QByteArray>(fontBytes(randomFont(1))));
+    QCOMPARE(RecoveryStore::content(entries[0]),
+             std::optional<QByteArray>(fontBytes(randomFont(1))));
 }
 
 // Two editors at once each keep their own font; the one that ended says so,
@@ -203,7 +204,8 @@ void FontRecoveryTest::twoEditorsKeepTheirOwn()
     };
     QCOMPARE(of(aPath).editor, RecoveryEntry::Editor::Ended);
     QCOMPARE(of(b.fontFilePath()).editor, RecoveryEntry::Editor::Running);
-    QCOMPARE(RecoveryStore::content(of(aPath)), std::optional<QByteArray>(fontBytes(randomFont(3))));
+    QCOMPARE(RecoveryStore::content(of(aPath)),
+             std::optional<QByteArray>(fontBytes(randomFont(3))));
 
     // A note that never heard of the end: the editor stopped without one.
     const QString note = aPath.chopped(4) + QStringLiteral(".json");
@@ -234,7 +236,8 @@ void FontRecoveryTest::fontBeforeAChangeOfTheWholeFontIsKept()
     QCOMPARE(before.size(), 1);
     QCOMPARE(before[0].change, document::FontDocument::tr("Clear Font"));
     QCOMPARE(RecoveryStore::entryName(before[0]), QStringLiteral("the font before Clear Font"));
-    QCOMPARE(RecoveryStore::content(before[0]), std::optional<QByteArray>(fontBytes(randomFont(7))));
+    QCOMPARE(RecoveryStore::content(before[0]),
+             std::optional<QByteArray>(fontBytes(randomFont(7))));
 }
 
 void FontRecoveryTest::failedKeepIsOnlySignalled()
@@ -377,8 +380,9 @@ void FontRecoveryTest::replacementsAtOnceAreAllKept()
         QSet<QString> paths;
         for (const RecoveryEntry &entry : entries.mid(0, AtOnce)) {
             paths << QFileInfo(entry.originalPath).fileName();
-            QCOMPARE(RecoveryStore::content(entry)->startsWith("content " + QByteArray::number(round)),
-                     true);
+            QCOMPARE(
+                RecoveryStore::content(entry)->startsWith("content " + QByteArray::number(round)),
+                true);
         }
         QCOMPARE(paths.size(), AtOnce);
         const QDir replaced(storeFolder() + QStringLiteral("/replaced"));
@@ -386,7 +390,8 @@ void FontRecoveryTest::replacementsAtOnceAreAllKept()
         const QStringList notes = replaced.entryList({QStringLiteral("*.json")}, QDir::Files);
         QCOMPARE(contents.size(), notes.size());
         QVERIFY(entries.size() <= RecoveryStore::KeptFiles);
-        QVERIFY(replaced.entryList({QStringLiteral(".new-*")}, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(
+            replaced.entryList({QStringLiteral(".new-*")}, QDir::Files | QDir::Hidden).isEmpty());
     }
 }
 
@@ -395,8 +400,8 @@ void FontRecoveryTest::fullStoreDropsTheOldest()
 {
     const RecoveryStore store(storeFolder(), true, 1000);
     for (int i = 0; i < 8; ++i)
-        QVERIFY(store.keepReplaced(m_folder->filePath(QStringLiteral("f%1.fnt").arg(i)),
-                                   oddBytes(i)));
+        QVERIFY(
+            store.keepReplaced(m_folder->filePath(QStringLiteral("f%1.fnt").arg(i)), oddBytes(i)));
     const QList<RecoveryEntry> entries = store.entries();
     QCOMPARE(entries.size(), 3); // 300 bytes each
     for (int n = 0; n < 3; ++n)
@@ -497,8 +502,8 @@ void FontRecoveryTest::listIsNewestFirst()
 
 void FontRecoveryTest::namesAreEscaped()
 {
-    QVERIFY(m_store->keepReplaced(QStringLiteral("/tmp/a\nb\tc") + QChar(0) + QStringLiteral("d.fnt"),
-                                  oddBytes(1)));
+    QVERIFY(m_store->keepReplaced(
+        QStringLiteral("/tmp/a\nb\tc") + QChar(0) + QStringLiteral("d.fnt"), oddBytes(1)));
     QCOMPARE(RecoveryStore::entryName(m_store->entries().at(0)),
              QStringLiteral("/tmp/a\\nb\\tc\\x00d.fnt"));
 }
