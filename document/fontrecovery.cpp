@@ -52,6 +52,12 @@ void FontRecovery::flush()
         emit fontKept();
 }
 
+void FontRecovery::end()
+{
+    flush();
+    m_session.end();
+}
+
 // A blank font loses nothing.
 void FontRecovery::keepBefore(const QString &change)
 {

@@ -11,7 +11,8 @@ namespace document {
 
 // The safety net of the editor's font: after a change, at most once a
 // second, the font is kept in the editor's own entry of the store, and once
-// more when the editor ends with a change not yet kept. Before a change of
+// more when the editor ends with a change not yet kept, a signal that ends
+// the session too. Before a change of
 // the whole font (a Clear, a Load, an import, a restore) the font as it was
 // is kept as an entry of its own. A failure to keep it never stops the user;
 // it is only signalled. Bringing an entry back is one step of the
@@ -34,6 +35,9 @@ public:
     bool pending() const { return m_pending; }
     // Keeps the font now, if a change waits.
     void flush();
+    // Keeps a waiting change and says the editor ended, for an end that
+    // destroys nothing (a signal in the middle of a box).
+    void end();
     // The font as it is needs no keeping: it was just loaded from a file.
     void forgetPending();
 

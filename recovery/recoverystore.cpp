@@ -647,10 +647,16 @@ EditorSession::EditorSession(const RecoveryStore &store)
 
 EditorSession::~EditorSession()
 {
-    if (m_lock >= 0) {
-        writeNote(true);
-        ::close(m_lock);
-    }
+    end();
+}
+
+void EditorSession::end()
+{
+    if (m_lock < 0)
+        return;
+    writeNote(true);
+    ::close(m_lock);
+    m_lock = -1;
 }
 
 QString EditorSession::fontFilePath() const

@@ -148,6 +148,8 @@ public:
 
     // The editor's font, in pixelkiln's own format, replacing the last.
     files::FileWrite keepFont(const QByteArray &bytes);
+    // The note says the editor ended, where it kept a font; the lock goes.
+    void end();
 
 private:
     files::FileWrite writeNote(bool ended);

@@ -5,10 +5,12 @@
 #include "editor/main.h"
 #include "lcdlink/port/portnames.h"
 #include "platform/files/filewrite.h"
+#include "platform/signals/endsignals.h"
 
 #include "platform/dialogservice.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -70,22 +72,46 @@ int startEditor(QApplication &app, const QStringList &programArguments)
     // Said once at start; the download window's port list says it too.
     for (const QString &problem : lcdlink::userPortOverrideProblems(settings))
         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(problem));
+    // Taken before the font is loaded: a box that a load shows is part of
+    // the run too.
+    platform::EndSignals ending;
     platform::MessageBoxDialogs dialogs(editor::Main::title());
-    const std::unique_ptr<Editor> editor = start.restore
-        ? openEditor(dialogs, *start.restore, settings)
-        : openEditor(dialogs, start.file, settings);
+    std::unique_ptr<Editor> editor = start.restore ? openEditor(dialogs, *start.restore, settings)
+                                                   : openEditor(dialogs, start.file, settings);
+    return runEditor(app, std::move(editor), ending);
+}
+
+int runEditor(QApplication &app, std::unique_ptr<Editor> editor, platform::EndSignals &ending)
+{
+    document::FontRecovery &recovery = editor->services.recovery;
     // The window says it once in a box; standard error every time.
-    QObject::connect(&editor->services.recovery, &document::FontRecovery::keepFailed,
-                     [](const QString &message) {
-                         std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(message));
-                     });
+    QObject::connect(&recovery, &document::FontRecovery::keepFailed, [](const QString &message) {
+        std::fprintf(stderr, "pixelkiln: warning: %s\n", qPrintable(message));
+    });
+    // Kept at once. Where a box is up, or an operation under the busy cursor
+    // let the signal in, the program ends right here: the box's loop, left,
+    // would answer the box for the user (a download would go on without its
+    // pause), and the operation would run on to its end. Otherwise every
+    // loop quits, and the program ends below.
+    QObject::connect(&ending, &platform::EndSignals::endRequested, &recovery, [&recovery, &ending] {
+        recovery.flush();
+        if (QThread::currentThread()->loopLevel() > 1 ||
+            QGuiApplication::overrideCursor() != nullptr) {
+            recovery.end();
+            ending.endByReceivedSignal();
+        }
+    });
     editor::Main *window = &editor->window;
     QObject::connect(
         window, &editor::Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     window->show();
-    const int status = app.exec();
-    editor->services.recovery.flush();
+    // A signal that came while the load showed a box ended that box's loop,
+    // the only one then; the application's would start afresh.
+    const int status = ending.received() != 0 ? 0 : app.exec();
+    recovery.flush();
+    editor.reset();
+    ending.endByReceivedSignal();
     return status;
 }
 

@@ -11,7 +11,8 @@ class QApplication;
 
 namespace platform {
 class DialogService;
-}
+class EndSignals;
+} // namespace platform
 
 namespace startup {
 
@@ -42,7 +43,16 @@ std::unique_ptr<Editor> openEditor(platform::DialogService &dialogs,
 // Runs the editor for the program, with the font file that its arguments
 // name; returns the exit status. The program's own words, as the system
 // gave them, stand for those of the application that hold bytes of no
-// character.
+// character. SIGTERM, SIGHUP and SIGINT end it as runEditor() says.
 int startEditor(QApplication &app, const QStringList &programArguments = {});
+
+// Shows the editor's window and runs the application until the user ends
+// it, or one of the signals that ending takes ends the session; the font is
+// kept once more where a change waits, and the editor goes. After a signal
+// the program then ends by that signal; otherwise the exit status is
+// returned. A signal that comes while a box is up, or while an operation
+// runs under the busy cursor, ends the program as soon as the font is kept,
+// there and then.
+int runEditor(QApplication &app, std::unique_ptr<Editor> editor, platform::EndSignals &ending);
 
 } // namespace startup
