@@ -60,7 +60,7 @@ bool CommandContext::writeToOutput(const QByteArray &bytes) const
 bool CommandContext::reportLoad(const fontio::LoadResult &loaded, bool quiet) const
 {
     if (!loaded) {
-        m_console.err(loaded.failure.message + u'\n');
+        m_console.err(loaded.failure.reason + u'\n');
         return false;
     }
     // One warning a note, each with the program's name, as a log reads them.

@@ -85,11 +85,15 @@ std::optional<lcdlink::Bytes> displayTextCodesOf(const CommandContext &context, 
     const charset::DisplayText shown =
         charset::displayText(characters, *chosen.set, parser.isSet(QStringLiteral("wrap")));
     if (!shown) {
+        const QString message = charset::CharacterSets::refusal(*shown.refusal, *chosen.set);
+        // A character without a code is a fault of the text, not of the
+        // command's words; a text too long for the screen is, as --wrap
+        // would take it.
+        if (shown.refusal->kind == charset::TextRefusal::Kind::NoCode)
+            return fail(message);
         status = ExitStatus::UsageError;
-        QString message = charset::CharacterSets::refusal(*shown.refusal, *chosen.set);
-        if (shown.refusal->kind == charset::TextRefusal::Kind::PastLastCell)
-            message = CommandLine::tr("%1; --wrap lets it go on in the first cell").arg(message);
-        context.usageError(message);
+        context.usageError(
+            CommandLine::tr("%1; --wrap lets it go on in the first cell").arg(message));
         return std::nullopt;
     }
     return shown.codes;

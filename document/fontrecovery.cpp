@@ -74,9 +74,8 @@ fontio::LoadResult FontRecovery::restore(const recovery::RecoveryEntry &entry)
     QString reason;
     std::optional<QByteArray> bytes = recovery::RecoveryStore::content(entry, &reason);
     if (!bytes)
-        return fontio::LoadResult::failed(
-            fontio::LoadFailure::Kind::CannotRead,
-            tr("Could not load %1: %2; the font was not changed.").arg(entry.file, reason));
+        return fontio::LoadResult::unchanged(fontio::LoadFailure::Kind::CannotRead,
+                                             tr("Could not load %1: %2").arg(entry.file, reason));
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     fontio::LoadResult restored = fontio::load(buffer, recovery::RecoveryStore::entryName(entry));

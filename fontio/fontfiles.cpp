@@ -61,35 +61,31 @@ public:
 
     static LoadResult notRegular(const QString &path, PathKind kind)
     {
-        return LoadResult::failed(
-            Kind::NotRegular,
-            tr("%1 is not a regular file (it is %2); the font was not changed.")
-                .arg(path, kindText(kind)));
+        return LoadResult::unchanged(
+            Kind::NotRegular, tr("%1 is not a regular file (it is %2)").arg(path, kindText(kind)));
     }
 
     static LoadResult cannotRead(const QString &path, const QString &reason)
     {
-        return LoadResult::failed(
-            Kind::CannotRead,
-            tr("Could not load %1: %2; the font was not changed.").arg(path, reason));
+        return LoadResult::unchanged(Kind::CannotRead,
+                                     tr("Could not load %1: %2").arg(path, reason));
     }
 
     static LoadResult refused(const QString &path, const font::ImportProblem &problem)
     {
         const QString what = FormatMessages::importProblem(problem);
         if (problem.line > 0)
-            return LoadResult::failed(Kind::Refused,
-                                      tr("%1, line %2: %3; the font was not changed.")
-                                          .arg(path, QString::number(problem.line), what));
-        return LoadResult::failed(Kind::Refused,
-                                  tr("%1: %2; the font was not changed.").arg(path, what));
+            return LoadResult::unchanged(
+                Kind::Refused,
+                tr("%1, line %2: %3").arg(path, QString::number(problem.line), what));
+        return LoadResult::unchanged(Kind::Refused, tr("%1: %2").arg(path, what));
     }
 
     static LoadResult truncated(const QString &path, int glyphLines)
     {
-        return LoadResult::failed(
+        return LoadResult::unchanged(
             Kind::Truncated,
-            tr("%1 holds %2 of the %3 glyph lines; the font was not changed.")
+            tr("%1 holds %2 of the %3 glyph lines")
                 .arg(path, QString::number(glyphLines), QString::number(font::GlyphCount)));
     }
 
@@ -371,6 +367,13 @@ QString keepFailedMessage(const QString &path, const files::FileWrite &write)
 {
     return FontFiles::tr("Could not keep a copy in %1: %2")
         .arg(path, write.reason.isEmpty() ? FontFiles::tr("it is no regular file") : write.reason);
+}
+
+LoadResult LoadResult::unchanged(LoadFailure::Kind kind, const QString &reason)
+{
+    LoadResult result;
+    result.failure = {kind, FontFiles::tr("%1; the font was not changed.").arg(reason), reason};
+    return result;
 }
 
 } // namespace fontio

@@ -38,8 +38,12 @@ struct LoadFailure
         ImportFailed, // FreeType could not import it
     };
     Kind kind = Kind::CannotRead;
-    // Names the file and the reason, and that the font was not changed.
+    // Names the file and the reason, and that the font was not changed, as
+    // the editor says it.
     QString message;
+    // The same without the font's word, for the command line, where there
+    // is no font to change.
+    QString reason;
 };
 
 // A load's result: the font, or the failure; never both.
@@ -50,12 +54,15 @@ struct LoadResult
 
     explicit operator bool() const { return loaded.has_value(); }
 
+    // A failure that said is all: the font's word is no part of it.
     static LoadResult failed(LoadFailure::Kind kind, QString message)
     {
         LoadResult result;
-        result.failure = {kind, std::move(message)};
+        result.failure = {kind, message, message};
         return result;
     }
+    // A failure of the reason, after which the editor's font stays.
+    static LoadResult unchanged(LoadFailure::Kind kind, const QString &reason);
 };
 
 } // namespace fontio

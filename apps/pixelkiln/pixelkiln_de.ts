@@ -726,26 +726,6 @@
         <translation>keine Datei</translation>
     </message>
     <message>
-        <source>%1 is not a regular file (it is %2); the font was not changed.</source>
-        <translation>%1 ist keine reguläre Datei, sondern %2; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Could not load %1: %2; the font was not changed.</source>
-        <translation>%1 konnte nicht geladen werden: %2; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3; the font was not changed.</source>
-        <translation>%1, Zeile %2: %3; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>%1: %2; the font was not changed.</source>
-        <translation>%1: %2; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 of the %3 glyph lines; the font was not changed.</source>
-        <translation>%1 enthält nur %2 der %3 Zeichenzeilen; die Schriftart bleibt unverändert.</translation>
-    </message>
-    <message>
         <source>%1 is not a font file that pixelkiln reads (%2) nor one that FreeType reads, or it is cut short</source>
         <translation>%1 ist weder eine Schriftdatei, die pixelkiln liest (%2), noch eine, die FreeType liest, oder sie ist abgeschnitten</translation>
     </message>
@@ -772,6 +752,30 @@
     <message>
         <source>Could not keep a copy of %1: %2</source>
         <translation>Konnte keine Kopie von %1 aufbewahren: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2)</source>
+        <translation>%1 ist keine reguläre Datei, sondern %2</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>%1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 glyph lines</source>
+        <translation>%1 enthält nur %2 der %3 Zeichenzeilen</translation>
+    </message>
+    <message>
+        <source>%1; the font was not changed.</source>
+        <translation>%1; die Schriftart bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1357,8 +1361,8 @@
 <context>
     <name>document::FontRecovery</name>
     <message>
-        <source>Could not load %1: %2; the font was not changed.</source>
-        <translation>%1 konnte nicht geladen werden: %2; die Schriftart bleibt unverändert.</translation>
+        <source>Could not load %1: %2</source>
+        <translation>%1 konnte nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -160,12 +160,12 @@ void CommandLineTest::failuresSendNothing_data()
         << "--first is a code from 0 to 255, not \"A\"";
     QTest::newRow("show without a port") << QStringList {"show", "Hi"} << 2 << "show needs --port";
     QTest::newRow("show a character without a code")
-        << QStringList {"show", QStringLiteral("Preis \u20ac"), "--port", "$LINE"} << 2
+        << QStringList {"show", QStringLiteral("Preis \u20ac"), "--port", "$LINE"} << 1
         << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1");
     QTest::newRow("show a character code page 437 lacks")
         << QStringList {"show", QStringLiteral("25 \u00b0C"), "--port", "$LINE", "--charset",
                         "cp437"}
-        << 2 << QStringLiteral("'\u00b0' at position 4 has no code in code page 437");
+        << 1 << QStringLiteral("'\u00b0' at position 4 has no code in code page 437");
     QTest::newRow("show past the last cell")
         << QStringList {"show", QString(80, u'x'), "--port", "$LINE"} << 2
         << "the text takes 81 cells with the blank before it";

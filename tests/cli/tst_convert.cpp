@@ -352,12 +352,12 @@ void ConvertTest::convertTellsHowATableReads_data()
            "as 37 glyphs of 8 bytes (--layout columns8, rows-msb or rows-lsb), 74 of 4 bytes "
            "(--layout columns4) or 148 of 2 bytes (--layout columns2), none of them a usual "
            "number for a font (95, 96, 128, 160 or 256); to read it as one of them, give that "
-           "--layout and --first CODE, the code of its first glyph; the font was not changed.";
+           "--layout and --first CODE, the code of its first glyph\n";
     QTest::newRow("a few glyphs, --layout columns8")
         << "few.h" << QStringList {"--layout", "columns8"} << 1
         << "few.h, line 1: the array holds 296 values, 37 glyphs of 8 columns, which from code "
            "32 would be codes 32 to 68; a font of 37 glyphs needs --first to say where it "
-           "starts; the font was not changed.";
+           "starts\n";
     QTest::newRow("a few glyphs, --layout columns8 --first 32")
         << "few.h" << QStringList {"--layout", "columns8", "--first", "32"} << 0
         << "no glyphs for codes 69 to 191";
@@ -368,7 +368,7 @@ void ConvertTest::convertTellsHowATableReads_data()
     QTest::newRow("two fonts, --array of neither")
         << "fonts.c" << QStringList {"--array", "font8x8"} << 1
         << "fonts.c: no array named font8x8 holds a font that pixelkiln reads; the fonts of the "
-           "file are font6x8, font5x8; the font was not changed.";
+           "file are font6x8, font5x8\n";
 }
 
 void ConvertTest::convertTellsHowATableReads()
@@ -403,7 +403,9 @@ void ConvertTest::failedConvertLeavesTheOutputAsItWas()
     QVERIFY(writeFile(m_cli.path(QStringLiteral("short.fnt")),
                       QByteArray::fromStdString(font::encodeFontFile(m_cli.glyphs)).left(3000)));
     QCOMPARE(m_cli.run({"convert", "$DIR/short.fnt", "$DIR/kept.bdf"}), 1);
-    QVERIFY2(m_cli.console.errors.contains(QStringLiteral("the font was not changed")),
+    // On the command line there is no font to stay as it was.
+    QVERIFY2(m_cli.console.errors.endsWith(QStringLiteral("holds 60 of the 160 glyph lines\n")) &&
+                 !m_cli.console.errors.contains(QStringLiteral("the font was not changed")),
              qPrintable(m_cli.console.errors));
     QCOMPARE(readFile(out), QByteArray("what was there"));
 

@@ -158,10 +158,10 @@ void RenderTest::renderRefusesCharactersWithoutACode()
 {
     QCOMPARE(m_cli.run({"render", "$FONT", "-o", "$DIR/out.png", "--text",
                         QStringLiteral("ok \u20ac\tok\u00e9")}),
-             2);
-    QVERIFY2(m_cli.console.errors.startsWith(
-                 QStringLiteral("pixelkiln: '\u20ac' at position 4 has no code in Latin-1\n")),
-             qPrintable(m_cli.console.errors));
+             1);
+    // A fault of the text: no usage line after it.
+    QCOMPARE(m_cli.console.errors,
+             QStringLiteral("pixelkiln: '\u20ac' at position 4 has no code in Latin-1\n"));
     QVERIFY(!QFile::exists(m_cli.path(QStringLiteral("out.png"))));
 }
 
@@ -190,7 +190,7 @@ void RenderTest::renderUsesTheSettingsFilesCharacterSet()
     // The command line wins.
     QCOMPARE(m_cli.run({"render", "$FONT", "-o", "$DIR/other.png", "--charset", "latin1", "--text",
                         QStringLiteral("\u00e4")}),
-             2);
+             1);
     QVERIFY2(m_cli.console.errors.contains(QStringLiteral("has no code in Latin-1")),
              qPrintable(m_cli.console.errors));
 }
