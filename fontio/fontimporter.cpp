@@ -105,6 +105,18 @@ LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &n
         return failed(tr("Could not import %1: it cannot be set to %2 pixels.")
                           .arg(name, QString::number(settings.render.pixelSize)));
     }
+    // A font with none of the characters asked for is no font for them: an
+    // import would only write the old glyphs back.
+    const std::vector<int> &missing = imported.report.missingCodes;
+    const std::vector<int> withCharacters = fontimport::codesWithCharacters(settings.characters);
+    const long long asked = std::ranges::count_if(settings.codes, [&](int code) {
+        return std::ranges::find(withCharacters, code) != withCharacters.end();
+    });
+    if (asked > 0 && static_cast<long long>(missing.size()) >= asked)
+        return failed(tr("Could not import %1: it has none of the characters of the codes asked "
+                         "for (%2).")
+                          .arg(name, codeRanges(missing)),
+                      LoadFailure::Kind::ImportFailed);
     outcome.glyphs = imported.glyphs;
     outcome.report = imported.report;
     if (outcome.fitted) {
@@ -117,7 +129,6 @@ LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &n
                          "lose the fewest dots (%3).")
                           .arg(name, size, QString::number(outcome.fitted->lostDots)));
     }
-    const std::vector<int> &missing = imported.report.missingCodes;
     outcome.notes << FormatMessages::baselineSplit(name, imported.report.split)
                   << FormatMessages::clippedGlyphs(name, imported.report.clippedCodes);
     if (missing.size() == 1)
@@ -157,6 +168,17 @@ LoadResult FontImporter::importInstalled(const QString &name, const font::GlyphT
         return failed(tr("No installed font is of the family \"%1\"; \"pixelkiln fonts\" lists "
                          "those that are.")
                           .arg(QString::fromStdString(*family)));
+    // A style the family lacks would be fontconfig's nearest: another one.
+    std::vector<std::string> styles;
+    if (const std::optional<std::string> unknown =
+            fontimport::unknownStyleOf(name.toStdString(), styles)) {
+        QStringList names;
+        for (const std::string &style : styles)
+            names << QString::fromStdString(style);
+        return failed(tr("The family \"%1\" has no style \"%2\"; its styles are %3.")
+                          .arg(QString::fromStdString(fonts.front().family),
+                               QString::fromStdString(*unknown), names.join(QStringLiteral(", "))));
+    }
     const auto pathOf = [](const fontimport::InstalledFont &font) {
         return QFile::decodeName(font.file.c_str());
     };

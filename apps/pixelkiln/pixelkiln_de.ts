@@ -855,6 +855,14 @@
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
+    <message>
+        <source>Could not import %1: it has none of the characters of the codes asked for (%2).</source>
+        <translation>%1 konnte nicht importiert werden: sie hat keines der Zeichen der verlangten Codes (%2).</translation>
+    </message>
+    <message>
+        <source>The family &quot;%1&quot; has no style &quot;%2&quot;; its styles are %3.</source>
+        <translation>Die Familie &quot;%1&quot; hat keinen Stil &quot;%2&quot;; ihre Stile sind %3.</translation>
+    </message>
 </context>
 <context>
     <name>FormatMessages</name>

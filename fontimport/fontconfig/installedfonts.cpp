@@ -137,6 +137,64 @@ std::optional<std::string> familyOfName(std::string_view name)
     return family;
 }
 
+std::optional<std::string> unknownStyleOf(std::string_view name, std::vector<std::string> &styles)
+{
+    styles.clear();
+    const std::optional<std::string> family = familyOfName(name);
+    if (!family)
+        return std::nullopt;
+    for (const InstalledFont &font : installedFonts(*family)) {
+        if (comparable(font.family) == comparable(*family) &&
+            std::ranges::find(styles, font.style) == styles.end())
+            styles.push_back(font.style);
+    }
+    std::ranges::sort(styles);
+    if (styles.empty())
+        return std::nullopt;
+    const auto lower = [](std::string text) {
+        for (char &c : text)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return text;
+    };
+    const auto isStyle = [&](const std::string &word) {
+        return std::ranges::any_of(
+            styles, [&](const std::string &style) { return lower(style) == lower(word); });
+    };
+    // The words after the family, each up to the next unescaped ':'.
+    std::vector<std::string> words;
+    std::string word;
+    bool afterFamily = false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\\' && i + 1 < name.size()) {
+            word += name[++i];
+        } else if (name[i] == ':') {
+            if (afterFamily)
+                words.push_back(word);
+            afterFamily = true;
+            word.clear();
+        } else {
+            word += name[i];
+        }
+    }
+    if (afterFamily)
+        words.push_back(word);
+    for (const std::string &one : words) {
+        if (one.empty())
+            continue;
+        const std::size_t equals = one.find('=');
+        if (equals != std::string::npos) {
+            if (lower(one.substr(0, equals)) == "style" && !isStyle(one.substr(equals + 1)))
+                return one.substr(equals + 1);
+            continue;
+        }
+        int value = 0;
+        if (!isStyle(one) &&
+            !FcNameConstant(reinterpret_cast<const FcChar8 *>(one.c_str()), &value))
+            return one;
+    }
+    return std::nullopt;
+}
+
 std::vector<InstalledFont> fontsNamed(std::string_view name, std::optional<int> pixelSize)
 {
     const Config config = loadedConfig();

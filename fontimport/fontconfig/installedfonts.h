@@ -28,6 +28,13 @@ std::vector<InstalledFont> installedFonts(std::string_view pattern);
 // family.
 std::optional<std::string> familyOfName(std::string_view name);
 
+// The style a name asks for that its family does not have: a word after
+// its ':' that is neither one of fontconfig's ("bold", "italic", "mono") nor
+// a style of the family's installed fonts, or a "style=" of none of them;
+// none where every word is one of those, or the family is not installed.
+// styles gets the family's styles, sorted.
+std::optional<std::string> unknownStyleOf(std::string_view name, std::vector<std::string> &styles);
+
 // The installed fonts of the family and style a name asks for, the best
 // match first, at the pixel size given where there is one: a bitmap
 // family's files of other sizes follow. Empty where no installed font is of

@@ -221,6 +221,13 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert a family not installed")
         << QStringList {"convert", "--font", "No Such Family", "$DIR/out.png"} << 1
         << "No installed font is of the family \"No Such Family\"";
+    QTest::newRow("convert a style the family lacks")
+        << QStringList {"convert", "--font", "DejaVu Sans Mono:NoSuchStyle", "$DIR/out.png"} << 1
+        << "The family \"DejaVu Sans Mono\" has no style \"NoSuchStyle\"; its styles are Bold, "
+           "Bold Oblique, Book, Oblique.";
+    QTest::newRow("convert a style= the family lacks")
+        << QStringList {"convert", "--font", "DejaVu Sans Mono:style=Nope", "$DIR/out.png"} << 1
+        << "has no style \"Nope\"";
     QTest::newRow("convert a file of no format")
         << QStringList {"convert", "$DIR/bad.fnt", "$DIR/out.png"} << 1
         << "$DIR/bad.fnt is not a font file that pixelkiln reads (pixelkiln, BDF, PNG picture "

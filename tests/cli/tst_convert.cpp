@@ -660,6 +660,14 @@ void ConvertTest::convertListsMissingCharacters()
     full.fill(true);
     QCOMPARE(font::glyphOf(two, 'A'), full);
     QCOMPARE(font::glyphOf(two, 'C'), font::Glyph {});
+
+    // None of the codes asked for: no font, and nothing written.
+    const QString none = m_cli.path(QStringLiteral("none.fnt"));
+    QCOMPARE(m_cli.run({"convert", pcf, none, "--codes", "60-64"}), 1);
+    QVERIFY2(m_cli.console.errors.contains(
+                 QStringLiteral("it has none of the characters of the codes asked for (60 to 64)")),
+             qPrintable(m_cli.console.errors));
+    QVERIFY(!QFile::exists(none));
 }
 
 // A file name that is no UTF-8 reaches the program as the shell gives it:
