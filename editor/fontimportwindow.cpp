@@ -431,7 +431,12 @@ void FontImportWindow::importGlyphs()
         return;
     saveSettings();
     m_document.replaceFont(m_outcome->loaded->glyphs, tr("Import Font"));
-    const QString notes = m_outcome->loaded->notes.join(u'\n');
+    // The window showed the size and the split; a box after it is for what
+    // went wrong, dots lost or characters the font lacks.
+    const fontimport::ImportReport &report = m_outcome->loaded->report;
+    const QString notes = report.clippedCodes.empty() && report.missingCodes.empty()
+        ? QString()
+        : m_outcome->loaded->notes.join(u'\n');
     accept();
     emit imported(notes);
 }

@@ -226,10 +226,13 @@ private slots:
             changed += differs ? 1 : 0;
         }
         QVERIFY(changed > 0);
-        // What a load shows: code 33, and the notes, if any.
+        // What a load shows: code 33, and the notes only where dots were
+        // lost or characters missing; the window showed the rest.
         QCOMPARE(control<QLabel>(m_editor->main(), "Label1")->text(), QStringLiteral("ASCII 33"));
+        const bool worthABox =
+            !wanted.report.clippedCodes.empty() || !wanted.report.missingCodes.empty();
         QCOMPARE(m_editor->dialogs().texts(),
-                 wanted.notes.isEmpty() ? QStringList() : QStringList {wanted.notes.join(u'\n')});
+                 worthABox ? QStringList {wanted.notes.join(u'\n')} : QStringList());
 
         QCOMPARE(document().history().count(), 1);
         QCOMPARE(document().history().undoText(), QStringLiteral("Import Font"));
