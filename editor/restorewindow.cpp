@@ -1,10 +1,15 @@
 #include "editor/restorewindow.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -22,8 +27,23 @@ RestoreWindow::RestoreWindow(QList<recovery::RecoveryEntry> entries, QWidget *pa
     layout->addWidget(label);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("Entries"));
+    // A path may break after any of its folders' slashes where it wraps.
     for (int i = 0; i < m_entries.size(); ++i)
-        m_list->addItem(entryLine(i + 1, m_entries[i]));
+        m_list->addItem(entryLine(i + 1, m_entries[i]).replace(u'/', QStringLiteral("/\u200B")));
+    // Each entry whole: the window is as wide as its longest line, as far as
+    // the screen lets it; a line longer than that wraps.
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setWordWrap(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int widest = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(m_list->item(i)->text()));
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1024;
+    m_list->setMinimumWidth(std::min(most,
+                                     widest + 2 * m_list->frameWidth() +
+                                         m_list->verticalScrollBar()->sizeHint().width() +
+                                         4 * m_list->spacing() + 16));
     layout->addWidget(m_list);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     m_restore = buttons->addButton(tr("Restore"), QDialogButtonBox::AcceptRole);

@@ -57,6 +57,7 @@ private slots:
     void saveKeepsWhatItReplaced();
     void failedKeepIsSaidOnce();
     void startsWithAnEntry();
+    void entriesShowWhole();
 
 private:
     QTemporaryDir m_home;
@@ -200,6 +201,34 @@ void RestoreWindowTest::startsWithAnEntry()
     QVERIFY(m_dialogs->texts().isEmpty());
     QVERIFY(m_editor->services.document.glyphs() == randomFont(12));
     QVERIFY(!m_editor->services.document.history().canUndo());
+}
+
+// No entry is cut off: "the font of the la…" tells nothing.
+void RestoreWindowTest::entriesShowWhole()
+{
+    const recovery::RecoveryStore &store = m_editor->services.store;
+    const QString deep = m_home.filePath(QStringLiteral("a/rather/deep/folder/of/firmware/fonts/"
+                                                        "for/the/display/lcd-font-latin1.fnt"));
+    QVERIFY(store.keepReplaced(deep, fontBytes(randomFont(3))));
+    QVERIFY(store.keepReplaced(m_home.filePath(QStringLiteral("b.fnt")), fontBytes(randomFont(4))));
+    editor::RestoreWindow window(store.entries(), &m_editor->window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("Entries"));
+    QVERIFY(list);
+    // The short line fits; the long one, wider than the screen lets the
+    // window be, wraps at its slashes onto more lines, none cut off.
+    const int lineHeight = list->visualItemRect(list->item(0)).height();
+    const QListWidgetItem *longest = list->item(1);
+    QVERIFY(list->fontMetrics().horizontalAdvance(list->item(0)->text()) <=
+            list->viewport()->width());
+    const int advance = list->fontMetrics().horizontalAdvance(longest->text());
+    const int lines = (advance + list->viewport()->width() - 1) / list->viewport()->width();
+    QVERIFY2(list->visualItemRect(longest).height() >= lines * list->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 lines of %2 px in a row of %3 px")
+                            .arg(lines)
+                            .arg(lineHeight)
+                            .arg(list->visualItemRect(longest).height())));
 }
 
 QTEST_MAIN(RestoreWindowTest)
