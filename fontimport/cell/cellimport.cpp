@@ -241,10 +241,18 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
         sizes = face.strikeSizes();
         std::reverse(sizes.begin(), sizes.end());
     }
+    // The size is the font's, whatever the user then moves it by.
     ImportSettings trial = settings;
     trial.codes.clear();
+    trial.shiftColumns = 0;
+    trial.shiftRows = 0;
     std::optional<FittedSize> best;
+    long long bestDots = 1;
     for (const int size : sizes) {
+        // A tiny size loses few dots only because it has few: it is taken
+        // only where no larger one renders at all.
+        if (best && size < SmallestFallbackSize)
+            break;
         trial.render.pixelSize = size;
         const Placement placement = place(face, trial);
         if (placement.failedCharacter)
@@ -252,15 +260,23 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
         if (!placement.ok)
             continue;
         FittedSize fitted {size, 0};
+        long long dots = 0;
         for (const PlacedGlyph &placed : placement.glyphs) {
             fitted.lostDots += placed.dotsBeside;
+            dots += placed.dotsBeside;
+            for (const BaselineRow &row : placed.glyph.rows)
+                dots += std::popcount(static_cast<unsigned>(row.columns));
             if (judgesHeight(placed.glyph.code))
                 fitted.lostDots += dotsAboveOrBelow(placed.glyph, placement.split);
         }
+        dots = std::max(dots, 1LL);
         // From the largest size down, the first that fits is the answer;
-        // among those that do not, a larger one wins a tie.
-        if (!best || fitted.lostDots < best->lostDots)
+        // among those that do not, the one that loses the smallest share of
+        // its glyphs' dots, a larger one winning a tie.
+        if (!best || fitted.lostDots * bestDots < best->lostDots * dots) {
             best = fitted;
+            bestDots = dots;
+        }
         if (fitted.lostDots == 0)
             break;
     }

@@ -15,6 +15,9 @@ constexpr int MaxShiftColumns = 2;
 constexpr int MaxShiftRows = 3;
 // Past this no font's capitals fit 8 rows; the fitted size looks no higher.
 constexpr int LargestFittedSize = 24;
+// The smallest size a fit that loses dots falls back to, where a larger one
+// renders.
+constexpr int SmallestFallbackSize = 5;
 
 // The character a code stands for: ASCII for 32 to 126, Latin-1 for 160 to
 // 191. Codes 127 to 159 stand for none, and an import leaves them as they

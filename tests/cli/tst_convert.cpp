@@ -65,6 +65,8 @@ private slots:
     void convertReadsFontsThroughFreeType();
     void convertGivesBackAFontThroughPcf();
     void convertListsMissingCharacters();
+    void convertFitsTheSizeBeforeTheShift_data();
+    void convertFitsTheSizeBeforeTheShift();
     void namesThatAreNoTextPassThrough();
     void convertFillsCodesByTheCharacterSet();
 
@@ -668,6 +670,28 @@ void ConvertTest::convertListsMissingCharacters()
                  QStringLiteral("it has none of the characters of the codes asked for (60 to 64)")),
              qPrintable(m_cli.console.errors));
     QVERIFY(!QFile::exists(none));
+}
+
+// A shift moves the glyphs of the size the font fits at; it never changes
+// the size.
+void ConvertTest::convertFitsTheSizeBeforeTheShift_data()
+{
+    QTest::addColumn<QStringList>("shift");
+    QTest::newRow("left 1") << QStringList {"--shift-x", "-1"};
+    QTest::newRow("right 2") << QStringList {"--shift-x", "2"};
+    QTest::newRow("up 1") << QStringList {"--shift-y", "-1"};
+    QTest::newRow("down 2") << QStringList {"--shift-y", "2"};
+}
+
+void ConvertTest::convertFitsTheSizeBeforeTheShift()
+{
+    QFETCH(QStringList, shift);
+    QCOMPARE(m_cli.run({"convert", DejaVuSansMono, "$DIR/plain.fnt"}), 0);
+    const QString fitted = m_cli.console.errors.section(u'\n', 0, 0);
+    QVERIFY2(fitted.contains(QStringLiteral("fits the cell at")), qPrintable(fitted));
+    m_cli.console = ScriptedConsole();
+    QCOMPARE(m_cli.run(QStringList {"convert", DejaVuSansMono, "$DIR/moved.fnt"} + shift), 0);
+    QCOMPARE(m_cli.console.errors.section(u'\n', 0, 0), fitted);
 }
 
 // A file name that is no UTF-8 reaches the program as the shell gives it:

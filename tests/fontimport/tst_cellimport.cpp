@@ -289,8 +289,9 @@ void CellImportTest::fittedSize_data()
     QTest::newRow("bitmap: among the strikes") << 4 << QList<int> {6, 10, 13} << 0 << 6 << true;
     QTest::newRow("bitmap: none fits, the fewest lost")
         << 4 << QList<int> {10, 12} << 0 << 10 << false;
-    // The descenders leave the cell when the font moves down.
-    QTest::newRow("outline: shifted down") << 4 << QList<int>() << 2 << 7 << true;
+    // The size is the font's: moved down, it keeps it, and its descenders
+    // leave the cell.
+    QTest::newRow("outline: shifted down") << 4 << QList<int>() << 2 << 9 << true;
 }
 
 void CellImportTest::fittedSize()
@@ -314,7 +315,7 @@ void CellImportTest::fittedSize()
     settings.render.pixelSize = fitted->pixelSize;
     const fontimport::CellImport imported = fontimport::importGlyphs(face, {}, settings);
     QVERIFY(imported.ok);
-    QCOMPARE(imported.report.clippedCodes.empty(), fits);
+    QCOMPARE(imported.report.clippedCodes.empty(), fits && shiftRows == 0);
 }
 
 void CellImportTest::fittedSizeOfAFaceThatCannotBeSet()
