@@ -346,10 +346,13 @@ Command convertCommand()
                                     "other programs see an \"ä\" as \"ä\"."),
                     QStringLiteral("ENCODING")),
                 QCommandLineOption(CharsetOption,
-                                   CommandLine::tr("With --bdf-encoding unicode, what codes 128 "
-                                                   "to 191 stand for: latin1, cp437, cp1252 or "
-                                                   "the file of your own set; by default the set "
-                                                   "chosen in the editor, else latin1."),
+                                   CommandLine::tr("What codes 128 to 191 stand for: latin1, "
+                                                   "cp437, cp1252 or the file of your own set; "
+                                                   "by default the set chosen in the editor, "
+                                                   "else latin1. It chooses the characters that "
+                                                   "a font read through FreeType puts in those "
+                                                   "codes, and the characters a BDF written "
+                                                   "with --bdf-encoding unicode names."),
                                    QStringLiteral("SET")),
                 QCommandLineOption(ListOption,
                                    CommandLine::tr("Lists the formats, one a line, for scripts: "

@@ -93,11 +93,12 @@ QList<QCommandLineOption> fontImportOptions()
                            QStringLiteral("N")),
         QCommandLineOption(CodesOption,
                            CommandLine::tr("The codes a font read through FreeType fills, as "
-                                           "codes and ranges from 32 to 191 (32-126,160-191, "
-                                           "the default, is printable ASCII and Latin-1 from "
-                                           "U+00A0); codes 127 to 159 stand for no character "
-                                           "yet and are left as they are, as is every code the "
-                                           "font has no character for."),
+                                           "codes and ranges from 32 to 191 (by default every "
+                                           "code whose character the character set names: "
+                                           "32-126,160-191 in Latin-1); a code the set names no "
+                                           "character for (127 to 159 in Latin-1) is left as it "
+                                           "is, as is every code the font has no character "
+                                           "for."),
                            QStringLiteral("CODES")),
     };
 }

@@ -475,10 +475,6 @@
         <translation>Verschiebt eine über FreeType gelesene Schrift um N Spalten nach rechts, bei negativem N nach links, -%1 bis %1, nachdem sie nach ihren Vorbreiten gesetzt und zentriert wurde.</translation>
     </message>
     <message>
-        <source>The codes a font read through FreeType fills, as codes and ranges from 32 to 191 (32-126,160-191, the default, is printable ASCII and Latin-1 from U+00A0); codes 127 to 159 stand for no character yet and are left as they are, as is every code the font has no character for.</source>
-        <translation>Die Codes, die eine über FreeType gelesene Schrift füllt, als Codes und Bereiche von 32 bis 191 (32-126,160-191, die Vorgabe, ist druckbares ASCII und Latin-1 ab U+00A0); die Codes 127 bis 159 stehen noch für kein Zeichen und bleiben, wie sie sind, ebenso jeder Code, für den die Schrift kein Zeichen hat.</translation>
-    </message>
-    <message>
         <source>--shift-y is a number of rows from -%1 to %1 for a font read through FreeType, not %2</source>
         <translation>--shift-y ist für eine über FreeType gelesene Schrift eine Zeilenzahl von -%1 bis %1, nicht %2</translation>
     </message>
@@ -527,10 +523,6 @@
     <message>
         <source>What a BDF font&apos;s ENCODING of a glyph is: codes (the default), the display&apos;s code, with the ISO 8859-1 registry; or unicode, the character the code stands for in the character set, with the ISO 10646 registry, so that other programs see an &quot;ä&quot; as &quot;ä&quot;.</source>
         <translation>Was das ENCODING einer Glyphe in einer BDF-Schrift ist: codes (die Vorgabe), der Code des Displays, mit der Registry ISO 8859-1; oder unicode, das Zeichen, für das der Code im Zeichensatz steht, mit der Registry ISO 10646, damit andere Programme ein „ä“ als „ä“ sehen.</translation>
-    </message>
-    <message>
-        <source>With --bdf-encoding unicode, what codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor, else latin1.</source>
-        <translation>Mit --bdf-encoding unicode, wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte, sonst latin1.</translation>
     </message>
     <message>
         <source>The page pair K, 0 to 8, whose font shows the text: font 4K, as a full download to page pair K stores it; 0 by default.</source>
@@ -671,6 +663,14 @@
     <message>
         <source>Wrote %1 (%2, kept %3) to %4.</source>
         <translation>%1 (%2, aufbewahrt %3) nach %4 geschrieben.</translation>
+    </message>
+    <message>
+        <source>What codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor, else latin1. It chooses the characters that a font read through FreeType puts in those codes, and the characters a BDF written with --bdf-encoding unicode names.</source>
+        <translation>Wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte, sonst latin1. Er wählt die Zeichen, die eine über FreeType gelesene Schrift in diese Codes setzt, und die Zeichen, die ein mit --bdf-encoding unicode geschriebenes BDF nennt.</translation>
+    </message>
+    <message>
+        <source>The codes a font read through FreeType fills, as codes and ranges from 32 to 191 (by default every code whose character the character set names: 32-126,160-191 in Latin-1); a code the set names no character for (127 to 159 in Latin-1) is left as it is, as is every code the font has no character for.</source>
+        <translation>Die Codes, die eine über FreeType gelesene Schrift füllt, als Codes und Bereiche von 32 bis 191 (als Vorgabe jeder Code, dessen Zeichen der Zeichensatz nennt: 32-126,160-191 in Latin-1); ein Code, für den der Zeichensatz kein Zeichen nennt (127 bis 159 in Latin-1), bleibt, wie er ist, ebenso jeder Code, für den die Schrift kein Zeichen hat.</translation>
     </message>
 </context>
 <context>
