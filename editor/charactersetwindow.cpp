@@ -60,7 +60,7 @@ CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs,
         charset::CharacterSet set = setOfKind(kind);
         if (kind == Kind::Own)
             set = charset::CharacterSet::own({});
-        m_kind->addItem(charset::CharacterSets::title(set));
+        m_kind->addItem(charset::CharacterSets::choiceTitle(set));
     }
     m_codes = new QTableWidget(charset::SetCodeCount, 1, this);
     m_codes->setObjectName(QStringLiteral("codes"));
@@ -68,7 +68,7 @@ CharacterSetWindow::CharacterSetWindow(platform::DialogService &dialogs,
     m_codes->horizontalHeader()->setStretchLastSection(true);
     QStringList codes;
     for (int code = charset::FirstSetCode; code <= charset::LastCode; ++code)
-        codes << tr("%1 (0x%2)").arg(code).arg(code, 2, 16).toUpper();
+        codes << tr("%1 (0x%2)").arg(code).arg(QString::number(code, 16).toUpper());
     m_codes->setVerticalHeaderLabels(codes);
     auto *note = new QLabel(
         tr("Codes 32 to 126 are always ASCII, and 127 stands for no character. In your own set, "

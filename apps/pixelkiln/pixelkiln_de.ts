@@ -79,6 +79,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Code page 437</source>
+        <translation>Codepage 437</translation>
+    </message>
+    <message>
+        <source>Your own set</source>
+        <translation>Ihr eigener Zeichensatz</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

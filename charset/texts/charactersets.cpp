@@ -84,6 +84,21 @@ QString CharacterSets::title(const charset::CharacterSet &set)
     return tr("your own set");
 }
 
+QString CharacterSets::choiceTitle(const charset::CharacterSet &set)
+{
+    switch (set.kind()) {
+    case charset::CharacterSet::Kind::Latin1:
+        return tr("Latin-1");
+    case charset::CharacterSet::Kind::Cp437:
+        return tr("Code page 437");
+    case charset::CharacterSet::Kind::Cp1252:
+        return tr("Windows-1252");
+    case charset::CharacterSet::Kind::Own:
+        break;
+    }
+    return tr("Your own set");
+}
+
 QString CharacterSets::name(const charset::CharacterSet &set)
 {
     switch (set.kind()) {

@@ -34,8 +34,12 @@ public:
     // The user's own set as a text; source names it in a message.
     static Chosen ownSet(const QByteArray &text, const QString &source);
 
-    // "Latin-1", "code page 437", "Windows-1252", "your own set".
+    // "Latin-1", "code page 437", "Windows-1252", "your own set", as a
+    // sentence names it.
     static QString title(const charset::CharacterSet &set);
+    // The same as a list of choices shows it, on its own: "Code page 437",
+    // "Your own set".
+    static QString choiceTitle(const charset::CharacterSet &set);
     // The name --charset takes: latin1, cp437, cp1252; own for an own set.
     static QString name(const charset::CharacterSet &set);
     // A character as a message shows it: 'ä', or U+0009 where it shows

@@ -287,6 +287,13 @@ private slots:
         QCOMPARE(symbols()->itemData(176 - 32, Qt::ToolTipRole).toString(),
                  QStringLiteral("ASCII 176: '\u00b0'"));
 
+        // The choices as a list names them, and the codes as C writes them.
+        QStringList choices;
+        for (int i = 0; i < kind->count(); ++i)
+            choices << kind->itemText(i);
+        QCOMPARE(choices,
+                 (QStringList {"Latin-1", "Code page 437", "Windows-1252", "Your own set"}));
+        QCOMPARE(codes->verticalHeaderItem(10)->text(), QStringLiteral("138 (0x8A)"));
         kind->setFocus();
         QTest::keyClick(kind, Qt::Key_Down); // code page 437
         QCOMPARE(kind->currentIndex(), 1);
@@ -302,7 +309,7 @@ private slots:
                  QStringLiteral("cp437"));
 
         QTest::keyClick(kind, Qt::Key_End); // your own set, from code page 437
-        QCOMPARE(kind->currentText(), QStringLiteral("your own set"));
+        QCOMPARE(kind->currentText(), QStringLiteral("Your own set"));
         QVERIFY(codes->item(4, 0)->flags() & Qt::ItemIsEditable);
         codes->item(5, 0)->setText(QStringLiteral("\u00df"));
         type(preview, QStringLiteral("\u00df\u00e4"));
