@@ -44,12 +44,16 @@ void FontRecovery::flush()
     if (!m_pending)
         return;
     m_pending = false;
-    const QByteArray bytes =
-        fontio::encode(m_document.glyphs(), font::formatForExtension({}), fontFilePath());
+    const QByteArray bytes = fontBytes();
     if (const files::FileWrite written = m_session.keepFont(bytes); !written)
         emit keepFailed(fontio::keepFailedMessage(fontFilePath(), written));
     else
         emit fontKept();
+}
+
+QByteArray FontRecovery::fontBytes() const
+{
+    return fontio::encode(m_document.glyphs(), font::formatForExtension({}), fontFilePath());
 }
 
 void FontRecovery::end()
@@ -63,8 +67,7 @@ void FontRecovery::keepBefore(const QString &change)
 {
     if (!m_store.enabled() || m_document.glyphs() == font::GlyphTable())
         return;
-    const QByteArray bytes =
-        fontio::encode(m_document.glyphs(), font::formatForExtension({}), fontFilePath());
+    const QByteArray bytes = fontBytes();
     if (const files::FileWrite kept = m_store.keepFontBefore(change, bytes); !kept)
         emit keepFailed(fontio::keepFailedMessage(m_store.folder(), kept));
 }

@@ -54,6 +54,8 @@ signals:
 private:
     void changed();
     void keepBefore(const QString &change);
+    // The document's font in pixelkiln's own format, as the store keeps it.
+    QByteArray fontBytes() const;
 
     FontDocument &m_document;
     recovery::RecoveryStore &m_store;

@@ -109,12 +109,12 @@ public:
     // The text with its control characters as \n, \t, \x00.
     static QString escaped(const QString &text);
 
+private:
+    friend class EditorSession;
+
     // Why the folder cannot be written, where it is no folder of its own;
     // empty where it can. Makes it, mode 0700, where missing.
     QString prepare(const QString &folder) const;
-
-private:
-    friend class EditorSession;
 
     QString replacedFolder() const;
     files::FileWrite keepEntry(const QByteArray &content, const QByteArray &note) const;

@@ -63,7 +63,7 @@ void CArrayReader::readTokens()
         const bool prose =
             (problem.kind == ImportProblem::Kind::UnclosedLiteral && problem.word == "character") ||
             problem.kind == ImportProblem::Kind::UnclosedComment;
-        if (m_haveFont || (prose && m_list == List::Searching && m_refusalRank == 0)) {
+        if (m_choice.chosen() || (prose && m_list == List::Searching && m_refusalRank == 0)) {
             endSearch();
             return;
         }
@@ -392,7 +392,7 @@ void CArrayReader::refuse(const ImportProblem &refusal, bool strong, const std::
 {
     int rank = strong ? 2 : 1;
     if (!m_options.array.empty())
-        rank = name == m_options.array ? 3 : 0;
+        rank = name == m_options.array ? NamedRefusal : 0;
     if (rank > m_refusalRank) {
         m_refusalRank = rank;
         m_refusal = refusal;
@@ -458,16 +458,11 @@ void CArrayReader::consider(std::size_t from, long long count, long long line,
             refuse(*verdict.problem, verdict.strong, name);
         return;
     }
-    const bool wanted = m_options.array.empty() || name == m_options.array;
-    if (!m_haveFont && wanted) {
-        m_result = readTable(list, *verdict.shape, m_options);
-        m_result.arrayName = name;
-        m_haveFont = true;
-        return;
-    }
-    ++m_fontCount;
-    if (m_fonts.size() < MostOtherFontsNamed)
-        m_fonts.push_back(name);
+    // Only the font chosen is decoded; of the others the name is enough.
+    const bool chosen = !m_choice.chosen() && (m_options.array.empty() || name == m_options.array);
+    ReadResult read;
+    read.status = ReadResult::Status::Read;
+    m_choice.take(name, chosen ? readTable(list, *verdict.shape, m_options) : std::move(read));
 }
 
 ReadResult CArrayReader::finish()
@@ -487,23 +482,18 @@ void CArrayReader::endSearch()
     if (m_done)
         return;
     m_done = true;
-    if (m_haveFont) {
-        m_result.otherFonts = m_fonts;
-        m_result.otherFontCount = m_fontCount;
-        return;
-    }
-    m_result = ReadResult();
+    ReadResult otherwise;
     if (m_refusalRank > 0) {
-        m_result.status = ReadResult::Status::Refused;
-        m_result.problem = m_refusal;
-    } else if (!m_options.array.empty()) {
-        m_result.status = ReadResult::Status::Refused;
-        m_result.problem = problemOf(ImportProblem::Kind::NoSuchArray, 0, 0, 0, m_options.array);
-        m_result.problem.names = m_fonts;
+        otherwise = refused(m_refusal);
     } else {
-        m_result.problem.kind = ImportProblem::Kind::NoArray;
-        m_result.problem.line = m_list == List::Searching ? 0 : m_listLine;
+        otherwise.problem.kind = ImportProblem::Kind::NoArray;
+        otherwise.problem.line = m_list == List::Searching ? 0 : m_listLine;
     }
+    // The array asked for by name says what is wrong with it, where it is
+    // there.
+    m_result = m_refusalRank == NamedRefusal && !m_choice.chosen()
+        ? std::move(otherwise)
+        : std::move(m_choice).result(std::move(otherwise));
 }
 
 } // namespace font

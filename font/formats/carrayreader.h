@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/formats/cpreprocessor.h"
+#include "font/formats/fontchoice.h"
 #include "font/formats/fontreader.h"
 #include "font/formats/readoptions.h"
 #include "font/glyphtable.h"
@@ -49,7 +50,7 @@ class CArrayReader : public FontReader
 {
 public:
     explicit CArrayReader(ReadOptions options = {})
-        : m_options(std::move(options)), m_source(m_options.defines)
+        : m_options(std::move(options)), m_source(m_options.defines), m_choice(m_options.array)
     { }
 
     bool feed(std::string_view bytes) override;
@@ -136,11 +137,10 @@ private:
     long long m_bytesRead = 0;
     // The first list that was no font, told where none is: of the strong
     // problems first; the one of the name asked for before any.
+    static constexpr int NamedRefusal = 3;
     int m_refusalRank = 0; // 0: none, 1 weak, 2 strong, 3 of the name asked for
     ImportProblem m_refusal;
-    bool m_haveFont = false;
-    std::vector<std::string> m_fonts; // the names of the fonts found, up to those named
-    long long m_fontCount = 0;
+    FontChoice m_choice;
 
     // The name of the declaration being read: the last name outside
     // brackets, and the one before its first [ or its =.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 namespace font {
@@ -33,14 +34,6 @@ constexpr int LexusHeader = 4;
 constexpr int TVoutHeader = 3;
 constexpr int capitalA = 'A';
 constexpr int capitalZ = 'Z';
-
-int bitLength(unsigned value)
-{
-    int bits = 0;
-    while (value >> bits)
-        ++bits;
-    return bits;
-}
 
 class Values
 {
@@ -246,11 +239,13 @@ Bits rowBitOrder(const Values &at, const TableShape &shape)
                                                                      : Bits::RowsMsb;
 }
 
-// The shape of so many bytes a glyph, given or guessed, before its first code.
+// The shape of so many bytes a glyph, given or guessed, from the usual first
+// code for so many glyphs.
 TableShape plainShape(long long glyphs, int bytes, Bits bits)
 {
     TableShape shape;
     shape.glyphs = glyphs;
+    shape.firstCode = defaultFirstCode(glyphs);
     shape.bits = bits;
     if (bits == Bits::Columns) {
         shape.columns = bytes;
@@ -265,8 +260,6 @@ TableShape plainShape(long long glyphs, int bytes, Bits bits)
 TableVerdict finished(TableShape shape, const Values &at, const TableList &list,
                       const ReadOptions &options, bool countStated)
 {
-    if (shape.firstCode == 0 && shape.header == TableShape::Header::None)
-        shape.firstCode = defaultFirstCode(shape.glyphs);
     const bool explicitShape = options.layout != Layout::Guess || options.skip > 0;
     if (options.firstCode) {
         shape.firstCode = *options.firstCode;
@@ -279,8 +272,9 @@ TableVerdict finished(TableShape shape, const Values &at, const TableList &list,
     if (shape.firstCode + shape.glyphs > 256)
         return refusal(problemAt(list, Kind::PastLastCode, shape.firstCode, shape.glyphs), true);
     if (shape.bits != Bits::Columns && shape.header != TableShape::Header::TVout) {
-        shape.columns = std::max(GlyphColumns - 1,
-                                 bitLength(static_cast<unsigned>(at.largestFrom(shape.start))));
+        shape.columns = std::max(
+            GlyphColumns - 1,
+            static_cast<int>(std::bit_width(static_cast<unsigned>(at.largestFrom(shape.start)))));
         if (options.layout == Layout::RowsLsb || options.layout == Layout::RowsMsb) {
             shape.bits = options.layout == Layout::RowsLsb ? Bits::RowsLsb : Bits::RowsMsb;
         } else {

@@ -151,14 +151,11 @@ std::optional<std::string> unknownStyleOf(std::string_view name, std::vector<std
     std::ranges::sort(styles);
     if (styles.empty())
         return std::nullopt;
-    const auto lower = [](std::string text) {
-        for (char &c : text)
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        return text;
-    };
+    // Styles compare as families do: in any case, blanks aside.
     const auto isStyle = [&](const std::string &word) {
-        return std::ranges::any_of(
-            styles, [&](const std::string &style) { return lower(style) == lower(word); });
+        return std::ranges::any_of(styles, [&](const std::string &style) {
+            return comparable(style) == comparable(word);
+        });
     };
     // The words after the family, each up to the next unescaped ':'.
     std::vector<std::string> words;
@@ -183,7 +180,7 @@ std::optional<std::string> unknownStyleOf(std::string_view name, std::vector<std
             continue;
         const std::size_t equals = one.find('=');
         if (equals != std::string::npos) {
-            if (lower(one.substr(0, equals)) == "style" && !isStyle(one.substr(equals + 1)))
+            if (comparable(one.substr(0, equals)) == "style" && !isStyle(one.substr(equals + 1)))
                 return one.substr(equals + 1);
             continue;
         }
