@@ -88,17 +88,19 @@ QList<QCommandLineOption> fontImportOptions()
         QCommandLineOption(ShiftXOption,
                            CommandLine::tr("Moves a font read through FreeType N columns right, "
                                            "left where N is negative, -%1 to %1, after it was "
-                                           "placed by its bearings and centred.")
+                                           "placed by its bearings (and centred, for a narrow "
+                                           "outline font).")
                                .arg(fontimport::MaxShiftColumns),
                            QStringLiteral("N")),
         QCommandLineOption(CodesOption,
                            CommandLine::tr("The codes a font read through FreeType fills, as "
                                            "codes and ranges from 32 to 191 (by default every "
                                            "code whose character the character set names: "
-                                           "32-126,160-191 in Latin-1); a code the set names no "
-                                           "character for (127 to 159 in Latin-1) is left as it "
-                                           "is, as is every code the font has no character "
-                                           "for."),
+                                           "32-126,160-191 in Latin-1, and 127, which takes the "
+                                           "font's glyph of DEL where it has one); a code the set "
+                                           "names no character for (128 to 159 in Latin-1) is "
+                                           "left as it is, as is every code the font has no "
+                                           "character for."),
                            QStringLiteral("CODES")),
     };
 }

@@ -109,8 +109,10 @@ LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &n
     // import would only write the old glyphs back.
     const std::vector<int> &missing = imported.report.missingCodes;
     const std::vector<int> withCharacters = fontimport::codesWithCharacters(settings.characters);
+    // DEL is never said to be missing, so it is not counted.
     const long long asked = std::ranges::count_if(settings.codes, [&](int code) {
-        return std::ranges::find(withCharacters, code) != withCharacters.end();
+        return code != fontimport::DeleteCode &&
+            std::ranges::find(withCharacters, code) != withCharacters.end();
     });
     if (asked > 0 && static_cast<long long>(missing.size()) >= asked)
         return failed(tr("Could not import %1: it has none of the characters of the codes asked "

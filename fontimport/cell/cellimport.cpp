@@ -31,6 +31,17 @@ constexpr bool judgesHeight(int code)
         code == 'j' || code == 'p' || code == 'q' || code == 'y';
 }
 
+// What a character set gives a code, and DEL for 127, which no set names.
+std::optional<char32_t> characterFor(int code, const CodeCharacters &characters)
+{
+    const char32_t given = characters[static_cast<std::size_t>(code - font::FirstCode)];
+    if (given != 0)
+        return given;
+    if (code == DeleteCode)
+        return char32_t(DeleteCode);
+    return std::nullopt;
+}
+
 GlyphBitmap emboldened(const GlyphBitmap &glyph)
 {
     if (glyph.width == 0 || glyph.height == 0)
@@ -88,14 +99,11 @@ Placement place(FontFace &face, const ImportSettings &settings)
     int inkRight = 0;
     for (int code = font::FirstCode; code <= font::LastCode; ++code) {
         const bool asked = requested[static_cast<std::size_t>(code - font::FirstCode)];
-        const char32_t given =
-            settings.characters[static_cast<std::size_t>(code - font::FirstCode)];
-        const std::optional<char32_t> character =
-            given == 0 ? std::nullopt : std::optional<char32_t>(given);
+        const std::optional<char32_t> character = characterFor(code, settings.characters);
         if (!character || (!asked && !isPrintable(code)))
             continue;
         if (!face.hasCharacter(*character)) {
-            if (asked)
+            if (asked && code != DeleteCode)
                 placement.missingCodes.push_back(code);
             continue;
         }
@@ -116,11 +124,13 @@ Placement place(FontFace &face, const ImportSettings &settings)
         rendered.emplace_back(code, std::move(*bitmap));
     }
 
-    // A narrow font stands in the middle of the cell, as the display's own
-    // 5-column glyphs do with a blank column between them; less far where
-    // its glyphs' dots reach past their advance and would leave the cell.
-    int centring =
-        widestAdvance > 0 && widestAdvance < GlyphColumns ? (GlyphColumns - widestAdvance) / 2 : 0;
+    // A narrow outline font stands in the middle of the cell, as the
+    // display's own 5-column glyphs do with a blank column between them;
+    // less far where its glyphs' dots reach past their advance and would
+    // leave the cell. A bitmap font was drawn for its place.
+    int centring = face.isScalable() && widestAdvance > 0 && widestAdvance < GlyphColumns
+        ? (GlyphColumns - widestAdvance) / 2
+        : 0;
     while (centring > 0 && centring + inkRight > GlyphColumns && centring + inkLeft > 0)
         --centring;
     placement.columnOffset = centring + settings.shiftColumns;
@@ -170,7 +180,7 @@ long long dotsAboveOrBelow(const BaselineGlyph &glyph, const font::BaselineSplit
 
 std::optional<char32_t> characterOf(int code)
 {
-    if ((code >= font::FirstCode && code <= LastPrintable) ||
+    if ((code >= font::FirstCode && code <= DeleteCode) ||
         (code >= FirstLatin1 && code <= LastLatin1))
         return static_cast<char32_t>(code);
     return std::nullopt;
@@ -199,7 +209,7 @@ std::vector<int> codesWithCharacters(const CodeCharacters &characters)
 {
     std::vector<int> codes;
     for (int code = font::FirstCode; code <= font::LastCode; ++code) {
-        if (characters[static_cast<std::size_t>(code - font::FirstCode)] != 0)
+        if (characterFor(code, characters))
             codes.push_back(code);
     }
     return codes;

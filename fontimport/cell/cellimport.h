@@ -20,9 +20,14 @@ constexpr int LargestFittedSize = 24;
 constexpr int SmallestFallbackSize = 5;
 
 // The character a code stands for: ASCII for 32 to 126, Latin-1 for 160 to
-// 191. Codes 127 to 159 stand for none, and an import leaves them as they
+// 191. Codes 128 to 159 stand for none, and an import leaves them as they
 // are.
 std::optional<char32_t> characterOf(int code);
+
+// Code 127 stands for DEL, which only some bitmap fonts draw (as a BDF's
+// ENCODING 127, which the BDF reader takes): an import takes such a glyph,
+// and a font without one leaves the code as it is, unremarked.
+constexpr int DeleteCode = 127;
 
 // Every code that stands for a character.
 std::vector<int> importedCodes();
@@ -32,7 +37,7 @@ std::vector<int> importedCodes();
 using CodeCharacters = std::array<char32_t, font::GlyphCount>;
 // characterOf's.
 CodeCharacters latin1Characters();
-// The codes the characters give one to.
+// The codes the characters give one to, and DEL's.
 std::vector<int> codesWithCharacters(const CodeCharacters &characters);
 
 struct ImportSettings
@@ -68,9 +73,9 @@ struct CellImport
 // The glyphs of the codes asked for from the face, in a copy of the old
 // table whose other codes keep their glyphs. Each glyph stands on the
 // baseline, which goes where it goes for a BDF font of that ascent and
-// descent, and sits in the cell by its left bearing; a font whose glyphs
-// advance fewer than 6 columns is centred, as far as its dots stay in the
-// cell.
+// descent, and sits in the cell by its left bearing; an outline font whose
+// glyphs advance fewer than 6 columns is centred, as far as its dots stay in
+// the cell. A bitmap font keeps its own placement, as its BDF does.
 CellImport importGlyphs(FontFace &face, const font::GlyphTable &old,
                         const ImportSettings &settings);
 

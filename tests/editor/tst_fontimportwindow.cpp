@@ -316,10 +316,11 @@ private slots:
         QCOMPARE(inks,
                  (std::set<QRgb> {kept ? editor::ImportPreview::keptColour().rgb()
                                        : QColor(Qt::black).rgb()}));
+        // All but A and B, and DEL, which is never said to be missing.
         if (frame == editor::ImportPreview::missingColour())
             QCOMPARE(control<QLabel>(window, "missingCount")->text(),
                      QStringLiteral("Not in the font: %1")
-                         .arg(int(fontimport::importedCodes().size()) - 2));
+                         .arg(int(fontimport::importedCodes().size()) - 3));
         if (frame == editor::ImportPreview::clippedColour())
             QVERIFY(control<QLabel>(window, "clippedCount")->text() != u"Loses dots: 0");
         QTest::mouseClick(control<QPushButton>(window, "cancel"), Qt::LeftButton);

@@ -94,7 +94,7 @@ void CellImportTest::codesStandForAsciiAndLatin1_data()
 
     QTest::newRow("blank") << 32 << 0x20;
     QTest::newRow("tilde") << 126 << 0x7e;
-    QTest::newRow("delete") << 127 << -1;
+    QTest::newRow("delete") << 127 << 0x7f;
     QTest::newRow("first of the upper half") << 128 << -1;
     QTest::newRow("last before Latin-1") << 159 << -1;
     QTest::newRow("no-break space") << 160 << 0xa0;

@@ -88,18 +88,6 @@ std::vector<int> importedOnly(const std::vector<int> &codes)
     return kept;
 }
 
-font::GlyphTable shiftedRight(const font::GlyphTable &glyphs, int columns)
-{
-    font::GlyphTable shifted = glyphs;
-    for (int code = font::FirstCode; code <= font::LastCode; ++code) {
-        font::Glyph glyph = font::glyphOf(glyphs, code);
-        for (int i = 0; i < columns; ++i)
-            glyph = font::transformed(glyph, font::GlyphTransform::ShiftRight);
-        font::setGlyph(shifted, code, glyph);
-    }
-    return shifted;
-}
-
 } // namespace
 
 class FreeTypeFaceTest : public QObject
@@ -140,23 +128,25 @@ void FreeTypeFaceTest::bitmapFontsImportAsTheirBdf_data()
     QTest::addColumn<QString>("font");
     QTest::addColumn<QString>("pcf"); // whose BDF the import is to give
     QTest::addColumn<int>("size");
-    QTest::addColumn<int>("centredBy"); // columns
 
     for (const char *name : {"5x8", "5x7", "6x9", "6x10", "6x13B"}) {
         const QString pcf = Misc + QLatin1String(name) + QStringLiteral("-ISO8859-1.pcf.gz");
         const int size =
             QByteArray(name).mid(2).chopped(QByteArray(name).endsWith('B') ? 1 : 0).toInt();
         QTest::newRow(qPrintable(QStringLiteral("%1 PCF").arg(QLatin1String(name))))
-            << pcf << pcf << size << 0;
+            << pcf << pcf << size;
     }
-    // 4 columns wide: centred in the 6 where the BDF reader leaves it at the left.
+    // 4 columns wide, kept at the left as the BDF reader keeps it.
     QTest::newRow("4x6 PCF") << Misc + QStringLiteral("4x6-ISO8859-1.pcf.gz")
-                             << Misc + QStringLiteral("4x6-ISO8859-1.pcf.gz") << 6 << 1;
+                             << Misc + QStringLiteral("4x6-ISO8859-1.pcf.gz") << 6;
+    // ISO 646 with a glyph for DEL, which the BDF reader takes as code 127.
+    QTest::newRow("clR6x8 PCF, DEL drawn") << Misc + QStringLiteral("clR6x8.pcf.gz")
+                                           << Misc + QStringLiteral("clR6x8.pcf.gz") << 8;
     const QString terminus = Misc + QStringLiteral("ter-u12n_iso-8859-1.pcf.gz");
-    QTest::newRow("Terminus 12 PCF") << terminus << terminus << 12 << 0;
-    QTest::newRow("Terminus 12 of the OTB's strikes") << TerminusOtb << terminus << 12 << 0;
+    QTest::newRow("Terminus 12 PCF") << terminus << terminus << 12;
+    QTest::newRow("Terminus 12 of the OTB's strikes") << TerminusOtb << terminus << 12;
     QTest::newRow("5x8 BDF") << QStringLiteral("bdf")
-                             << Misc + QStringLiteral("5x8-ISO8859-1.pcf.gz") << 8 << 0;
+                             << Misc + QStringLiteral("5x8-ISO8859-1.pcf.gz") << 8;
 }
 
 void FreeTypeFaceTest::bitmapFontsImportAsTheirBdf()
@@ -164,7 +154,6 @@ void FreeTypeFaceTest::bitmapFontsImportAsTheirBdf()
     QFETCH(QString, font);
     QFETCH(QString, pcf);
     QFETCH(int, size);
-    QFETCH(int, centredBy);
 
     QTemporaryDir scratch;
     const QString bdf = bdfOfPcf(pcf, scratch);
@@ -181,12 +170,15 @@ void FreeTypeFaceTest::bitmapFontsImportAsTheirBdf()
     settings.render.pixelSize = size;
     const fontimport::CellImport imported = fontimport::importGlyphs(*face, {}, settings);
     QVERIFY(imported.ok);
-    QVERIFY(imported.report.missingCodes.empty());
-    QCOMPARE(imported.report.columnOffset, centredBy);
+    // What the font lacks its BDF lacks too; DEL is never said to be missing.
+    for (const int code : imported.report.missingCodes) {
+        QVERIFY(code != fontimport::DeleteCode);
+        QCOMPARE(font::glyphOf(loaded.glyphs, code), font::Glyph {});
+    }
+    QCOMPARE(imported.report.columnOffset, 0);
     QCOMPARE(imported.report.split.ascent, loaded.split.ascent);
-    QVERIFY(sameImportedGlyphs(imported.glyphs, shiftedRight(loaded.glyphs, centredBy)));
-    if (centredBy == 0)
-        QCOMPARE(imported.report.clippedCodes, importedOnly(loaded.clippedCodes));
+    QVERIFY(sameImportedGlyphs(imported.glyphs, loaded.glyphs));
+    QCOMPARE(imported.report.clippedCodes, importedOnly(loaded.clippedCodes));
 }
 
 void FreeTypeFaceTest::outlinesRenderAsOtf2bdfDoes_data()
