@@ -65,6 +65,11 @@ FontImporter::Face FontImporter::openFace(const QString &path, int faceIndex, QS
                      "cannot be found by their codes.")
                       .arg(path);
         break;
+    case FaceProblem::Kind::CutShort:
+        message = tr("Could not import %1: it is cut short (its table \"%2\" ends past the end "
+                     "of the file).")
+                      .arg(path, QString::fromStdString(problem.table).trimmed());
+        break;
     case FaceProblem::Kind::NoFaceIndex:
         message = tr("Could not import %1: it holds no face %2.").arg(path).arg(faceIndex);
         break;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 
@@ -56,6 +57,58 @@ const unsigned char *rowOf(const FT_Bitmap &bitmap, int y)
     return bitmap.buffer + static_cast<std::ptrdiff_t>(fromStart) * std::abs(pitch);
 }
 
+// The tag of the first table of an SFNT font (TrueType, OpenType, OTB)
+// whose directory entry runs past the end of the file, none where every
+// table is whole. FreeType drops such a table and renders from what is
+// left, hinting without a program or glyphs without their metrics: the
+// glyphs come out wrong, not missing.
+std::optional<std::string> tableCutOff(FT_Face face, int faceIndex)
+{
+    if (!FT_IS_SFNT(face))
+        return std::nullopt;
+    // Tag 0 reads the font file itself.
+    FT_ULong size = 0;
+    if (FT_Load_Sfnt_Table(face, 0, 0, nullptr, &size) != 0)
+        return std::nullopt;
+    std::vector<FT_Byte> bytes;
+    const auto read = [&](FT_ULong at, FT_ULong count) {
+        if (at > size || count > size - at)
+            return false;
+        bytes.assign(count, 0);
+        FT_ULong length = count;
+        return FT_Load_Sfnt_Table(face, 0, static_cast<FT_Long>(at), bytes.data(), &length) == 0;
+    };
+    const auto word = [&](std::size_t at) {
+        return FT_ULong(bytes[at]) << 24 | FT_ULong(bytes[at + 1]) << 16 |
+            FT_ULong(bytes[at + 2]) << 8 | FT_ULong(bytes[at + 3]);
+    };
+    FT_ULong directory = 0;
+    if (!read(0, 12))
+        return std::nullopt;
+    if (word(0) == 0x74746366) { // 'ttcf': the face's directory is where the header says
+        if (!read(12 + 4 * FT_ULong(faceIndex), 4))
+            return std::nullopt;
+        directory = word(0);
+        if (!read(directory, 12))
+            return std::nullopt;
+    }
+    const FT_ULong tables = FT_ULong(bytes[4]) << 8 | bytes[5];
+    if (!read(directory + 12, 16 * tables))
+        return std::nullopt;
+    for (FT_ULong table = 0; table < tables; ++table) {
+        const std::size_t entry = 16 * table;
+        const FT_ULong offset = word(entry + 8);
+        const FT_ULong length = word(entry + 12);
+        if (offset > size || length > size - offset) {
+            std::string name;
+            for (std::size_t i = 0; i < 4; ++i)
+                name += static_cast<char>(bytes[entry + i]);
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 FreeTypeFace::FreeTypeFace(std::unique_ptr<Library> library, std::string bytes)
@@ -68,7 +121,7 @@ FreeTypeFace::Opened FreeTypeFace::open(const std::string &path, int faceIndex)
 {
     auto library = std::make_unique<Library>();
     if (FT_Init_FreeType(&library->library) != 0)
-        return FaceProblem {FaceProblem::Kind::CannotRead, 0};
+        return FaceProblem {FaceProblem::Kind::CannotRead, 0, {}};
     const FT_Error error = FT_New_Face(library->library, path.c_str(), faceIndex, &library->face);
     return opened(std::move(library), {}, faceIndex, error);
 }
@@ -77,7 +130,7 @@ FreeTypeFace::Opened FreeTypeFace::fromBytes(std::string bytes, int faceIndex)
 {
     auto library = std::make_unique<Library>();
     if (FT_Init_FreeType(&library->library) != 0)
-        return FaceProblem {FaceProblem::Kind::CannotRead, 0};
+        return FaceProblem {FaceProblem::Kind::CannotRead, 0, {}};
     std::unique_ptr<FreeTypeFace> face(new FreeTypeFace(std::move(library), std::move(bytes)));
     Library &own = *face->m_library;
     const FT_Error error =
@@ -85,8 +138,10 @@ FreeTypeFace::Opened FreeTypeFace::fromBytes(std::string bytes, int faceIndex)
                            static_cast<FT_Long>(face->m_bytes.size()), faceIndex, &own.face);
     if (error != 0)
         return opened(nullptr, {}, faceIndex, error);
+    if (std::optional<std::string> table = tableCutOff(own.face, faceIndex))
+        return FaceProblem {FaceProblem::Kind::CutShort, 0, std::move(*table)};
     if (FT_Select_Charmap(own.face, FT_ENCODING_UNICODE) != 0)
-        return FaceProblem {FaceProblem::Kind::NoUnicodeCharmap, 0};
+        return FaceProblem {FaceProblem::Kind::NoUnicodeCharmap, 0, {}};
     return face;
 }
 
@@ -98,21 +153,23 @@ FreeTypeFace::Opened FreeTypeFace::opened(std::unique_ptr<Library> library, std:
     case FT_Err_Ok:
         break;
     case FT_Err_Cannot_Open_Resource:
-        return FaceProblem {Kind::CannotRead, error};
+        return FaceProblem {Kind::CannotRead, error, {}};
     // No driver took the file: it is of no format FreeType knows, or cut
     // so short that it is of none (a face from memory reads past its end).
     case FT_Err_Unknown_File_Format:
     case FT_Err_Invalid_Stream_Operation:
-        return FaceProblem {Kind::NotAFont, error};
+        return FaceProblem {Kind::NotAFont, error, {}};
     case FT_Err_Invalid_Argument:
         if (faceIndex > 0)
-            return FaceProblem {Kind::NoFaceIndex, error};
-        return FaceProblem {Kind::Damaged, error};
+            return FaceProblem {Kind::NoFaceIndex, error, {}};
+        return FaceProblem {Kind::Damaged, error, {}};
     default:
-        return FaceProblem {Kind::Damaged, error};
+        return FaceProblem {Kind::Damaged, error, {}};
     }
+    if (std::optional<std::string> table = tableCutOff(library->face, faceIndex))
+        return FaceProblem {Kind::CutShort, 0, std::move(*table)};
     if (FT_Select_Charmap(library->face, FT_ENCODING_UNICODE) != 0)
-        return FaceProblem {Kind::NoUnicodeCharmap, 0};
+        return FaceProblem {Kind::NoUnicodeCharmap, 0, {}};
     return std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(library), std::move(bytes)));
 }
 

@@ -18,9 +18,11 @@ struct FaceProblem
         Damaged, // FreeType knows the format but not this file
         NoUnicodeCharmap, // its characters cannot be found by their Unicode code points
         NoFaceIndex, // a collection without a face of that index
+        CutShort, // a table of the font's directory ends past the end of the file
     };
     Kind kind = Kind::NotAFont;
     int freetypeError = 0;
+    std::string table; // CutShort: the tag of the first table cut off
 };
 
 // A face of a font file as FreeType reads it: TrueType, OpenType, Type 1,

@@ -277,6 +277,12 @@ void FreeTypeFaceTest::filesThatAreNoFont_data()
     QTest::newRow("text") << QByteArray("not a font at all\n") << int(FaceProblem::Kind::NotAFont);
     QTest::newRow("a TrueType font cut short")
         << readFile(DejaVuSansMono).left(2000) << int(FaceProblem::Kind::NotAFont);
+    // FreeType opens these, without the table cut off: DejaVu's hinting
+    // program, Terminus's strikes.
+    QTest::newRow("a TrueType font short of its last 1000 bytes")
+        << readFile(DejaVuSansMono).chopped(1000) << int(FaceProblem::Kind::CutShort);
+    QTest::newRow("an OTB font short of its last 100 bytes")
+        << readFile(TerminusOtb).chopped(100) << int(FaceProblem::Kind::CutShort);
     // Its characters are ISO 8859-2's, which FreeType maps to no Unicode.
     QTest::newRow("no Unicode charmap") << readFile(Misc + QStringLiteral("5x8-ISO8859-2.pcf.gz"))
                                         << int(FaceProblem::Kind::NoUnicodeCharmap);
