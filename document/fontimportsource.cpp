@@ -11,10 +11,6 @@ namespace document {
 
 namespace {
 
-// A scalable font is offered from the smallest size that still draws
-// letters to the largest a fitted size may be.
-constexpr int SmallestOfferedSize = 4;
-
 QString nameOf(const fontimport::FreeTypeFace &face)
 {
     const QString family = QString::fromStdString(face.familyName());
@@ -65,13 +61,8 @@ std::vector<int> FontImportSource::sizes() const
 {
     std::set<int> sizes;
     for (const File &file : m_files) {
-        if (file.face->isScalable()) {
-            for (int size = SmallestOfferedSize; size <= fontimport::LargestFittedSize; ++size)
-                sizes.insert(size);
-        } else {
-            for (const int size : file.face->strikeSizes())
-                sizes.insert(size);
-        }
+        for (const int size : fontimport::offeredSizes(*file.face))
+            sizes.insert(size);
     }
     return {sizes.begin(), sizes.end()};
 }
@@ -79,14 +70,14 @@ std::vector<int> FontImportSource::sizes() const
 std::optional<fontimport::FittedSize>
 FontImportSource::fittedSize(const fontimport::ImportSettings &settings)
 {
-    std::optional<fontimport::FittedSize> best;
-    for (File &file : m_files) {
-        const std::optional<fontimport::FittedSize> fitted =
-            fontimport::fittedSize(*file.face, settings);
-        if (fitted && (!best || fontio::FontImporter::fitsBetter(*fitted, *best)))
-            best = fitted;
-    }
-    return best;
+    std::vector<fontimport::FontFace *> faces;
+    for (File &file : m_files)
+        faces.push_back(file.face.get());
+    const std::optional<fontio::FontImporter::FitOver> best =
+        fontio::FontImporter::fitOver(faces, settings);
+    if (!best)
+        return std::nullopt;
+    return best->fitted;
 }
 
 FontImportSource::File *FontImportSource::fileOfSize(int pixelSize)

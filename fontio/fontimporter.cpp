@@ -193,26 +193,40 @@ LoadResult FontImporter::importInstalled(const QString &name, const font::GlyphT
         return importFile(pathOf(fonts.front()), old, request, fonts.front().faceIndex);
 
     // A bitmap family of one file a size: the size is fitted over them all.
-    std::optional<std::pair<fontimport::FittedSize, const fontimport::InstalledFont *>> best;
+    std::vector<Face> faces;
+    std::vector<const fontimport::InstalledFont *> ofFaces;
     for (const fontimport::InstalledFont &font : fonts) {
         QString message;
-        const Face face = openFace(pathOf(font), font.faceIndex, message);
-        if (!face)
-            continue;
-        const std::optional<fontimport::FittedSize> fitted =
-            fontimport::fittedSize(*face, request.settings);
-        if (fitted && (!best || fitsBetter(*fitted, best->first)))
-            best = {*fitted, &font};
+        if (Face face = openFace(pathOf(font), font.faceIndex, message)) {
+            faces.push_back(std::move(face));
+            ofFaces.push_back(&font);
+        }
     }
-    const fontimport::InstalledFont &chosen = best ? *best->second : fonts.front();
+    std::vector<fontimport::FontFace *> open;
+    for (const Face &face : faces)
+        open.push_back(face.get());
+    const std::optional<FitOver> best = fitOver(open, request.settings);
+    const fontimport::InstalledFont &chosen = best ? *ofFaces[best->face] : fonts.front();
     return importFile(pathOf(chosen), old, request, chosen.faceIndex);
 }
 
-bool FontImporter::fitsBetter(const fontimport::FittedSize &a, const fontimport::FittedSize &b)
+std::optional<FontImporter::FitOver>
+FontImporter::fitOver(const std::vector<fontimport::FontFace *> &faces,
+                      const fontimport::ImportSettings &settings)
 {
-    if (a.lostDots != b.lostDots)
-        return a.lostDots < b.lostDots;
-    return a.pixelSize > b.pixelSize;
+    const auto better = [](const fontimport::FittedSize &a, const fontimport::FittedSize &b) {
+        if (a.lostDots != b.lostDots)
+            return a.lostDots < b.lostDots;
+        return a.pixelSize > b.pixelSize;
+    };
+    std::optional<FitOver> best;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::optional<fontimport::FittedSize> fitted =
+            fontimport::fittedSize(*faces[i], settings);
+        if (fitted && (!best || better(*fitted, best->fitted)))
+            best = FitOver {*fitted, i};
+    }
+    return best;
 }
 
 QString FontImporter::codeRanges(const std::vector<int> &codes)

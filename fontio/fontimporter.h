@@ -53,9 +53,18 @@ public:
     static LoadResult importInstalled(const QString &name, const font::GlyphTable &old,
                                       const FontImportRequest &request);
 
-    // Whether one fitted size is better than another: of two that fit, the
-    // larger; else the one that loses fewer dots, the larger winning a tie.
-    static bool fitsBetter(const fontimport::FittedSize &a, const fontimport::FittedSize &b);
+    // The fitted size over the faces of one family and style (a bitmap
+    // family may keep one file a size), and the index of the face it is
+    // of: of sizes that fit, the larger; else the one that loses fewer dots,
+    // the larger winning a tie. None where no face renders. The command line
+    // and the window fit by it alike.
+    struct FitOver
+    {
+        fontimport::FittedSize fitted;
+        std::size_t face = 0;
+    };
+    static std::optional<FitOver> fitOver(const std::vector<fontimport::FontFace *> &faces,
+                                          const fontimport::ImportSettings &settings);
 
     // "160 to 175, 180": codes as ranges, for the notes.
     static QString codeRanges(const std::vector<int> &codes);

@@ -241,16 +241,20 @@ CellImport importGlyphs(FontFace &face, const font::GlyphTable &old, const Impor
     return result;
 }
 
+std::vector<int> offeredSizes(const FontFace &face)
+{
+    if (!face.isScalable())
+        return face.strikeSizes();
+    std::vector<int> sizes;
+    for (int size = SmallestOfferedSize; size <= LargestFittedSize; ++size)
+        sizes.push_back(size);
+    return sizes;
+}
+
 std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings)
 {
-    std::vector<int> sizes;
-    if (face.isScalable()) {
-        for (int size = LargestFittedSize; size >= 1; --size)
-            sizes.push_back(size);
-    } else {
-        sizes = face.strikeSizes();
-        std::reverse(sizes.begin(), sizes.end());
-    }
+    std::vector<int> sizes = offeredSizes(face);
+    std::reverse(sizes.begin(), sizes.end());
     // The size is the font's, whatever the user then moves it by.
     ImportSettings trial = settings;
     trial.codes.clear();

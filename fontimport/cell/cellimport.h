@@ -18,6 +18,9 @@ constexpr int LargestFittedSize = 24;
 // The smallest size a fit that loses dots falls back to, where a larger one
 // renders.
 constexpr int SmallestFallbackSize = 5;
+// The smallest size an outline font is offered at: one that still draws
+// letters.
+constexpr int SmallestOfferedSize = 4;
 
 // The character a code stands for: ASCII for 32 to 126, Latin-1 for 160 to
 // 191. Codes 128 to 159 stand for none, and an import leaves them as they
@@ -86,6 +89,11 @@ struct FittedSize
     // below the cell, and of printable ASCII beside it. 0 where the size fits.
     long long lostDots = 0;
 };
+
+// The pixel sizes a face can be imported at, smallest first: an outline
+// font's from SmallestOfferedSize to LargestFittedSize, a bitmap font's
+// strikes. The fitted size is one of them.
+std::vector<int> offeredSizes(const FontFace &face);
 
 // The largest pixel size at which the face's capitals, digits and
 // descenders fit the cell's rows and its printable ASCII the cell's columns,

@@ -241,6 +241,64 @@ private slots:
         m_editor->dialogs().clear();
     }
 
+    void windowFitsAsTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("font"); // a file, or an installed family
+        QTest::addColumn<int>("shiftX");
+        QTest::addColumn<int>("shiftY");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("hinting"); // the combo box's text
+        QTest::newRow("DejaVu moved left") << DejaVuMono << -1 << 0 << false << "Mono";
+        QTest::newRow("DejaVu moved down, bold") << DejaVuMono << 0 << 2 << true << "Mono";
+        QTest::newRow("DejaVu unhinted") << DejaVuMono << 0 << 0 << false << "None";
+        QTest::newRow("5x8 moved up") << Misc5x8 << 0 << -1 << false << "Mono";
+        QTest::newRow("Terminus, over its files") << "Terminus" << 1 << 0 << false << "Mono";
+    }
+
+    // The size the window marks as fitted is the one convert chooses for the
+    // same settings.
+    void windowFitsAsTheCommandLine()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, shiftX);
+        QFETCH(int, shiftY);
+        QFETCH(bool, bold);
+        QFETCH(QString, hinting);
+        QWidget *window = openImport();
+        const bool isFile = font.startsWith(u'/');
+        if (isFile) {
+            chooseFile(window, font);
+        } else {
+            auto *families = control<QListWidget>(window, "families");
+            const QList<QListWidgetItem *> items = families->findItems(font, Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            families->setCurrentItem(items.constFirst());
+        }
+        control<QSpinBox>(window, "shiftX")->setValue(shiftX);
+        control<QSpinBox>(window, "shiftY")->setValue(shiftY);
+        control<QCheckBox>(window, "bold")->setChecked(bold);
+        control<QComboBox>(window, "hinting")->setCurrentText(hinting);
+        auto *size = control<QComboBox>(window, "size");
+        QVERIFY2(size->currentText().endsWith(QStringLiteral(" (fitted)")),
+                 qPrintable(size->currentText()));
+
+        fontio::FontImportRequest request;
+        request.settings.shiftColumns = shiftX;
+        request.settings.shiftRows = shiftY;
+        request.settings.bold = bold;
+        request.settings.render.hinting =
+            hinting == u"None" ? fontimport::Hinting::None : fontimport::Hinting::Mono;
+        const font::GlyphTable &glyphs = document().glyphs();
+        const fontio::LoadResult convert = isFile
+            ? fontio::FontImporter::importFile(font, glyphs, request)
+            : fontio::FontImporter::importInstalled(font + QStringLiteral(":Regular"), glyphs,
+                                                    request);
+        QVERIFY2(convert, qPrintable(convert.failure.message));
+        QVERIFY(convert.loaded->fitted);
+        QCOMPARE(size->currentData().toInt(), convert.loaded->fitted->pixelSize);
+        QTest::mouseClick(control<QPushButton>(window, "cancel"), Qt::LeftButton);
+    }
+
     // Cancel, after every setting was changed, changes neither the font nor
     // the settings kept.
     void cancelChangesNothing()
