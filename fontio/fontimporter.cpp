@@ -136,6 +136,11 @@ LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &n
                          "lose the fewest dots (%3).")
                           .arg(name, size, QString::number(outcome.fitted->lostDots)));
     }
+    if (const QString poor = poorlyRead(imported.report.mergedCodes, imported.report.alikeCodes,
+                                        settings.characters);
+        !poor.isEmpty())
+        outcome.notes << tr("At %1 pixels, glyphs of %2 read poorly on the display (%3).")
+                             .arg(QString::number(settings.render.pixelSize), name, poor);
     outcome.notes << FormatMessages::baselineSplit(name, imported.report.split)
                   << FormatMessages::clippedGlyphs(name, imported.report.clippedCodes);
     if (missing.size() == 1)
@@ -227,6 +232,35 @@ FontImporter::fitOver(const std::vector<fontimport::FontFace *> &faces,
             best = FitOver {*fitted, i};
     }
     return best;
+}
+
+QString FontImporter::poorlyRead(const std::vector<int> &merged,
+                                 const std::vector<std::vector<int>> &alike,
+                                 const fontimport::CodeCharacters &characters)
+{
+    const auto named = [&](int code) {
+        const char32_t character = characters[static_cast<std::size_t>(code - font::FirstCode)];
+        const QString text = QString::fromUcs4(&character, 1);
+        return text.size() == 1 && text.front().isPrint() && !text.front().isSpace()
+            ? text
+            : QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
+    };
+    QStringList merges;
+    for (const int code : merged)
+        merges << named(code);
+    QStringList groups;
+    for (const std::vector<int> &group : alike) {
+        QStringList codes;
+        for (const int code : group)
+            codes << named(code);
+        groups << codes.join(u' ');
+    }
+    QStringList parts;
+    if (!merges.isEmpty())
+        parts << tr("merged: %1").arg(merges.join(u' '));
+    if (!groups.isEmpty())
+        parts << tr("alike: %1").arg(groups.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("; "));
 }
 
 QString FontImporter::codeRanges(const std::vector<int> &codes)

@@ -68,6 +68,11 @@ public:
 
     // "160 to 175, 180": codes as ranges, for the notes.
     static QString codeRanges(const std::vector<int> &codes);
+    // "merged: m M W w; alike: g q": the glyphs that read poorly, by their
+    // characters; empty where none does.
+    static QString poorlyRead(const std::vector<int> &merged,
+                              const std::vector<std::vector<int>> &alike,
+                              const fontimport::CodeCharacters &characters);
 };
 
 } // namespace fontio

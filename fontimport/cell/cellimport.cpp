@@ -1,8 +1,11 @@
 #include "fontimport/cell/cellimport.h"
 
+#include "fontimport/cell/readability.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <map>
 
 namespace fontimport {
 
@@ -63,6 +66,8 @@ struct PlacedGlyph
     BaselineGlyph glyph; // its dots in the cell's columns
     long long dotsBeside = 0; // its dots left or right of the cell
     bool requested = false;
+    char32_t character = 0;
+    GlyphBitmap rendered; // as the face gave it, before bold
 };
 
 struct Placement
@@ -91,7 +96,14 @@ Placement place(FontFace &face, const ImportSettings &settings)
             requested[static_cast<std::size_t>(code - font::FirstCode)] = true;
     }
 
-    std::vector<std::pair<int, GlyphBitmap>> rendered;
+    struct Rendered
+    {
+        int code;
+        char32_t character;
+        GlyphBitmap asGiven;
+        GlyphBitmap bitmap;
+    };
+    std::vector<Rendered> rendered;
     int widestAdvance = 0;
     // The printable glyphs' dots, from the pen position: how far centring
     // may move them.
@@ -112,6 +124,7 @@ Placement place(FontFace &face, const ImportSettings &settings)
             placement.failedCharacter = character;
             return placement;
         }
+        GlyphBitmap asGiven = *bitmap;
         if (settings.bold)
             bitmap = emboldened(*bitmap);
         if (isPrintable(code)) {
@@ -121,7 +134,7 @@ Placement place(FontFace &face, const ImportSettings &settings)
                 inkRight = std::max(inkRight, bitmap->left + bitmap->width);
             }
         }
-        rendered.emplace_back(code, std::move(*bitmap));
+        rendered.push_back({code, *character, std::move(asGiven), std::move(*bitmap)});
     }
 
     // A narrow outline font stands in the middle of the cell, as the
@@ -134,9 +147,11 @@ Placement place(FontFace &face, const ImportSettings &settings)
     while (centring > 0 && centring + inkRight > GlyphColumns && centring + inkLeft > 0)
         --centring;
     placement.columnOffset = centring + settings.shiftColumns;
-    for (auto &[code, bitmap] : rendered) {
+    for (auto &[code, character, asGiven, bitmap] : rendered) {
         PlacedGlyph placed;
         placed.glyph.code = code;
+        placed.character = character;
+        placed.rendered = std::move(asGiven);
         placed.requested = requested[static_cast<std::size_t>(code - font::FirstCode)];
         for (int y = 0; y < bitmap.height; ++y) {
             BaselineRow row;
@@ -163,6 +178,117 @@ Placement place(FontFace &face, const ImportSettings &settings)
             font::shiftedBaselineSplit(placement.split, settings.shiftRows, placement.forSplit);
     placement.ok = true;
     return placement;
+}
+
+Bitmap bitmapOf(const GlyphBitmap &glyph)
+{
+    return {glyph.width, glyph.height, glyph.dots};
+}
+
+// A placed glyph's dots in the cell, as they would come out.
+Bitmap cellBitmap(const BaselineGlyph &glyph, const font::BaselineSplit &split)
+{
+    Bitmap cell {GlyphColumns, GlyphRows,
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(font::PixelsPerGlyph), 0)};
+    for (const BaselineRow &row : glyph.rows) {
+        const int cellRow = split.cellRow(row.y);
+        if (cellRow < 0 || cellRow >= GlyphRows)
+            continue;
+        for (int x = 0; x < GlyphColumns; ++x) {
+            if (row.columns & (1u << x))
+                cell.dots[static_cast<std::size_t>(cellRow * GlyphColumns + x)] = 1;
+        }
+    }
+    return cell;
+}
+
+// The face's glyphs as the font draws them, and their shapes: an outline
+// font's at the reference size, a bitmap font's as its strike has them.
+// Rendered once a character, whatever the size tried.
+class References
+{
+public:
+    struct Reference
+    {
+        GlyphBitmap drawn;
+        Shape shape;
+    };
+
+    explicit References(FontFace &face) : m_face(face) { }
+
+    // None where the large rendering fails: the glyph is then not judged.
+    std::optional<Reference> of(const PlacedGlyph &placed)
+    {
+        if (!m_face.isScalable())
+            return Reference {placed.rendered, shapeOf(bitmapOf(placed.rendered))};
+        const auto found = m_rendered.find(placed.character);
+        if (found != m_rendered.end())
+            return found->second;
+        RenderSettings large;
+        large.pixelSize = ReferenceSize;
+        large.hinting = Hinting::None;
+        std::optional<Reference> reference;
+        if (std::optional<GlyphBitmap> drawn = m_face.render(placed.character, large)) {
+            const Shape shape = shapeOf(bitmapOf(*drawn), ReferenceGrain);
+            reference = Reference {std::move(*drawn), shape};
+        }
+        return m_rendered.emplace(placed.character, std::move(reference)).first->second;
+    }
+
+private:
+    FontFace &m_face;
+    std::map<char32_t, std::optional<Reference>> m_rendered;
+};
+
+struct Readings
+{
+    std::vector<int> merged;
+    std::vector<std::vector<int>> alike;
+};
+
+bool sameDrawing(const GlyphBitmap &a, const GlyphBitmap &b)
+{
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height &&
+        a.dots == b.dots;
+}
+
+// How the glyphs that judge picks read in the cell.
+template<typename Judged>
+Readings readingsOf(const std::vector<PlacedGlyph> &glyphs, const font::BaselineSplit &split,
+                    References &references, Judged judged)
+{
+    Readings readings;
+    std::map<std::vector<std::uint8_t>, std::vector<const PlacedGlyph *>> byDots;
+    for (const PlacedGlyph &placed : glyphs) {
+        if (!judged(placed))
+            continue;
+        const Bitmap cell = cellBitmap(placed.glyph, split);
+        const std::optional<References::Reference> reference = references.of(placed);
+        if (!reference)
+            continue;
+        if (merges(reference->shape, shapeOf(cell)))
+            readings.merged.push_back(placed.glyph.code);
+        byDots[cell.dots].push_back(&placed);
+    }
+    for (const auto &[dots, same] : byDots) {
+        if (same.size() < 2)
+            continue;
+        // Alike only where the font draws them apart.
+        const std::optional<References::Reference> first = references.of(*same.front());
+        const bool drawnApart = std::ranges::any_of(same, [&](const PlacedGlyph *placed) {
+            const std::optional<References::Reference> reference = references.of(*placed);
+            return reference && first && !sameDrawing(reference->drawn, first->drawn);
+        });
+        if (!drawnApart)
+            continue;
+        std::vector<int> codes;
+        for (const PlacedGlyph *placed : same)
+            codes.push_back(placed->glyph.code);
+        std::ranges::sort(codes);
+        readings.alike.push_back(std::move(codes));
+    }
+    std::ranges::sort(readings.alike);
+    return readings;
 }
 
 long long dotsAboveOrBelow(const BaselineGlyph &glyph, const font::BaselineSplit &split)
@@ -228,6 +354,15 @@ CellImport importGlyphs(FontFace &face, const font::GlyphTable &old, const Impor
     result.report.split = placement.split;
     result.report.columnOffset = placement.columnOffset;
     result.report.missingCodes = placement.missingCodes;
+    References references(face);
+    const Readings readings =
+        readingsOf(placement.glyphs, placement.split, references, [](const PlacedGlyph &placed) {
+            // The blanks are blank by design.
+            return placed.requested && placed.glyph.code != DeleteCode &&
+                placed.character != U' ' && placed.character != U'\u00a0';
+        });
+    result.report.mergedCodes = readings.merged;
+    result.report.alikeCodes = readings.alike;
     for (const PlacedGlyph &placed : placement.glyphs) {
         if (!placed.requested)
             continue;
@@ -251,6 +386,15 @@ std::vector<int> offeredSizes(const FontFace &face)
     return sizes;
 }
 
+int FittedSize::poorlyRead() const
+{
+    std::vector<int> codes = mergedCodes;
+    for (const std::vector<int> &group : alikeCodes)
+        codes.insert(codes.end(), group.begin(), group.end());
+    std::ranges::sort(codes);
+    return static_cast<int>(std::unique(codes.begin(), codes.end()) - codes.begin());
+}
+
 std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings)
 {
     std::vector<int> sizes = offeredSizes(face);
@@ -260,12 +404,22 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
     trial.codes.clear();
     trial.shiftColumns = 0;
     trial.shiftRows = 0;
-    std::optional<FittedSize> best;
-    long long bestDots = 1;
+    References references(face);
+    const auto readingsAt = [&](const Placement &placement, FittedSize &fitted) {
+        const Readings readings = readingsOf(placement.glyphs, placement.split, references,
+                                             [](const PlacedGlyph &placed) {
+                                                 return isPrintable(placed.glyph.code);
+                                             });
+        fitted.mergedCodes = readings.merged;
+        fitted.alikeCodes = readings.alike;
+    };
+    std::optional<FittedSize> fitting; // the best of the sizes that fit
+    std::optional<FittedSize> losing; // the best of those that do not
+    long long losingDots = 1;
     for (const int size : sizes) {
-        // A tiny size loses few dots only because it has few: it is taken
-        // only where no larger one renders at all.
-        if (best && size < SmallestFallbackSize)
+        // A tiny size loses few dots and merges few strokes only because it
+        // has few: it is tried only where no larger one renders at all.
+        if ((fitting || losing) && size < SmallestFallbackSize)
             break;
         trial.render.pixelSize = size;
         const Placement placement = place(face, trial);
@@ -273,7 +427,7 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
             return std::nullopt;
         if (!placement.ok)
             continue;
-        FittedSize fitted {size, 0};
+        FittedSize fitted {size, 0, {}, {}};
         long long dots = 0;
         for (const PlacedGlyph &placed : placement.glyphs) {
             fitted.lostDots += placed.dotsBeside;
@@ -284,17 +438,25 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
                 fitted.lostDots += dotsAboveOrBelow(placed.glyph, placement.split);
         }
         dots = std::max(dots, 1LL);
-        // From the largest size down, the first that fits is the answer;
-        // among those that do not, the one that loses the smallest share of
-        // its glyphs' dots, a larger one winning a tie.
-        if (!best || fitted.lostDots * bestDots < best->lostDots * dots) {
-            best = fitted;
-            bestDots = dots;
+        if (fitted.lostDots == 0) {
+            // From the largest size down, a smaller one that fits wins only
+            // by reading better.
+            readingsAt(placement, fitted);
+            if (!fitting || fitted.poorlyRead() < fitting->poorlyRead())
+                fitting = fitted;
+            if (fitting->poorlyRead() == 0)
+                break;
+            continue;
         }
-        if (fitted.lostDots == 0)
-            break;
+        // Among the sizes that lose dots, the one that loses the smallest
+        // share of its glyphs' dots, a larger one winning a tie.
+        if (!fitting && (!losing || fitted.lostDots * losingDots < losing->lostDots * dots)) {
+            readingsAt(placement, fitted);
+            losing = fitted;
+            losingDots = dots;
+        }
     }
-    return best;
+    return fitting ? fitting : losing;
 }
 
 } // namespace fontimport

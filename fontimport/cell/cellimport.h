@@ -61,6 +61,11 @@ struct ImportReport
     int columnOffset = 0; // columns every glyph moved right: centring and the shift asked
     std::vector<int> clippedCodes; // codes whose glyph had dots outside the cell, left out
     std::vector<int> missingCodes; // codes whose character the font lacks, left as they were
+    // Of the codes filled: glyphs whose strokes, apart in the font, fall
+    // together in the cell, and groups of codes whose glyphs came out the
+    // same dots although the font draws them apart.
+    std::vector<int> mergedCodes;
+    std::vector<std::vector<int>> alikeCodes;
 };
 
 struct CellImport
@@ -88,6 +93,13 @@ struct FittedSize
     // Dots left out at that size: of A to Z, 0 to 9 and g j p q y above or
     // below the cell, and of printable ASCII beside it. 0 where the size fits.
     long long lostDots = 0;
+    // Of printable ASCII at that size: the glyphs merged, and the groups
+    // alike (see ImportReport).
+    std::vector<int> mergedCodes;
+    std::vector<std::vector<int>> alikeCodes;
+
+    // The glyphs of printable ASCII that read poorly, merged or alike.
+    int poorlyRead() const;
 };
 
 // The pixel sizes a face can be imported at, smallest first: an outline
@@ -95,11 +107,14 @@ struct FittedSize
 // strikes. The fitted size is one of them.
 std::vector<int> offeredSizes(const FontFace &face);
 
-// The largest pixel size at which the face's capitals, digits and
+// The size, of those offered, at which the face's capitals, digits and
 // descenders fit the cell's rows and its printable ASCII the cell's columns,
-// with the other settings as given; where no size fits whole, the one that
-// loses the fewest dots. A bitmap font's sizes are its strikes. None where
-// the face has no size it can be set to or a glyph cannot be rendered.
+// with the other settings as given (the shifts aside), and the fewest of
+// printable ASCII read poorly, the larger winning a tie; where no size fits
+// whole, the one that loses the smallest share of its dots. A size below
+// SmallestFallbackSize is taken only where no larger one renders. None
+// where the face has no size it can be set to or a glyph cannot be
+// rendered.
 std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings);
 
 } // namespace fontimport

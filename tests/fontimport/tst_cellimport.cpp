@@ -1,4 +1,5 @@
 #include "fontimport/cell/cellimport.h"
+#include "fontimport/cell/readability.h"
 
 #include "font/glyph.h"
 #include "tests/support/fakeface.h"
@@ -85,6 +86,10 @@ private slots:
     void fittedSize_data();
     void fittedSize();
     void fittedSizeOfAFaceThatCannotBeSet();
+    void shapes_data();
+    void shapes();
+    void fittedSizeReadsBest_data();
+    void fittedSizeReadsBest();
 };
 
 void CellImportTest::codesStandForAsciiAndLatin1_data()
@@ -323,6 +328,105 @@ void CellImportTest::fittedSizeOfAFaceThatCannotBeSet()
     FakeFace face = scaledFace();
     face.broken = {U'g'};
     QVERIFY(!fontimport::fittedSize(face, {}));
+}
+
+void CellImportTest::shapes_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("grain");
+    QTest::addColumn<int>("rowRuns");
+    QTest::addColumn<int>("columnRuns");
+    QTest::addColumn<int>("holes");
+
+    QTest::newRow("m: three stems") << QStringList {"####.", "#.#.#", "#.#.#", "#.#.#"} << 1 << 3
+                                    << 1 << 0;
+    QTest::newRow("a block") << QStringList {"#####", "#####", "#####"} << 1 << 1 << 1 << 0;
+    QTest::newRow("o: a hole") << QStringList {".###.", "#...#", "#...#", ".###."} << 1 << 2 << 2
+                               << 1;
+    // Blanks that touch only at a corner are apart, as in an o of rounded
+    // corners; one open at a side is no hole.
+    QTest::newRow("a hole closed but for a corner")
+        << QStringList {"####.", "#...#", "#...#", ".###."} << 1 << 2 << 2 << 1;
+    QTest::newRow("a hole open at the top")
+        << QStringList {"##.##", "#...#", "#...#", "#####"} << 1 << 2 << 2 << 0;
+    QTest::newRow("E: three arms") << QStringList {"###", "#..", "###", "#..", "###"} << 1 << 1
+                                   << 3 << 0;
+    // A terminal that few rows cross is no stroke of its own.
+    QTest::newRow("C with a terminal")
+        << QStringList {".###", "#..#", "#...", "#...", "#...", "#...", "#..#", ".###"} << 1 << 1
+        << 2 << 0;
+    // Finer than the grain: a gap of one pixel joins, a hole of one is none.
+    QTest::newRow("a gap finer than the grain")
+        << QStringList {"##.##", "##.##", "##.##"} << 2 << 1 << 1 << 0;
+    QTest::newRow("a gap as wide as the grain")
+        << QStringList {"##..##", "##..##", "##..##"} << 2 << 2 << 1 << 0;
+    QTest::newRow("a hole finer than the grain")
+        << QStringList {"######", "##.###", "######"} << 2 << 1 << 1 << 0;
+}
+
+void CellImportTest::shapes()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, grain);
+    QFETCH(int, rowRuns);
+    QFETCH(int, columnRuns);
+    QFETCH(int, holes);
+    const GlyphBitmap glyph = bitmapOf(rowsOf(rows), 0, 0, 0);
+    const fontimport::Shape shape =
+        fontimport::shapeOf({glyph.width, glyph.height, glyph.dots}, grain);
+    QCOMPARE(shape.rowRuns, rowRuns);
+    QCOMPARE(shape.columnRuns, columnRuns);
+    QCOMPARE(shape.holes, holes);
+}
+
+void CellImportTest::fittedSizeReadsBest_data()
+{
+    QTest::addColumn<int>("stemsBelow"); // m keeps its three stems below this size
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<int>>("merged");
+    QTest::addColumn<bool>("alike"); // m's block is every other glyph's
+
+    // scaledFace fits at 9 at most; there m is a block.
+    QTest::newRow("a smaller size keeps m's stems") << 9 << 8 << QList<int>() << false;
+    QTest::newRow("m a block at every size: the largest")
+        << 0 << 9 << QList<int> {'m'} << true;
+}
+
+void CellImportTest::fittedSizeReadsBest()
+{
+    QFETCH(int, stemsBelow);
+    QFETCH(int, size);
+    QFETCH(QList<int>, merged);
+    QFETCH(bool, alike);
+
+    // The font's m has three stems, which come out at small sizes as a block
+    // of its width.
+    FakeFace scaled = scaledFace();
+    FakeFace face(
+        [&scaled, stemsBelow](char32_t character, int pixels) {
+            const GlyphBitmap drawn = scaled.render(character, {pixels, {}, {}}).value();
+            if (character != U'm' || (pixels < fontimport::ReferenceSize && pixels >= stemsBelow))
+                return drawn;
+            const int height = pixels * 3 / 8;
+            const int stem = pixels >= fontimport::ReferenceSize ? 8 : 1;
+            std::vector<std::string> rows(static_cast<std::size_t>(height));
+            for (std::string &row : rows) {
+                for (int i = 0; i < 3; ++i)
+                    row += std::string(static_cast<std::size_t>(stem), '#') +
+                        (i < 2 ? std::string(static_cast<std::size_t>(stem), '.') : "");
+            }
+            return bitmapOf(rows, 0, height, static_cast<int>(rows.front().size()) + 1);
+        },
+        [](int pixels) { return FaceMetrics {pixels * 3 / 4, pixels / 4}; });
+    const std::optional<fontimport::FittedSize> fitted = fontimport::fittedSize(face, {});
+    QVERIFY(fitted);
+    QCOMPARE(fitted->lostDots, 0);
+    QCOMPARE(fitted->pixelSize, size);
+    QCOMPARE(QList<int>(fitted->mergedCodes.begin(), fitted->mergedCodes.end()), merged);
+    QCOMPARE(fitted->alikeCodes.size(), alike ? 1u : 0u);
+    if (alike)
+        QVERIFY(std::ranges::find(fitted->alikeCodes.front(), int('m')) !=
+                fitted->alikeCodes.front().end());
 }
 
 QTEST_MAIN(CellImportTest)

@@ -102,6 +102,8 @@ private slots:
     void outlinesRenderAsOtf2bdfDoes();
     void fittedSizes_data();
     void fittedSizes();
+    void glyphsThatReadPoorly_data();
+    void glyphsThatReadPoorly();
     void filesThatAreNoFont_data();
     void filesThatAreNoFont();
     void installedFontsByName();
@@ -266,6 +268,64 @@ void FreeTypeFaceTest::fittedSizes()
     QVERIFY(fitted);
     QCOMPARE(fitted->pixelSize, size);
     QCOMPARE(fitted->lostDots == 0, fits);
+}
+
+void FreeTypeFaceTest::glyphsThatReadPoorly_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("merged"); // each of these is
+    QTest::addColumn<QString>("apart"); // none of these is merged or alike
+    QTest::addColumn<QString>("alike"); // these are one group, or none
+
+    const QString mono = DejaVuSansMono;
+    // At 7 pixels m is a solid block and M W w blobs; the straight letters
+    // and the round ones keep their strokes and their holes.
+    QTest::newRow("DejaVu Sans Mono at 7") << mono << 7 << "mMWw" << "ilHIoOdbE" << "";
+    // At 5 the comma and the full stop are one dot.
+    QTest::newRow("DejaVu Sans Mono at 5") << mono << 5 << "mMWw" << "il" << ",.";
+    // A bitmap font reads as it was drawn; its g and q differ.
+    QTest::newRow("5x8") << Misc + QStringLiteral("5x8-ISO8859-1.pcf.gz") << 8 << ""
+                         << "mMWwgq,.e" << "";
+}
+
+void FreeTypeFaceTest::glyphsThatReadPoorly()
+{
+    QFETCH(QString, font);
+    QFETCH(int, size);
+    QFETCH(QString, merged);
+    QFETCH(QString, apart);
+    QFETCH(QString, alike);
+
+    const std::unique_ptr<FreeTypeFace> face = openFace(font);
+    QVERIFY(face);
+    fontimport::ImportSettings settings;
+    settings.render.pixelSize = size;
+    const fontimport::CellImport imported = fontimport::importGlyphs(*face, {}, settings);
+    QVERIFY(imported.ok);
+    const std::vector<int> &mergedCodes = imported.report.mergedCodes;
+    const auto isAlike = [&](int code) {
+        return std::ranges::any_of(imported.report.alikeCodes, [code](const std::vector<int> &group) {
+            return std::ranges::find(group, code) != group.end();
+        });
+    };
+    for (const QChar c : merged)
+        QVERIFY2(std::ranges::find(mergedCodes, c.unicode()) != mergedCodes.end(), qPrintable(QString(c)));
+    for (const QChar c : apart) {
+        QVERIFY2(std::ranges::find(mergedCodes, c.unicode()) == mergedCodes.end(), qPrintable(QString(c)));
+        QVERIFY2(!isAlike(c.unicode()), qPrintable(QString(c)));
+    }
+    if (!alike.isEmpty()) {
+        std::vector<int> group;
+        for (const QChar c : alike)
+            group.push_back(c.unicode());
+        std::ranges::sort(group);
+        QVERIFY(std::ranges::find(imported.report.alikeCodes, group) != imported.report.alikeCodes.end());
+    }
+    if (merged.isEmpty() && alike.isEmpty()) {
+        QVERIFY(mergedCodes.empty());
+        QVERIFY(imported.report.alikeCodes.empty());
+    }
 }
 
 void FreeTypeFaceTest::filesThatAreNoFont_data()
