@@ -327,6 +327,36 @@ private slots:
         QCOMPARE(again.set().code(U'\u00df'), 0x85);
     }
 
+    // An ASCII character in the own set is taken with a warning: text in it
+    // keeps its own code.
+    void aCodeTextCannotReachIsWarnedOf()
+    {
+        editor::TextPreview *preview = openPreview();
+        QWidget *window = openCharacterSetWindow();
+        auto *kind = control<QComboBox>(window, "charset");
+        auto *codes = control<QTableWidget>(window, "codes");
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_End); // your own set
+        bool shownWhileUp = false;
+        m_editor->dialogs().script(platform::ScriptedDialogs::Answer::Ok, [&](const QString &) {
+            shownWhileUp = codes->item(2, 0)->text() == u"A";
+        });
+        codes->item(2, 0)->setText(QStringLiteral("A"));
+        QCOMPARE(m_editor->dialogs().texts(),
+                 QStringList {"'A' has its own code 65, so code 130 can never be reached. Code "
+                              "130 stands for it all the same."});
+        QVERIFY(shownWhileUp);
+        QCOMPARE(symbols()->itemData(130 - 32, Qt::ToolTipRole).toString(),
+                 QStringLiteral("ASCII 130: 'A'"));
+        type(preview, QStringLiteral("A"));
+        QCOMPARE(screenShot(preview), expectedScreen({'A'}, 4));
+
+        // A character beyond ASCII is no warning.
+        codes->item(3, 0)->setText(QStringLiteral("\u00e4"));
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
+        QCOMPARE(document::CharsetChoice(m_editor->settings()).set().character(130), U'A');
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<EditorFixture> m_editor;
