@@ -124,8 +124,10 @@ ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyp
 
 // --to, --name, --scale and --bdf-encoding; none, with the status, where one
 // of them is wrong.
-std::optional<fontio::SaveOptions>
-saveOptionsOf(const CommandContext &context, const font::FontFormat *&format, ExitStatus &status)
+std::optional<fontio::SaveOptions> saveOptionsOf(const CommandContext &context,
+                                                 const charset::CharacterSets::Chosen &chosen,
+                                                 const font::FontFormat *&format,
+                                                 ExitStatus &status)
 {
     status = ExitStatus::UsageError;
     if (context.parser().isSet(QStringLiteral("to"))) {
@@ -169,7 +171,6 @@ saveOptionsOf(const CommandContext &context, const font::FontFormat *&format, Ex
         return std::nullopt;
     options.scale = *scale;
     if (*encoding == 1) {
-        const charset::CharacterSets::Chosen chosen = characterSetOf(context);
         if (!chosen.set) {
             context.console().err(QStringLiteral("%1: %2\n").arg(ProgramName, chosen.message));
             status = ExitStatus::Failed;
@@ -184,8 +185,9 @@ saveOptionsOf(const CommandContext &context, const font::FontFormat *&format, Ex
 // else through FreeType; what went wrong is said, and the notes as warnings.
 // FreeType is asked only where the character set can be had and the shift is
 // one its fonts take; else a font only FreeType reads is refused for that.
-std::optional<fontio::Loaded> readFont(const CommandContext &context, const QString &input,
-                                       int shift, ExitStatus &status)
+std::optional<fontio::Loaded> readFont(const CommandContext &context,
+                                       const charset::CharacterSets::Chosen &chosen,
+                                       const QString &input, int shift, ExitStatus &status)
 {
     status = ExitStatus::UsageError;
     std::optional<font::ReadOptions> options = fontReadOptionsOf(context);
@@ -199,7 +201,6 @@ std::optional<fontio::Loaded> readFont(const CommandContext &context, const QStr
     options->shiftRows = shift;
     fontio::LoadRequest request;
     request.options = *options;
-    const charset::CharacterSets::Chosen chosen = characterSetOf(context);
     const bool shiftFits = std::abs(shift) <= fontimport::MaxShiftRows;
     if (chosen.set && shiftFits) {
         request.freeType = fontio::LoadRequest::FreeType::Import;
@@ -288,10 +289,14 @@ ExitStatus convert(const CommandContext &context)
         return ExitStatus::UsageError;
     ExitStatus status = ExitStatus::Done;
     const font::FontFormat *format = nullptr;
-    const std::optional<fontio::SaveOptions> saveOptions = saveOptionsOf(context, format, status);
+    // Read once, for the characters of a font read through FreeType and of a
+    // BDF that names them, so that its warnings are said once.
+    const charset::CharacterSets::Chosen chosen = characterSetOf(context);
+    const std::optional<fontio::SaveOptions> saveOptions =
+        saveOptionsOf(context, chosen, format, status);
     if (!saveOptions)
         return status;
-    const std::optional<fontio::Loaded> font = readFont(context, input, *shift, status);
+    const std::optional<fontio::Loaded> font = readFont(context, chosen, input, *shift, status);
     if (!font)
         return status;
     warnOfUnusedOptions(context, *font, input);

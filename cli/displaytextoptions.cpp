@@ -42,9 +42,13 @@ QList<QCommandLineOption> displayTextOptions()
 charset::CharacterSets::Chosen characterSetOf(const CommandContext &context)
 {
     const QCommandLineParser &parser = context.parser();
-    return parser.isSet(QStringLiteral("charset"))
-        ? charset::CharacterSets::named(parser.value(QStringLiteral("charset")))
-        : charset::CharacterSets::fromSettings(context.settings());
+    if (!parser.isSet(QStringLiteral("charset")))
+        return charset::CharacterSets::fromSettings(context.settings());
+    const charset::CharacterSets::Chosen chosen =
+        charset::CharacterSets::named(parser.value(QStringLiteral("charset")));
+    for (const QString &line : chosen.unreachable)
+        context.warn(line);
+    return chosen;
 }
 
 std::optional<int> textPagePairOf(const CommandContext &context)

@@ -23,6 +23,8 @@ QList<QCommandLineOption> displayTextOptions();
 std::optional<int> textPagePairOf(const CommandContext &context);
 // What codes 128 to 191 stand for: --charset, else the settings file's set,
 // else Latin-1; none, with the message, where the set named cannot be had.
+// The lines of the file --charset names that set a code text can never
+// reach are warned of: call it once a command.
 charset::CharacterSets::Chosen characterSetOf(const CommandContext &context);
 
 // Text in the codes of the character set that --charset names, else the one

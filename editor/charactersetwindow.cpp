@@ -124,6 +124,8 @@ void CharacterSetWindow::characterEdited(QTableWidgetItem *item)
     const std::u32string text = item->text().toStdU32String();
     charset::SetCharacters characters = m_charset.set().ownCharacters();
     const auto row = static_cast<std::size_t>(item->row());
+    // The item goes when the set is shown again.
+    const int code = charset::FirstSetCode + item->row();
     QString refusal;
     if (text.size() > 1) {
         refusal = tr("A code stands for one character, not \"%1\".").arg(item->text());
@@ -149,6 +151,12 @@ void CharacterSetWindow::characterEdited(QTableWidgetItem *item)
     }
     m_charset.choose(charset::CharacterSet::own(characters));
     showSet();
+    // The set keeps it, as a set's file does; the user is told what it means.
+    if (!text.empty() && charset::hasOwnCode(text.front()))
+        m_dialogs.showMessage(this,
+                              tr("%1. Code %2 stands for it all the same.")
+                                  .arg(charset::CharacterSets::unreachable(code, text.front()),
+                                       QString::number(code)));
 }
 
 } // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/gridstroke.h"
 #include "editor/restorewindow.h"
 #include "editor/textpreview.h"
+#include "editor/typedcode.h"
 #include "editor/viewfont.h"
 
 #include "charset/texts/charactersets.h"
@@ -152,6 +153,7 @@ Main::Main(platform::DialogService &dialogs, document::FontDocument &document,
     m_symbols->setCurrentIndex(startCode - font::FirstCode);
     showSymbolTips();
     connect(m_charset, &document::CharsetChoice::changed, this, &Main::showSymbolTips);
+    new TypedCode(m_symbols, *m_charset);
 
     createEditActions();
 }

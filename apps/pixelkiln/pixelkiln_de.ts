@@ -48,10 +48,6 @@
         <translation>sie ist kein UTF-8-Text</translation>
     </message>
     <message>
-        <source>it has more than one character; a line sets one code, as &quot;0x84 ä&quot; or &quot;ä&quot;</source>
-        <translation>sie hat mehr als ein Zeichen; eine Zeile setzt einen Code, etwa „0x84 ä“ oder „ä“</translation>
-    </message>
-    <message>
         <source>%1 is a control character</source>
         <translation>%1 ist ein Steuerzeichen</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>Your own set</source>
         <translation>Ihr eigener Zeichensatz</translation>
+    </message>
+    <message>
+        <source>a line sets one code, as &quot;0x84 ä&quot; or &quot;ä&quot;</source>
+        <translation>eine Zeile setzt einen Code, etwa „0x84 ä“ oder „ä“</translation>
+    </message>
+    <message>
+        <source>there is no character after the code %1; %2</source>
+        <translation>nach dem Code %1 steht kein Zeichen; %2</translation>
+    </message>
+    <message>
+        <source>there are no digits after %1; a code is written as 0x84 or 132</source>
+        <translation>nach %1 stehen keine Ziffern; ein Code wird als 0x84 oder 132 geschrieben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number; a code is written as 0x84 or 132, with a blank or a tab before its character</source>
+        <translation>„%1“ ist keine Zahl; ein Code wird als 0x84 oder 132 geschrieben, mit einem Leerzeichen oder Tabulator vor seinem Zeichen</translation>
+    </message>
+    <message>
+        <source>code %1 is not one of 0x80 to 0xBF</source>
+        <translation>Code %1 liegt nicht zwischen 0x80 und 0xBF</translation>
+    </message>
+    <message>
+        <source>%1 and the combining marks after it are %2 characters; write them as the one character %3, U+%4</source>
+        <translation>%1 und die kombinierenden Zeichen danach sind %2 Zeichen; schreiben Sie sie als das eine Zeichen %3, U+%4</translation>
+    </message>
+    <message>
+        <source>it has %1 characters (%2) where one belongs; %3</source>
+        <translation>sie hat %1 Zeichen (%2), wo eines hingehört; %3</translation>
+    </message>
+    <message>
+        <source>%1 has its own code %2, so code %3 can never be reached</source>
+        <translation>%1 hat seinen eigenen Code %2, daher ist Code %3 nie zu erreichen</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1438,10 @@
     <message>
         <source>%1 stands for code %2 already.</source>
         <translation>%1 steht schon für Code %2.</translation>
+    </message>
+    <message>
+        <source>%1. Code %2 stands for it all the same.</source>
+        <translation>%1. Code %2 steht trotzdem für dieses Zeichen.</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@ std::array<char32_t, LastCode - FirstCode + 1> CharacterSet::codeCharacters() co
 
 std::optional<int> CharacterSet::code(char32_t character) const
 {
-    if (character >= FirstCode && character <= LastAsciiCode)
+    if (hasOwnCode(character))
         return static_cast<int>(character);
     if (character == 0)
         return std::nullopt;

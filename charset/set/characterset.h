@@ -14,6 +14,13 @@ constexpr int FirstSetCode = 128;
 constexpr int LastCode = 191;
 constexpr int SetCodeCount = LastCode - FirstSetCode + 1; // 64
 
+// An ASCII character has its own code in every set, and text in it always
+// takes that code: a code from 128 on that stands for it is out of reach.
+constexpr bool hasOwnCode(char32_t character)
+{
+    return character >= FirstCode && character <= LastAsciiCode;
+}
+
 // The characters of codes 128 to 191, U+0000 for a code that stands for none.
 using SetCharacters = std::array<char32_t, SetCodeCount>;
 

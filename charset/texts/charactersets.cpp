@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace charset {
 
 namespace {
@@ -47,7 +49,12 @@ CharacterSets::Chosen CharacterSets::ownSet(const QByteArray &text, const QStrin
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!read.set)
         return {std::nullopt, ownSetError(read.error, source)};
-    return {read.set, {}};
+    QStringList unreachableLines;
+    for (const charset::UnreachableCode &line : read.unreachable)
+        unreachableLines << tr("%1, line %2: %3")
+                                .arg(source, QString::number(line.line),
+                                     unreachable(line.code, line.character));
+    return {read.set, {}, unreachableLines};
 }
 
 CharacterSets::Chosen CharacterSets::fromSettings(const settings::SettingsFile &settings)
@@ -135,20 +142,56 @@ QString CharacterSets::refusal(const charset::TextRefusal &refusal,
 QString CharacterSets::ownSetError(const charset::OwnSetError &error, const QString &source)
 {
     using Kind = charset::OwnSetError::Kind;
+    const QString written = QString::fromStdU32String(error.text);
+    const QString oneCode = tr("a line sets one code, as \"0x84 ä\" or \"ä\"");
     QString reason;
     switch (error.kind) {
     case Kind::NotUtf8:
         reason = tr("it is not UTF-8 text");
         break;
-    case Kind::MoreThanOneCharacter:
-        reason = tr("it has more than one character; a line sets one code, as \"0x84 ä\" or "
-                    "\"ä\"");
+    case Kind::NoCharacter:
+        reason = tr("there is no character after the code %1; %2").arg(written, oneCode);
         break;
-    case Kind::ControlCharacter:
-        reason = tr("%1 is a control character").arg(characterName(error.character));
+    case Kind::NoDigits:
+        reason = tr("there are no digits after %1; a code is written as 0x84 or 132").arg(written);
+        break;
+    case Kind::NotACode:
+        reason = tr("\"%1\" is not a number; a code is written as 0x84 or 132, with a blank or "
+                    "a tab before its character")
+                     .arg(written);
         break;
     case Kind::CodeOutOfRange:
-        reason = tr("code %1 is not one of 128 to 191").arg(error.code);
+        reason = written.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+            ? tr("code %1 is not one of 0x80 to 0xBF").arg(written)
+            : tr("code %1 is not one of 128 to 191").arg(written);
+        break;
+    case Kind::MoreThanOneCharacter: {
+        // A letter and its combining marks look like one character, and are
+        // one in the composed form most keyboards type.
+        const QString composed = written.normalized(QString::NormalizationForm_C);
+        const std::u32string composedCharacters = composed.toStdU32String();
+        if (composedCharacters.size() == 1) {
+            reason = tr("%1 and the combining marks after it are %2 characters; write them as "
+                        "the one character %3, U+%4")
+                         .arg(characterName(error.text.front()))
+                         .arg(error.text.size())
+                         .arg(characterName(composedCharacters.front()),
+                              hex(static_cast<uint>(composedCharacters.front())));
+            break;
+        }
+        constexpr std::size_t Named = 4;
+        QStringList characters;
+        for (std::size_t i = 0; i < std::min(error.text.size(), Named); ++i)
+            characters << characterName(error.text[i]);
+        if (error.text.size() > Named)
+            characters << QStringLiteral("…");
+        reason = tr("it has %1 characters (%2) where one belongs; %3")
+                     .arg(error.text.size())
+                     .arg(characters.join(QStringLiteral(", ")), oneCode);
+        break;
+    }
+    case Kind::ControlCharacter:
+        reason = tr("%1 is a control character").arg(characterName(error.character));
         break;
     case Kind::PastLastCode:
         reason = tr("%1 would stand for code %2, past the last code 191")
@@ -161,6 +204,14 @@ QString CharacterSets::ownSetError(const charset::OwnSetError &error, const QStr
         break;
     }
     return tr("%1, line %2: %3").arg(source, QString::number(error.line), reason);
+}
+
+QString CharacterSets::unreachable(int code, char32_t character)
+{
+    return tr("%1 has its own code %2, so code %3 can never be reached")
+        .arg(characterName(character))
+        .arg(static_cast<int>(character))
+        .arg(code);
 }
 
 QString CharacterSets::codeWithCharacter(int code, const charset::CharacterSet &set)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,10 @@ public:
     {
         std::optional<charset::CharacterSet> set;
         QString message; // why there is none
+        // Of an own set read from a text, its lines that set a code text can
+        // never reach: "german.txt, line 3: 'A' has its own code 65, so
+        // code 130 can never be reached".
+        QStringList unreachable = {};
     };
 
     // latin1, cp437 or cp1252 in any case, else the file of an own set.
@@ -48,6 +53,8 @@ public:
     // "'€' at position 6 has no code in Latin-1" and the like.
     static QString refusal(const charset::TextRefusal &refusal, const charset::CharacterSet &set);
     static QString ownSetError(const charset::OwnSetError &error, const QString &source);
+    // "'A' has its own code 65, so code 128 can never be reached".
+    static QString unreachable(int code, char32_t character);
     // "ASCII 196: ä", or the code alone where it stands for no character.
     static QString codeWithCharacter(int code, const charset::CharacterSet &set);
 };

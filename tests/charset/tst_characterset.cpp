@@ -38,6 +38,8 @@ private slots:
     void ownSetsAreRead();
     void malformedOwnSetsNameTheirLine_data();
     void malformedOwnSetsNameTheirLine();
+    void ownSetsNameTheLinesTextCannotReach_data();
+    void ownSetsNameTheLinesTextCannotReach();
     void anOwnSetIsWrittenAsItIsRead();
     void textIsLaidOutOnTheCells_data();
     void textIsLaidOutOnTheCells();
@@ -126,6 +128,8 @@ void CharacterSetTest::ownSetsAreRead_data()
     QTest::newRow("a latin1 character moved leaves its code") << QByteArray("°") << 176 << 0u;
     QTest::newRow("the moved latin1 character") << QByteArray("°") << 128 << 0xb0u;
     QTest::newRow("64 codes") << QByteArray("0xBF ┐") << 191 << 0x2510u;
+    QTest::newRow("a tab after the code") << QByteArray("0x84\tä") << 132 << 0xe4u;
+    QTest::newRow("blanks and tabs after the code") << QByteArray("132 \t ä") << 132 << 0xe4u;
 }
 
 void CharacterSetTest::ownSetsAreRead()
@@ -146,14 +150,63 @@ void CharacterSetTest::malformedOwnSetsNameTheirLine_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("message");
 
+    const QString oneCode = QStringLiteral("a line sets one code, as \"0x84 ä\" or \"ä\"");
     QTest::newRow("two characters")
         << QByteArray("ä\nöü\n")
-        << "set.txt, line 2: it has more than one character; a line sets one code, as \"0x84 "
-           "ä\" or \"ä\"";
+        << "set.txt, line 2: it has 2 characters ('ö', 'ü') where one belongs; " + oneCode;
+    QTest::newRow("two characters after a code")
+        << QByteArray("0x84 ä ")
+        << "set.txt, line 1: it has 2 characters ('ä', ' ') where one "
+           "belongs; " +
+            oneCode;
+    QTest::newRow("a long line") << QByteArray("hello")
+                                 << "set.txt, line 1: it has 5 characters ('h', 'e', 'l', 'l', …) "
+                                    "where one belongs; " +
+            oneCode;
+    QTest::newRow("a letter and its combining mark")
+        << QByteArray("0x84 a\xcc\x88")
+        << "set.txt, line 1: 'a' and the combining marks after it are 2 characters; write them "
+           "as the one character 'ä', U+00E4";
+    QTest::newRow("a hex code without a character")
+        << QByteArray("ä\n0x84")
+        << "set.txt, line 2: there is no character after the code 0x84; " + oneCode;
+    QTest::newRow("a decimal code without a character")
+        << QByteArray("132")
+        << "set.txt, line 1: there is no character after the code 132; " + oneCode;
+    QTest::newRow("a code and blanks")
+        << QByteArray("0x84 \t")
+        << "set.txt, line 1: there is no character after the code 0x84; " + oneCode;
+    QTest::newRow("0x alone")
+        << QByteArray("0x")
+        << "set.txt, line 1: there are no digits after 0x; a code is written as 0x84 or 132";
+    QTest::newRow("0X and a character")
+        << QByteArray("\n0X ä")
+        << "set.txt, line 2: there are no digits after 0X; a code is written as 0x84 or 132";
+    QTest::newRow("hex digits that are none")
+        << QByteArray("0xZZ ä")
+        << "set.txt, line 1: \"0xZZ\" is not a number; a code is written "
+           "as 0x84 or 132, with a blank or a tab before its character";
+    QTest::newRow("no blank after the code")
+        << QByteArray("0x84ä")
+        << "set.txt, line 1: \"0x84ä\" is not a number; a code is written "
+           "as 0x84 or 132, with a blank or a tab before its character";
+    QTest::newRow("digits and letters")
+        << QByteArray("13a ä")
+        << "set.txt, line 1: \"13a\" is not a number; a code is written "
+           "as 0x84 or 132, with a blank or a tab before its character";
     QTest::newRow("a code past 191")
-        << QByteArray("ä\n\n0xC0 ö") << "set.txt, line 3: code 192 is not one of 128 to 191";
+        << QByteArray("ä\n\n0xC0 ö") << "set.txt, line 3: code 0xC0 is not one of 0x80 to 0xBF";
     QTest::newRow("a code below 128")
-        << QByteArray("0x41 ö") << "set.txt, line 1: code 65 is not one of 128 to 191";
+        << QByteArray("0x41 ö") << "set.txt, line 1: code 0x41 is not one of 0x80 to 0xBF";
+    QTest::newRow("a decimal code past 191")
+        << QByteArray("192 ö") << "set.txt, line 1: code 192 is not one of 128 to 191";
+    QTest::newRow("a decimal code alone, below 128")
+        << QByteArray("65") << "set.txt, line 1: code 65 is not one of 128 to 191";
+    QTest::newRow("a negative code")
+        << QByteArray("-5 ö") << "set.txt, line 1: code -5 is not one of 128 to 191";
+    QTest::newRow("a code past any number")
+        << QByteArray("99999999999 ö")
+        << "set.txt, line 1: code 99999999999 is not one of 128 to 191";
     QTest::newRow("invalid UTF-8")
         << QByteArray("ä\n\xe4\n") << "set.txt, line 2: it is not UTF-8 text";
     QTest::newRow("a cut-short sequence")
@@ -176,6 +229,42 @@ void CharacterSetTest::malformedOwnSetsNameTheirLine()
     const CharacterSets::Chosen chosen = CharacterSets::ownSet(text, QStringLiteral("set.txt"));
     QVERIFY(!chosen.set);
     QCOMPARE(chosen.message, message);
+}
+
+void CharacterSetTest::ownSetsNameTheLinesTextCannotReach_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("unreachable");
+
+    QTest::newRow("none") << QByteArray("ä\n0xB0 Å\n") << QStringList {};
+    QTest::newRow("a letter")
+        << QByteArray("0x80 A")
+        << QStringList {"set.txt, line 1: 'A' has its own code 65, so code 128 can never be "
+                        "reached"};
+    QTest::newRow("a digit, a blank and a tilde among others")
+        << QByteArray("ä\n1\n \n~\nö")
+        << QStringList {
+               "set.txt, line 2: '1' has its own code 49, so code 129 can never be reached",
+               "set.txt, line 3: ' ' has its own code 32, so code 130 can never be reached",
+               "set.txt, line 4: '~' has its own code 126, so code 131 can never be reached",
+           };
+}
+
+// The set loads, with the characters as the lines give them; text in them
+// takes their own codes all the same.
+void CharacterSetTest::ownSetsNameTheLinesTextCannotReach()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, unreachable);
+    const CharacterSets::Chosen chosen = CharacterSets::ownSet(text, QStringLiteral("set.txt"));
+    QVERIFY2(chosen.set, qPrintable(chosen.message));
+    QCOMPARE(chosen.unreachable, unreachable);
+    const charset::OwnSetRead read =
+        charset::readOwnSet(std::string_view(text.constData(), std::size_t(text.size())));
+    for (const charset::UnreachableCode &line : read.unreachable) {
+        QCOMPARE(chosen.set->character(line.code), line.character);
+        QCOMPARE(chosen.set->code(line.character), int(line.character));
+    }
 }
 
 void CharacterSetTest::anOwnSetIsWrittenAsItIsRead()

@@ -48,6 +48,8 @@ private slots:
     void misspeltCommandsAreNamed_data();
     void misspeltCommandsAreNamed();
     void helpNamesEveryCommandAndOption();
+    void codesASetCannotReachAreWarnedOf_data();
+    void codesASetCannotReachAreWarnedOf();
 
     void commandsRunWithoutADisplay_data();
     void commandsRunWithoutADisplay();
@@ -174,7 +176,7 @@ void CommandLineTest::failuresSendNothing_data()
         << "--pages is a page pair from 0 to 8";
     QTest::newRow("show with a malformed own set")
         << QStringList {"show", "Hi", "--port", "$LINE", "--charset", "$DIR/bad.txt"} << 1
-        << "$DIR/bad.txt, line 2: it has more than one character";
+        << "$DIR/bad.txt, line 2: it has 2 characters ('a', 'b') where one belongs";
     QTest::newRow("show with a set that is neither named nor a file")
         << QStringList {"show", "Hi", "--port", "$LINE", "--charset", "latin9"} << 1
         << "Could not read latin9";
@@ -395,6 +397,53 @@ void CommandLineTest::helpNamesEveryCommandAndOption()
         QVERIFY2(line.size() < 80 || line.startsWith(QStringLiteral("  pixelkiln")),
                  qPrintable(line));
     QCOMPARE(m_cli.console.errors, QString());
+}
+
+void CommandLineTest::codesASetCannotReachAreWarnedOf_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("warnings");
+
+    const QStringList ascii {"--charset", "$DIR/ascii.txt"};
+    QTest::newRow("render") << QStringList {"render",       "$FONT",  "-o",
+                                            "$DIR/out.png", "--text", QStringLiteral("\u00fcA")} +
+            ascii << 0 << 1;
+    QTest::newRow("show") << QStringList {"show", QStringLiteral("\u00fcA"), "--port", "$LINE"} +
+            ascii << 0 << 1;
+    QTest::newRow("show, a character without a code")
+        << QStringList {"show", QStringLiteral("\u20ac"), "--port", "$LINE"} + ascii << 1 << 1;
+    QTest::newRow("convert to a BDF of characters")
+        << QStringList {"convert", "$FONT", "$DIR/out.bdf", "--bdf-encoding", "unicode"} + ascii
+        << 0 << 1;
+    QTest::newRow("convert through FreeType to a BDF of characters")
+        << QStringList {"convert", DejaVuSansMono, "$DIR/out.bdf", "--bdf-encoding", "unicode"} +
+            ascii
+        << 0 << 1;
+    QTest::newRow("render, a set without them")
+        << QStringList {"render",       "$FONT",       "-o",
+                        "$DIR/out.png", "--text",      QStringLiteral("\u00fc"),
+                        "--charset",    "$DIR/own.txt"}
+        << 0 << 0;
+}
+
+// The set is used as its lines give it, once a command says which of its
+// codes text can never reach.
+void CommandLineTest::codesASetCannotReachAreWarnedOf()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, warnings);
+    QVERIFY(writeFile(m_cli.path(QStringLiteral("ascii.txt")), "0x81 \xc3\xbc\nA\n"));
+    QFETCH(int, status);
+    QCOMPARE(m_cli.run(arguments), status);
+    const QString warning = QStringLiteral("pixelkiln: warning: %1, line 2: 'A' has its own code "
+                                           "65, so code 130 can never be reached\n")
+                                .arg(m_cli.path(QStringLiteral("ascii.txt")));
+    QVERIFY2(m_cli.console.errors.count(warning) == warnings, qPrintable(m_cli.console.errors));
+    QCOMPARE(m_cli.console.errors.count(QStringLiteral("can never be reached")), warnings);
+    if (arguments.constFirst() == u"show" && status == 0)
+        QVERIFY(m_cli.line->take().contains("\x81"
+                                            "A"));
 }
 
 void CommandLineTest::commandsRunWithoutADisplay_data()

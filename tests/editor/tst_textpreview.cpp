@@ -11,6 +11,7 @@
 #include "tests/support/randomfont.h"
 #include "tests/support/screencells.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -325,6 +326,104 @@ private slots:
         // Kept for the next run, and for the command line.
         const document::CharsetChoice again(m_editor->settings());
         QCOMPARE(again.set().code(U'\u00df'), 0x85);
+    }
+
+    void aCharacterTypedOnTheSelectorSelectsItsCode_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("code"); // 90, the code selected before, where it has none
+
+        QTest::newRow("a full stop") << "latin1"
+                                     << "." << int('.');
+        QTest::newRow("a per cent sign") << "latin1"
+                                         << "%" << int('%');
+        QTest::newRow("a small letter, not its capital") << "latin1"
+                                                         << "a" << int('a');
+        QTest::newRow("a capital") << "latin1"
+                                   << "A" << int('A');
+        QTest::newRow("a digit") << "latin1"
+                                 << "7" << int('7');
+        QTest::newRow("a tilde, listed as its number") << "latin1"
+                                                       << "~" << 126;
+        QTest::newRow("latin1 degree") << "latin1" << QStringLiteral("\u00b0") << 176;
+        QTest::newRow("latin1 last code") << "latin1" << QStringLiteral("\u00bf") << 191;
+        QTest::newRow("latin1 has no euro") << "latin1" << QStringLiteral("\u20ac") << 90;
+        QTest::newRow("the Kelvin sign is no k") << "latin1" << QStringLiteral("\u212a") << 90;
+        QTest::newRow("cp437 a umlaut") << "cp437" << QStringLiteral("\u00e4") << 132;
+        QTest::newRow("cp437 box corner") << "cp437" << QStringLiteral("\u2510") << 191;
+        QTest::newRow("cp437 has no degree") << "cp437" << QStringLiteral("\u00b0") << 90;
+        QTest::newRow("cp437 full stop") << "cp437"
+                                         << "." << int('.');
+        QTest::newRow("cp1252 euro") << "cp1252" << QStringLiteral("\u20ac") << 128;
+        QTest::newRow("own set u umlaut") << "own" << QStringLiteral("\u00fc") << 129;
+        QTest::newRow("own set sharp s") << "own" << QStringLiteral("\u00df") << 130;
+        QTest::newRow("own set keeps latin1") << "own" << QStringLiteral("\u00b0") << 176;
+        QTest::newRow("own set leaves an ASCII character its code") << "own"
+                                                                    << "A" << int('A');
+    }
+
+    // As typed on a keyboard, on the selector with the focus.
+    void aCharacterTypedOnTheSelectorSelectsItsCode()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, typed);
+        QFETCH(int, code);
+        QString chosen = set;
+        if (set == u"own") {
+            chosen = m_config->filePath(QStringLiteral("own.txt"));
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0x81 \xc3\xbc\n\xc3\x9f\n0x90 A\n");
+        }
+        QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat)
+            .setValue(QStringLiteral("text/charset"), chosen);
+        startEditor();
+        symbols()->setCurrentIndex(90 - 32);
+        symbols()->setFocus();
+        const char32_t character = typed.toStdU32String().front();
+        const int key =
+            character < 0x100 ? QChar(character).toUpper().unicode() : int(Qt::Key_unknown);
+        const Qt::KeyboardModifiers shift =
+            QChar::isUpper(character) ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, shift, typed);
+        QCoreApplication::sendEvent(symbols(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, shift, typed);
+        QCoreApplication::sendEvent(symbols(), &release);
+        QCOMPARE(m_editor->main()->selectedCode(), code);
+        QCOMPARE(control<QLabel>(m_editor->main(), "Label1")->text(),
+                 QStringLiteral("ASCII %1").arg(code));
+        QVERIFY(!symbols()->view()->isVisible());
+    }
+
+    // An ASCII character in the own set is taken with a warning: text in it
+    // keeps its own code.
+    void aCodeTextCannotReachIsWarnedOf()
+    {
+        editor::TextPreview *preview = openPreview();
+        QWidget *window = openCharacterSetWindow();
+        auto *kind = control<QComboBox>(window, "charset");
+        auto *codes = control<QTableWidget>(window, "codes");
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_End); // your own set
+        bool shownWhileUp = false;
+        m_editor->dialogs().script(platform::ScriptedDialogs::Answer::Ok, [&](const QString &) {
+            shownWhileUp = codes->item(2, 0)->text() == u"A";
+        });
+        codes->item(2, 0)->setText(QStringLiteral("A"));
+        QCOMPARE(m_editor->dialogs().texts(),
+                 QStringList {"'A' has its own code 65, so code 130 can never be reached. Code "
+                              "130 stands for it all the same."});
+        QVERIFY(shownWhileUp);
+        QCOMPARE(symbols()->itemData(130 - 32, Qt::ToolTipRole).toString(),
+                 QStringLiteral("ASCII 130: 'A'"));
+        type(preview, QStringLiteral("A"));
+        QCOMPARE(screenShot(preview), expectedScreen({'A'}, 4));
+
+        // A character beyond ASCII is no warning.
+        codes->item(3, 0)->setText(QStringLiteral("\u00e4"));
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
+        QCOMPARE(document::CharsetChoice(m_editor->settings()).set().character(130), U'A');
     }
 
 private:
