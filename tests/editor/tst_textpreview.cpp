@@ -17,8 +17,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -72,12 +72,19 @@ class TestTextPreview : public QObject
         return display::screenImage(display, scale, true);
     }
 
+    // Types the text over what the box holds: a line break as Return, a
+    // line separator as Shift+Return.
     static void type(editor::TextPreview *preview, const QString &text)
     {
-        auto *field = control<QLineEdit>(preview, "text");
+        auto *field = control<QPlainTextEdit>(preview, "text");
         field->selectAll();
-        // As typed: the test keyboard knows ASCII only.
         for (const QChar character : text) {
+            if (character == u'\n' || character == QChar::LineSeparator) {
+                QTest::keyClick(field, Qt::Key_Return,
+                                character == u'\n' ? Qt::NoModifier : Qt::ShiftModifier);
+                continue;
+            }
+            // As typed: the test keyboard knows ASCII only.
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
             QCoreApplication::sendEvent(field, &press);
         }
@@ -101,19 +108,28 @@ private slots:
         startEditor();
     }
 
-    void cleanup() { m_editor.reset(); }
+    void cleanup()
+    {
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        m_editor.reset();
+    }
 
     void opensWithTheTestTextAtScaleFour()
     {
         editor::TextPreview *preview = openPreview();
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         const lcdlink::Bytes test = lcdlink::testText();
-        QCOMPARE(control<QLineEdit>(preview, "text")->text(),
+        QCOMPARE(preview->text(),
                  QString::fromLatin1(reinterpret_cast<const char *>(test.data()),
                                      qsizetype(test.size())));
         QCOMPARE(control<editor::PreviewScreen>(preview, "screen")->scale(), 4);
         QCOMPARE(screenShot(preview), expectedScreen(test, 4));
-        QVERIFY(control<QLabel>(preview, "status")->text().isEmpty());
+        // The test text runs on over the lines of the screen.
+        QCOMPARE(control<QLabel>(preview, "status")->text(),
+                 QStringLiteral("Line 1 has 52 characters, more than the 19 cells after the blank "
+                                "that the form feed leaves in the first: past the 19th it goes on "
+                                "in the next line."));
 
         // A larger window, a larger whole-number scale.
         preview->resize(preview->width() + 240, preview->height() + 200);
@@ -135,15 +151,56 @@ private slots:
         QTest::newRow("cp437") << "cp437" << QStringLiteral("Gr\u00fc\u00e4")
                                << QByteArray("Gr\x81\x84") << QString();
         QTest::newRow("a character without a code")
-            << "latin1" << QStringLiteral("Preis \u20ac 5") << QByteArray("Preis ")
-            << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1");
+            << "latin1" << QStringLiteral("Preis \u20ac 5") << QByteArray("Preis   5")
+            << QStringLiteral("'\u20ac' has no code in Latin-1 and is shown as a blank.");
+        QTest::newRow("every character without a code")
+            << "latin1" << QStringLiteral("Gr\u00fc\u00dfe 25\u00b0C 5\u20ac \u00fc")
+            << QByteArray("Gr  e 25\xb0"
+                          "C 5   ")
+            << QStringLiteral("'\u00fc', '\u00df' and '\u20ac' have no code in Latin-1 and are "
+                              "shown as blanks.");
         QTest::newRow("a set the settings file names but nobody can read")
-            << "/nonexistent/set.txt" << QStringLiteral("Hi \u00e4") << QByteArray("Hi ")
+            << "/nonexistent/set.txt" << QStringLiteral("Hi \u00e4!") << QByteArray("Hi  !")
             << QStringLiteral("Could not read /nonexistent/set.txt: No such file or directory\n"
-                              "'\u00e4' at position 4 has no code in Latin-1");
+                              "'\u00e4' has no code in Latin-1 and is shown as a blank.");
         QTest::newRow("past the last cell")
             << "latin1" << QString(80, u'x') << QByteArray(80, 'x')
-            << QStringLiteral("The text takes 81 cells with the blank before it: past the 80th "
+            << QStringLiteral("Line 1 has 80 characters, more than the 19 cells after the blank "
+                              "that the form feed leaves in the first: past the 19th it goes on "
+                              "in the next line.\n"
+                              "The text takes 81 cells with the blank before it: past the 80th "
+                              "it starts again in the first, over what is there.");
+
+        // Lines as render lays them out.
+        QTest::newRow("two lines") << "latin1" << QStringLiteral("Temp 21.5\u00b0C\nHum 45%")
+                                   << QByteArray("Temp 21.5\xb0"
+                                                 "C") +
+                QByteArray(8, ' ') + "Hum 45%"
+                                   << QString();
+        QTest::newRow("Shift+Return breaks the line too")
+            << "latin1" << QStringLiteral("A\u2028B") << QByteArray("A") + QByteArray(18, ' ') + "B"
+            << QString();
+        QTest::newRow("an empty line") << "latin1" << QStringLiteral("A\n\nB")
+                                       << QByteArray("A") + QByteArray(38, ' ') + "B" << QString();
+        QTest::newRow("20 characters in the first line")
+            << "latin1" << QString(20, u'x') + "\nB"
+            << QByteArray(20, 'x') + QByteArray(19, ' ') + "B"
+            << QStringLiteral("Line 1 is 21 cells: the first cell holds the blank after the form "
+                              "feed, and the last character goes on in the next line.");
+        QTest::newRow("a later line longer than the screen's")
+            << "latin1"
+            << "A\n" + QString(22, u'y')
+            << QByteArray("A") + QByteArray(18, ' ') + QByteArray(22, 'y')
+            << QStringLiteral("Line 2 has 22 characters, more than the 20 cells of a line of the "
+                              "screen: past the 20th it goes on in the next.");
+        QTest::newRow("two later lines, and past the last cell")
+            << "latin1"
+            << "A\n" + QString(21, u'y') + "\nB\n" + QString(21, u'z')
+            << QByteArray("A") + QByteArray(18, ' ') + QByteArray(21, 'y') + QByteArray(19, ' ') +
+                "B" + QByteArray(19, ' ') + QByteArray(21, 'z')
+            << QStringLiteral("Lines 2 and 4 have more characters than the 20 cells of a line of "
+                              "the screen: past the 20th each goes on in the next.\n"
+                              "The text takes 101 cells with the blank before it: past the 80th "
                               "it starts again in the first, over what is there.");
     }
 
@@ -262,12 +319,16 @@ private slots:
     void theTextIsRememberedAndTheWindowClosesWithTheEditor()
     {
         editor::TextPreview *preview = openPreview();
-        type(preview, QStringLiteral("kept"));
+        type(preview, QStringLiteral("kept\nin two lines"));
         QTest::mouseClick(control<QPushButton>(m_editor->main(), "Command5"), Qt::LeftButton);
         QVERIFY(!preview->isVisible());
 
         startEditor();
-        QCOMPARE(control<QLineEdit>(openPreview(), "text")->text(), QStringLiteral("kept"));
+        preview = openPreview();
+        QCOMPARE(preview->text(), QStringLiteral("kept\nin two lines"));
+        const QByteArray codes = "kept" + QByteArray(15, ' ') + "in two lines";
+        QCOMPARE(screenShot(preview),
+                 expectedScreen(lcdlink::Bytes(codes.begin(), codes.end()), 4));
     }
 
     // The set chosen holds at once in the preview and the selector's tips,
@@ -277,7 +338,7 @@ private slots:
         editor::TextPreview *preview = openPreview();
         type(preview, QStringLiteral("\u00e4"));
         QCOMPARE(control<QLabel>(preview, "status")->text(),
-                 QStringLiteral("'\u00e4' at position 1 has no code in Latin-1"));
+                 QStringLiteral("'\u00e4' has no code in Latin-1 and is shown as a blank."));
 
         QWidget *window = openCharacterSetWindow();
         auto *kind = control<QComboBox>(window, "charset");
