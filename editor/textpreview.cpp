@@ -6,6 +6,7 @@
 #include "document/fontdocument.h"
 #include "editor/previewscreen.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "lcdlink/window/sendtodisplay.h"
 #include "platform/dialogservice.h"
 #include "platform/files/filewrite.h"
 
@@ -45,10 +46,10 @@ QString listed(const QStringList &items)
 } // namespace
 
 TextPreview::TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
-                         const document::CharsetChoice &charset,
+                         const document::CharsetChoice &charset, lcdlink::LcdOperations &operations,
                          const settings::SettingsFile &settings, QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_document(document), m_charset(charset),
-      m_settings(settings)
+      m_operations(operations), m_settings(settings)
 {
     setObjectName(QStringLiteral("TextPreview"));
     setWindowTitle(tr("Text Preview"));
@@ -72,10 +73,16 @@ TextPreview::TextPreview(platform::DialogService &dialogs, const document::FontD
     m_status->setWordWrap(true);
     m_save = new QPushButton(tr("Save Picture…"), this);
     m_save->setObjectName(QStringLiteral("savePicture"));
+    m_send = new QPushButton(tr("Send to Display…"), this);
+    m_send->setObjectName(QStringLiteral("sendToDisplay"));
 
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_send);
+    buttons->addStretch(1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
-    bottom->addWidget(m_save);
+    bottom->addLayout(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(m_screen, 1);
@@ -90,6 +97,7 @@ TextPreview::TextPreview(platform::DialogService &dialogs, const document::FontD
     connect(&charset, &document::CharsetChoice::changed, this, &TextPreview::redraw);
     connect(m_screen, &PreviewScreen::cellClicked, this, &TextPreview::cellClicked);
     connect(m_save, &QPushButton::clicked, this, &TextPreview::savePictureAsked);
+    connect(m_send, &QPushButton::clicked, this, &TextPreview::sendToDisplayAsked);
     redraw();
 }
 
@@ -210,6 +218,22 @@ void TextPreview::savePictureAsked()
         return;
     m_settings.setValue(FolderKey, QFileInfo(choice.path).absolutePath());
     savePicture(choice.path);
+}
+
+void TextPreview::sendToDisplayAsked()
+{
+    // What show sends for the text: none where it would refuse it, and the
+    // text as the screen shows it, wrapped past the last cell.
+    QString refusal = m_charset.problem();
+    if (refusal.isEmpty() && m_shown.refusal)
+        refusal = charset::CharacterSets::refusal(*m_shown.refusal, m_charset.set());
+    if (!refusal.isEmpty()) {
+        m_dialogs.showMessage(this, tr("%1; nothing was sent.").arg(refusal));
+        return;
+    }
+    if (!m_sendWindow)
+        m_sendWindow = new lcdlink::SendToDisplay(m_operations, m_dialogs, this);
+    m_sendWindow->ask(m_shown.codes);
 }
 
 void TextPreview::hideEvent(QHideEvent *event)

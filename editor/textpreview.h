@@ -15,6 +15,11 @@ namespace platform {
 class DialogService;
 } // namespace platform
 
+namespace lcdlink {
+class LcdOperations;
+class SendToDisplay;
+} // namespace lcdlink
+
 namespace document {
 class CharsetChoice;
 class FontDocument;
@@ -28,16 +33,17 @@ class PreviewScreen;
 // place of the test text, laid out as render lays it out and drawn anew at
 // every change of the font, the text or the character set. Under the screen
 // it says which characters have no code and why a line goes on in the next.
-// A click on a cell picks its glyph. The text, the window's place and the
-// folder of Save Picture are kept in the settings file's [preview] group.
+// A click on a cell picks its glyph; Send to Display sends the text as show
+// sends it. The text, the window's place and the folder of Save Picture are
+// kept in the settings file's [preview] group.
 class TextPreview : public QWidget
 {
     Q_OBJECT
 
 public:
     TextPreview(platform::DialogService &dialogs, const document::FontDocument &document,
-                const document::CharsetChoice &charset, const settings::SettingsFile &settings,
-                QWidget *parent = nullptr);
+                const document::CharsetChoice &charset, lcdlink::LcdOperations &operations,
+                const settings::SettingsFile &settings, QWidget *parent = nullptr);
 
     // The screen shown now, as the display model has it.
     const display::DisplayModel &display() const { return m_display; }
@@ -58,11 +64,13 @@ private:
     void redraw();
     void cellClicked(int cell);
     void savePictureAsked();
+    void sendToDisplayAsked();
     QString statusText() const;
 
     platform::DialogService &m_dialogs;
     const document::FontDocument &m_document;
     const document::CharsetChoice &m_charset;
+    lcdlink::LcdOperations &m_operations;
     const settings::SettingsFile &m_settings;
     charset::DisplayText m_shown;
     display::DisplayModel m_display;
@@ -72,6 +80,8 @@ private:
     PreviewScreen *m_screen = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_save = nullptr;
+    QPushButton *m_send = nullptr;
+    lcdlink::SendToDisplay *m_sendWindow = nullptr;
 };
 
 } // namespace editor

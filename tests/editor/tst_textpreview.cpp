@@ -5,9 +5,13 @@
 #include "editor/textpreview.h"
 #include "font/formats/fontfile.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "lcdlink/port/port.h"
 #include "lcdlink/port/portnames.h"
+#include "lcdlink/window/sendtodisplay.h"
 #include "tests/support/control.h"
 #include "tests/support/editorfixture.h"
+#include "tests/support/lcdstream.h"
+#include "tests/support/ptypair.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/screencells.h"
 
@@ -29,7 +33,9 @@
 #include <memory>
 
 // The text preview and the character set window, opened from the editor as
-// the user opens them, drawn offscreen and read back from their pixels.
+// the user opens them, drawn offscreen and read back from their pixels; the
+// text sent to the display arrives on a pseudo-terminal standing in for
+// COM1, while COM2 names a device that does not exist.
 class TestTextPreview : public QObject
 {
     Q_OBJECT
@@ -90,6 +96,18 @@ class TestTextPreview : public QObject
         }
     }
 
+    QString missingDevice() const { return m_config->filePath(QStringLiteral("ttyMissing")); }
+
+    // Send to Display's window, opened with the text typed.
+    lcdlink::SendToDisplay *openSendWindow(editor::TextPreview *preview) const
+    {
+        QTest::mouseClick(control<QPushButton>(preview, "sendToDisplay"), Qt::LeftButton);
+        auto *window = control<lcdlink::SendToDisplay>(preview, "SendToDisplay");
+        if (!window->isVisible())
+            qFatal("Send to Display did not open");
+        return window;
+    }
+
     // The editor reads the settings file as it starts.
     void startEditor()
     {
@@ -103,7 +121,15 @@ private slots:
         m_config = std::make_unique<QTemporaryDir>();
         QVERIFY(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        m_editor = std::make_unique<EditorFixture>();
+        m_com1 = std::make_unique<PtyPair>();
+        QVERIFY(m_com1->isValid());
+        m_editor = std::make_unique<EditorFixture>([this](int count) {
+            QList<lcdlink::PortDevice> devices {
+                {m_com1->slavePath(), QStringLiteral("test line"), true, {}}};
+            while (devices.size() < count)
+                devices.append({missingDevice(), {}, false, {}});
+            return devices;
+        });
         m_editor->document().replaceFont(randomFont(7));
         startEditor();
     }
@@ -112,7 +138,9 @@ private slots:
     {
         QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
                  qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QVERIFY(!m_editor->port().PortOpen());
         m_editor.reset();
+        m_com1.reset();
     }
 
     void opensWithTheTestTextAtScaleFour()
@@ -316,6 +344,132 @@ private slots:
                  qPrintable(m_editor->dialogs().texts().constFirst()));
     }
 
+    void sendToDisplaySendsWhatShowSends_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pagePair");
+        QTest::addColumn<int>("baudPosition");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QStringList>("messages"); // as the display reads them
+
+        QTest::newRow("page pair 0")
+            << "Hi" << 0 << 1 << 9600 << QStringList {"clear, font 0", "text Hi"};
+        QTest::newRow("two lines in page pair 2 at 2400")
+            << QStringLiteral("Temp 21.5\u00b0C\nHum 45%") << 2 << 0 << 2400
+            << QStringList {"clear, font 8",
+                            QStringLiteral("text Temp 21.5\u00b0C") + QString(8, u' ') + "Hum 45%"};
+        QTest::newRow("past the last cell, wrapped as the screen shows it")
+            << QString(85, u'x') << 8 << 1 << 9600
+            << QStringList {"clear, font 32", "text " + QString(85, u'x')};
+    }
+
+    void sendToDisplaySendsWhatShowSends()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pagePair);
+        QFETCH(int, baudPosition);
+        QFETCH(int, baud);
+        editor::TextPreview *preview = openPreview();
+        type(preview, text);
+        lcdlink::SendToDisplay *window = openSendWindow(preview);
+        QCOMPARE(window->windowModality(), Qt::WindowModal);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Send to Display"));
+        auto *ports = control<QComboBox>(window, "port");
+        QCOMPARE(ports->currentIndex(), -1);
+        QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(),
+                 QStringLiteral("COM1: %1 (test line)").arg(m_com1->slavePath()));
+        QCOMPARE(control<QComboBox>(window, "pages")->currentText(), QStringLiteral("0 and 1"));
+        QCOMPARE(control<QComboBox>(window, "baud")->currentText(), QStringLiteral("9600"));
+        ports->setCurrentIndex(0);
+        control<QComboBox>(window, "pages")->setCurrentIndex(pagePair);
+        control<QComboBox>(window, "baud")->setCurrentIndex(baudPosition);
+        QObject watch;
+        int speed = 0;
+        connect(&m_editor->port(), &lcdlink::Port::portOpenChanged, &watch, [&](bool open) {
+            if (open)
+                speed = m_com1->baudRate();
+        });
+
+        QTest::mouseClick(control<QPushButton>(window, "send"), Qt::LeftButton);
+        QCOMPARE(m_editor->dialogs().texts(), QStringList());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(speed, baud);
+        QTEST(decodeLcdStream(m_com1->take()), "messages");
+    }
+
+    // A failure is said and the window stays for another choice, which it
+    // keeps once the text is sent.
+    void sendToDisplaySaysWhatStopsIt_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no port chosen") << -1 << QStringLiteral("Please select a COM Port!");
+        QTest::newRow("a port that cannot be opened")
+            << 1 << QStringLiteral("Could not open COM2 ($DEVICE): No such file or directory");
+    }
+
+    void sendToDisplaySaysWhatStopsIt()
+    {
+        QFETCH(int, port);
+        QFETCH(QString, message);
+        editor::TextPreview *preview = openPreview();
+        type(preview, QStringLiteral("Hi"));
+        lcdlink::SendToDisplay *window = openSendWindow(preview);
+        auto *ports = control<QComboBox>(window, "port");
+        ports->setCurrentIndex(port);
+        control<QComboBox>(window, "pages")->setCurrentIndex(3);
+        QTest::mouseClick(control<QPushButton>(window, "send"), Qt::LeftButton);
+        QCOMPARE(
+            m_editor->dialogs().texts(),
+            QStringList {QString(message).replace(QStringLiteral("$DEVICE"), missingDevice())});
+        QVERIFY(window->isVisible());
+        QCOMPARE(m_com1->take(), QByteArray());
+
+        ports->setCurrentIndex(0);
+        QTest::mouseClick(control<QPushButton>(window, "send"), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(decodeLcdStream(m_com1->take()), (QStringList {"clear, font 12", "text Hi"}));
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
+
+        QCOMPARE(openSendWindow(preview), window);
+        QCOMPARE(ports->currentIndex(), 0);
+        QCOMPARE(control<QComboBox>(window, "pages")->currentIndex(), 3);
+        QTest::mouseClick(control<QPushButton>(window, "cancel"), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(m_com1->take(), QByteArray());
+    }
+
+    // What show refuses is not sent, and the window does not open.
+    void sendToDisplayRefusesWhatShowRefuses_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a character without a code")
+            << "latin1" << QStringLiteral("Preis \u20ac\n5 \u00fc")
+            << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1; nothing was sent.");
+        QTest::newRow("a set the settings file names but nobody can read")
+            << "/nonexistent/set.txt" << QStringLiteral("Hi")
+            << QStringLiteral("Could not read /nonexistent/set.txt: No such file or directory; "
+                              "nothing was sent.");
+    }
+
+    void sendToDisplayRefusesWhatShowRefuses()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, text);
+        QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat)
+            .setValue(QStringLiteral("text/charset"), set);
+        startEditor();
+        editor::TextPreview *preview = openPreview();
+        type(preview, text);
+        QTest::mouseClick(control<QPushButton>(preview, "sendToDisplay"), Qt::LeftButton);
+        QTEST(m_editor->dialogs().texts().join(u'|'), "message");
+        auto *window = preview->findChild<lcdlink::SendToDisplay *>();
+        QVERIFY(!window || !window->isVisible());
+        QCOMPARE(m_com1->take(), QByteArray());
+    }
+
     void theTextIsRememberedAndTheWindowClosesWithTheEditor()
     {
         editor::TextPreview *preview = openPreview();
@@ -390,6 +544,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<PtyPair> m_com1;
     std::unique_ptr<EditorFixture> m_editor;
 };
 
