@@ -35,9 +35,9 @@ SendToDisplay::SendToDisplay(LcdOperations &operations, platform::DialogService 
                                 "download stored in these pages."),
                              this);
     about->setWordWrap(true);
-    auto *send = new QPushButton(tr("Send"), this);
-    send->setObjectName(QStringLiteral("send"));
-    send->setDefault(true);
+    m_send = new QPushButton(tr("Send"), this);
+    m_send->setObjectName(QStringLiteral("send"));
+    m_send->setDefault(true);
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
 
@@ -47,14 +47,14 @@ SendToDisplay::SendToDisplay(LcdOperations &operations, platform::DialogService 
     choices->addRow(tr("Baud Rate:"), m_baud);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(send);
+    buttons->addWidget(m_send);
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(about);
     layout->addLayout(buttons);
 
-    connect(send, &QPushButton::clicked, this, &SendToDisplay::send);
+    connect(m_send, &QPushButton::clicked, this, &SendToDisplay::send);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -68,7 +68,7 @@ void SendToDisplay::ask(Bytes codes)
     if (m_ports->currentIndex() < 0)
         m_ports->setFocus();
     else
-        findChild<QPushButton *>(QStringLiteral("send"))->setFocus();
+        m_send->setFocus();
     open();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QComboBox;
+class QPushButton;
 
 namespace platform {
 class DialogService;
@@ -49,6 +50,7 @@ private:
     PortList *m_ports = nullptr;
     QComboBox *m_pagePairs = nullptr;
     QComboBox *m_baud = nullptr;
+    QPushButton *m_send = nullptr;
 };
 
 } // namespace lcdlink
