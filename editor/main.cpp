@@ -408,7 +408,8 @@ void Main::showOverview()
 void Main::showTextPreview()
 {
     if (!m_textPreview) {
-        m_textPreview = new TextPreview(m_dialogs, m_document, *m_charset, m_settings, this);
+        m_textPreview =
+            new TextPreview(m_dialogs, m_document, *m_charset, m_operations, m_settings, this);
         connect(m_textPreview, &TextPreview::codeChosen, this, &Main::selectCode);
     }
     showModeless(m_textPreview);

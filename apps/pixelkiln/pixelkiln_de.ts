@@ -1764,6 +1764,46 @@ Pixelkiln-Entwicklern</translation>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Send to Display…</source>
+        <translation>An das Display senden…</translation>
+    </message>
+    <message>
+        <source>%1 has no code in %2 and is shown as a blank.</source>
+        <translation>%1 hat keinen Code in %2 und wird als Leerzeichen gezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 have no code in %2 and are shown as blanks.</source>
+        <translation>%1 haben keinen Code in %2 und werden als Leerzeichen gezeigt.</translation>
+    </message>
+    <message>
+        <source>Line 1 is %1 cells: the first cell holds the blank after the form feed, and the last character goes on in the next line.</source>
+        <translation>Zeile 1 braucht %1 Zellen: Die erste Zelle hält das Leerzeichen nach dem Seitenvorschub, und das letzte Zeichen geht in der nächsten Zeile weiter.</translation>
+    </message>
+    <message>
+        <source>Line 1 has %1 characters, more than the %2 cells after the blank that the form feed leaves in the first: past the %2th it goes on in the next line.</source>
+        <translation>Zeile 1 hat %1 Zeichen, mehr als die %2 Zellen nach dem Leerzeichen, das der Seitenvorschub in der ersten lässt: Nach dem %2. geht sie in der nächsten Zeile weiter.</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 characters, more than the %3 cells of a line of the screen: past the %3th it goes on in the next.</source>
+        <translation>Zeile %1 hat %2 Zeichen, mehr als die %3 Zellen einer Zeile des Bildschirms: Nach dem %3. geht sie in der nächsten weiter.</translation>
+    </message>
+    <message>
+        <source>Lines %1 have more characters than the %2 cells of a line of the screen: past the %2th each goes on in the next.</source>
+        <translation>Die Zeilen %1 haben mehr Zeichen als die %2 Zellen einer Zeile des Bildschirms: Nach dem %2. geht jede in der nächsten weiter.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent.</source>
+        <translation>%1; es wurde nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>editor::ViewFont</name>
@@ -1793,10 +1833,6 @@ Pixelkiln-Entwicklern</translation>
 </context>
 <context>
     <name>lcdlink::DL</name>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
     <message>
         <source>Download Font to LCD</source>
         <translation>Schriftart übertragen</translation>
@@ -1838,6 +1874,13 @@ Seite 2</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>lcdlink::LineChoices</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1943,37 @@ Seite 2</translation>
     <message>
         <source>%1 holds a line break, which no device name has; it is not used</source>
         <translation>%1 enthält einen Zeilenumbruch, den kein Gerätename hat; es wird nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>lcdlink::SendToDisplay</name>
+    <message>
+        <source>Send to Display</source>
+        <translation>An das Display senden</translation>
+    </message>
+    <message>
+        <source>Clears the display and shows the text in the font that a download stored in these pages.</source>
+        <translation>Löscht das Display und zeigt den Text in der Schriftart, die eine Übertragung in diesen Seiten gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM-Port:</translation>
+    </message>
+    <message>
+        <source>Font from pages:</source>
+        <translation>Schriftart aus Seiten:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baudrate:</translation>
     </message>
 </context>
 <context>

@@ -30,10 +30,26 @@ struct TextRefusal
     int cells = 0; // the text takes, with the blank before it
 };
 
+// A line of the text that runs past the last cell of its line on the
+// screen: the rest goes on in the next line of the screen.
+struct WrappedLine
+{
+    int line = 0; // of the text, from 1
+    // From the first cell of the screen line it begins in: the first line's
+    // include the blank that the first cell holds.
+    int cells = 0;
+};
+
 struct DisplayText
 {
     std::vector<std::uint8_t> codes; // from the second cell on
     int cells = TextFirstCell; // the cells taken, the first included
+    // Every character the set has no code for, in the order of the text:
+    // each took a blank in the codes.
+    std::vector<TextRefusal> withoutCode;
+    std::vector<WrappedLine> wrappedLines;
+    // The first character without a code, else text past the last cell that
+    // was not to wrap.
     std::optional<TextRefusal> refusal;
 
     explicit operator bool() const { return !refusal; }
@@ -42,8 +58,9 @@ struct DisplayText
 // The codes that show text on the display, in a set: a line break (LF, or
 // CR LF) fills the rest of its line with blanks, so that the next line starts
 // in its first cell; one that comes where a full line has just ended adds
-// nothing. Text past the 80th cell is refused unless it may wrap, when it
-// starts again in the first cell over what is there, as the display does.
+// nothing. A character without a code takes a blank, and refuses the text.
+// Text past the 80th cell is refused unless it may wrap, when it starts again
+// in the first cell over what is there, as the display does.
 DisplayText displayText(std::u32string_view text, const CharacterSet &set, bool wrap);
 
 // What each of the 80 cells shows after the blank and the codes: a code, or

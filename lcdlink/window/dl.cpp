@@ -2,6 +2,7 @@
 
 #include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/window/dialogprompt.h"
+#include "lcdlink/window/linechoices.h"
 
 #include "platform/controls.h"
 #include "platform/dialogservice.h"
@@ -13,46 +14,6 @@
 namespace lcdlink {
 
 using platform::makeControl;
-
-namespace {
-
-// Each entry names the LCD pages that its position stores the glyph pages as.
-QStringList pagePairEntries()
-{
-    QStringList entries;
-    for (int k = 0; k < PagePairCount; ++k)
-        entries << DL::tr("%1 and %2").arg(firstLcdPage(k)).arg(firstLcdPage(k) + 1);
-    return entries;
-}
-
-} // namespace
-
-PortList::PortList(const LcdOperations &operations, QWidget *parent)
-    : QComboBox(parent), m_operations(operations)
-{
-    for (int commPort = 1; commPort <= ListedPortCount; ++commPort)
-        addItem(commPortName(commPort));
-    setCurrentIndex(-1);
-    updateToolTips();
-}
-
-void PortList::showPopup()
-{
-    updateToolTips();
-    QComboBox::showPopup();
-}
-
-void PortList::updateToolTips()
-{
-    const QList<PortDevice> devices = m_operations.resolver()(count());
-    for (int position = 0; position < count() && position < devices.size(); ++position)
-        setItemData(position,
-                    devices[position].settingsWarning.isEmpty()
-                        ? describePort(position + 1, devices[position])
-                        : describePort(position + 1, devices[position]) + u'\n' +
-                            devices[position].settingsWarning,
-                    Qt::ToolTipRole);
-}
 
 DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::DialogService &dialogs,
        QWidget *parent)
@@ -77,7 +38,7 @@ DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::Dial
 
     makeControl<QLabel>(this, "Label3", {120, 1320, 972, 252}, tr("Baud Rate"));
     m_baud = makeControl<QComboBox>(this, "Combo3", {120, 1560, 1212, 288});
-    m_baud->addItems({QString::number(SlowBaudRate), QString::number(DefaultBaudRate)});
+    m_baud->addItems(baudEntries());
     m_baud->setCurrentIndex(-1);
 
     auto *backlightOn =
@@ -108,17 +69,15 @@ DL::DL(const font::GlyphTable &glyphs, LcdOperations &operations, platform::Dial
             [this] { m_operations.backlight(false, portChoice(), *m_prompt); });
 
     // 9600 baud until the user picks another speed.
-    m_baud->setCurrentIndex(1);
+    m_baud->setCurrentIndex(DefaultBaudPosition);
 }
 
 DL::~DL() = default;
 
 PortChoice DL::portChoice() const
 {
-    // "2400" stands for 2400 baud; any other position for 9600.
-    return PortChoice::fromListPosition(
-        m_ports->currentIndex(),
-        displayLineSettings(m_baud->currentIndex() == 0 ? SlowBaudRate : DefaultBaudRate));
+    return PortChoice::fromListPosition(m_ports->currentIndex(),
+                                        lineSettingsAt(m_baud->currentIndex()));
 }
 
 int DL::pagePairPosition() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QWidget>
 
 #include <memory>
@@ -13,26 +12,14 @@ namespace platform {
 class DialogService;
 }
 
+class QComboBox;
+
 namespace lcdlink {
 
 class DialogPrompt;
 class LcdOperations;
+class PortList;
 struct PortChoice;
-
-// The port list: COM1 to COM4, each with a tooltip naming the device it
-// stands for, brought up to date whenever the list opens.
-class PortList : public QComboBox
-{
-    Q_OBJECT
-
-public:
-    PortList(const LcdOperations &operations, QWidget *parent);
-    void showPopup() override;
-    void updateToolTips();
-
-private:
-    const LcdOperations &m_operations;
-};
 
 // "Download Font to LCD": port, page pair and line speed, and the buttons of
 // the display operations, which it hands with its current choices to the

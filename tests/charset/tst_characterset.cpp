@@ -45,6 +45,10 @@ private slots:
     void textIsLaidOutOnTheCells();
     void textIsRefusedByName_data();
     void textIsRefusedByName();
+    void charactersWithoutACodeTakeABlank_data();
+    void charactersWithoutACodeTakeABlank();
+    void linesThatRunPastTheirScreenLineAreNamed_data();
+    void linesThatRunPastTheirScreenLineAreNamed();
     void theSettingsFileKeepsTheSet();
 };
 
@@ -350,6 +354,86 @@ void CharacterSetTest::textIsRefusedByName()
         charset::displayText(text.toStdU32String(), characters, false);
     QVERIFY(!shown);
     QCOMPARE(CharacterSets::refusal(*shown.refusal, characters), message);
+}
+
+void CharacterSetTest::charactersWithoutACodeTakeABlank_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<QString>("missing"); // each character at its position
+
+    QTest::newRow("none missing") << "latin1"
+                                  << "Hi" << QByteArray("Hi") << "";
+    QTest::newRow("three in latin1")
+        << "latin1" << QStringLiteral("Gr\u00fc\u00dfe 25\u00b0C 5\u20ac")
+        << QByteArray("Gr  e 25\xb0"
+                      "C 5 ")
+        << QStringLiteral("\u00fc 3, \u00df 4, \u20ac 13");
+    QTest::newRow("the same twice, and past a line break")
+        << "cp437" << QStringLiteral("\u00b0\nA\u00b0")
+        << QByteArray(" ") + QByteArray(18, ' ') + "A " << QStringLiteral("\u00b0 1, \u00b0 4");
+    QTest::newRow("a lone CR has none") << "latin1"
+                                        << "A\rB" << QByteArray("A B") << "\r 2";
+}
+
+void CharacterSetTest::charactersWithoutACodeTakeABlank()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codes);
+    QFETCH(QString, missing);
+    const CharacterSet characters = setNamed(set);
+    for (const bool wrap : {false, true}) {
+        const charset::DisplayText shown =
+            charset::displayText(text.toStdU32String(), characters, wrap);
+        QCOMPARE(codesOf(shown), codes);
+        QStringList named;
+        for (const charset::TextRefusal &refusal : shown.withoutCode) {
+            QCOMPARE(refusal.kind, charset::TextRefusal::Kind::NoCode);
+            named << QString::fromUcs4(&refusal.character, 1) + u' ' +
+                    QString::number(refusal.position);
+        }
+        QCOMPARE(named.join(QStringLiteral(", ")), missing);
+        // The first of them refuses the text.
+        QCOMPARE(bool(shown), missing.isEmpty());
+        if (!shown)
+            QCOMPARE(shown.refusal->position, shown.withoutCode.front().position);
+    }
+}
+
+void CharacterSetTest::linesThatRunPastTheirScreenLineAreNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wrapped"); // line: cells
+
+    QTest::newRow("19 characters fill the first line") << QString(19, u'x') << "";
+    QTest::newRow("20 in the first line take 21 cells with the blank")
+        << QString(20, u'x') << "1: 21";
+    QTest::newRow("a later line of 20 fits") << "A\n" + QString(20, u'x') << "";
+    QTest::newRow("a later line of 21") << "A\n" + QString(21, u'x') << "2: 21";
+    QTest::newRow("CR LF") << "A\r\n" + QString(21, u'x') << "2: 21";
+    QTest::newRow("one that runs over two lines is named once") << "A\n" + QString(45, u'x') + "\nB"
+                                                                << "2: 45";
+    QTest::newRow("after a full first line")
+        << QString(19, u'x') + "\n" + QString(25, u'y') << "2: 25";
+    QTest::newRow("the first and the third")
+        << QString(30, u'x') + "\nB\n" + QString(22, u'z') << "1: 31, 3: 22";
+    QTest::newRow("five short lines go past the screen, none of them wrapped") << "A\nB\nC\nD\nE"
+                                                                               << "";
+}
+
+void CharacterSetTest::linesThatRunPastTheirScreenLineAreNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, wrapped);
+    const charset::DisplayText shown =
+        charset::displayText(text.toStdU32String(), CharacterSet::latin1(), true);
+    QVERIFY(shown);
+    QStringList named;
+    for (const charset::WrappedLine &line : shown.wrappedLines)
+        named << QStringLiteral("%1: %2").arg(line.line).arg(line.cells);
+    QCOMPARE(named.join(QStringLiteral(", ")), wrapped);
 }
 
 void CharacterSetTest::theSettingsFileKeepsTheSet()

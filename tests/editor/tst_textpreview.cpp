@@ -5,9 +5,13 @@
 #include "editor/textpreview.h"
 #include "font/formats/fontfile.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "lcdlink/port/port.h"
 #include "lcdlink/port/portnames.h"
+#include "lcdlink/window/sendtodisplay.h"
 #include "tests/support/control.h"
 #include "tests/support/editorfixture.h"
+#include "tests/support/lcdstream.h"
+#include "tests/support/ptypair.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/screencells.h"
 
@@ -18,8 +22,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -30,7 +34,9 @@
 #include <memory>
 
 // The text preview and the character set window, opened from the editor as
-// the user opens them, drawn offscreen and read back from their pixels.
+// the user opens them, drawn offscreen and read back from their pixels; the
+// text sent to the display arrives on a pseudo-terminal standing in for
+// COM1, while COM2 names a device that does not exist.
 class TestTextPreview : public QObject
 {
     Q_OBJECT
@@ -73,15 +79,34 @@ class TestTextPreview : public QObject
         return display::screenImage(display, scale, true);
     }
 
+    // Types the text over what the box holds: a line break as Return, a
+    // line separator as Shift+Return.
     static void type(editor::TextPreview *preview, const QString &text)
     {
-        auto *field = control<QLineEdit>(preview, "text");
+        auto *field = control<QPlainTextEdit>(preview, "text");
         field->selectAll();
-        // As typed: the test keyboard knows ASCII only.
         for (const QChar character : text) {
+            if (character == u'\n' || character == QChar::LineSeparator) {
+                QTest::keyClick(field, Qt::Key_Return,
+                                character == u'\n' ? Qt::NoModifier : Qt::ShiftModifier);
+                continue;
+            }
+            // As typed: the test keyboard knows ASCII only.
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
             QCoreApplication::sendEvent(field, &press);
         }
+    }
+
+    QString missingDevice() const { return m_config->filePath(QStringLiteral("ttyMissing")); }
+
+    // Send to Display's window, opened with the text typed.
+    lcdlink::SendToDisplay *openSendWindow(editor::TextPreview *preview) const
+    {
+        QTest::mouseClick(control<QPushButton>(preview, "sendToDisplay"), Qt::LeftButton);
+        auto *window = control<lcdlink::SendToDisplay>(preview, "SendToDisplay");
+        if (!window->isVisible())
+            qFatal("Send to Display did not open");
+        return window;
     }
 
     // The editor reads the settings file as it starts.
@@ -97,24 +122,43 @@ private slots:
         m_config = std::make_unique<QTemporaryDir>();
         QVERIFY(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        m_editor = std::make_unique<EditorFixture>();
+        m_com1 = std::make_unique<PtyPair>();
+        QVERIFY(m_com1->isValid());
+        m_editor = std::make_unique<EditorFixture>([this](int count) {
+            QList<lcdlink::PortDevice> devices {
+                {m_com1->slavePath(), QStringLiteral("test line"), true, {}}};
+            while (devices.size() < count)
+                devices.append({missingDevice(), {}, false, {}});
+            return devices;
+        });
         m_editor->document().replaceFont(randomFont(7));
         startEditor();
     }
 
-    void cleanup() { m_editor.reset(); }
+    void cleanup()
+    {
+        QVERIFY2(m_editor->dialogs().mismatches().isEmpty(),
+                 qPrintable(m_editor->dialogs().mismatches().join(", ")));
+        QVERIFY(!m_editor->port().PortOpen());
+        m_editor.reset();
+        m_com1.reset();
+    }
 
     void opensWithTheTestTextAtScaleFour()
     {
         editor::TextPreview *preview = openPreview();
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         const lcdlink::Bytes test = lcdlink::testText();
-        QCOMPARE(control<QLineEdit>(preview, "text")->text(),
+        QCOMPARE(preview->text(),
                  QString::fromLatin1(reinterpret_cast<const char *>(test.data()),
                                      qsizetype(test.size())));
         QCOMPARE(control<editor::PreviewScreen>(preview, "screen")->scale(), 4);
         QCOMPARE(screenShot(preview), expectedScreen(test, 4));
-        QVERIFY(control<QLabel>(preview, "status")->text().isEmpty());
+        // The test text runs on over the lines of the screen.
+        QCOMPARE(control<QLabel>(preview, "status")->text(),
+                 QStringLiteral("Line 1 has 52 characters, more than the 19 cells after the blank "
+                                "that the form feed leaves in the first: past the 19th it goes on "
+                                "in the next line."));
 
         // A larger window, a larger whole-number scale.
         preview->resize(preview->width() + 240, preview->height() + 200);
@@ -136,15 +180,56 @@ private slots:
         QTest::newRow("cp437") << "cp437" << QStringLiteral("Gr\u00fc\u00e4")
                                << QByteArray("Gr\x81\x84") << QString();
         QTest::newRow("a character without a code")
-            << "latin1" << QStringLiteral("Preis \u20ac 5") << QByteArray("Preis ")
-            << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1");
+            << "latin1" << QStringLiteral("Preis \u20ac 5") << QByteArray("Preis   5")
+            << QStringLiteral("'\u20ac' has no code in Latin-1 and is shown as a blank.");
+        QTest::newRow("every character without a code")
+            << "latin1" << QStringLiteral("Gr\u00fc\u00dfe 25\u00b0C 5\u20ac \u00fc")
+            << QByteArray("Gr  e 25\xb0"
+                          "C 5   ")
+            << QStringLiteral("'\u00fc', '\u00df' and '\u20ac' have no code in Latin-1 and are "
+                              "shown as blanks.");
         QTest::newRow("a set the settings file names but nobody can read")
-            << "/nonexistent/set.txt" << QStringLiteral("Hi \u00e4") << QByteArray("Hi ")
+            << "/nonexistent/set.txt" << QStringLiteral("Hi \u00e4!") << QByteArray("Hi  !")
             << QStringLiteral("Could not read /nonexistent/set.txt: No such file or directory\n"
-                              "'\u00e4' at position 4 has no code in Latin-1");
+                              "'\u00e4' has no code in Latin-1 and is shown as a blank.");
         QTest::newRow("past the last cell")
             << "latin1" << QString(80, u'x') << QByteArray(80, 'x')
-            << QStringLiteral("The text takes 81 cells with the blank before it: past the 80th "
+            << QStringLiteral("Line 1 has 80 characters, more than the 19 cells after the blank "
+                              "that the form feed leaves in the first: past the 19th it goes on "
+                              "in the next line.\n"
+                              "The text takes 81 cells with the blank before it: past the 80th "
+                              "it starts again in the first, over what is there.");
+
+        // Lines as render lays them out.
+        QTest::newRow("two lines") << "latin1" << QStringLiteral("Temp 21.5\u00b0C\nHum 45%")
+                                   << QByteArray("Temp 21.5\xb0"
+                                                 "C") +
+                QByteArray(8, ' ') + "Hum 45%"
+                                   << QString();
+        QTest::newRow("Shift+Return breaks the line too")
+            << "latin1" << QStringLiteral("A\u2028B") << QByteArray("A") + QByteArray(18, ' ') + "B"
+            << QString();
+        QTest::newRow("an empty line") << "latin1" << QStringLiteral("A\n\nB")
+                                       << QByteArray("A") + QByteArray(38, ' ') + "B" << QString();
+        QTest::newRow("20 characters in the first line")
+            << "latin1" << QString(20, u'x') + "\nB"
+            << QByteArray(20, 'x') + QByteArray(19, ' ') + "B"
+            << QStringLiteral("Line 1 is 21 cells: the first cell holds the blank after the form "
+                              "feed, and the last character goes on in the next line.");
+        QTest::newRow("a later line longer than the screen's")
+            << "latin1"
+            << "A\n" + QString(22, u'y')
+            << QByteArray("A") + QByteArray(18, ' ') + QByteArray(22, 'y')
+            << QStringLiteral("Line 2 has 22 characters, more than the 20 cells of a line of the "
+                              "screen: past the 20th it goes on in the next.");
+        QTest::newRow("two later lines, and past the last cell")
+            << "latin1"
+            << "A\n" + QString(21, u'y') + "\nB\n" + QString(21, u'z')
+            << QByteArray("A") + QByteArray(18, ' ') + QByteArray(21, 'y') + QByteArray(19, ' ') +
+                "B" + QByteArray(19, ' ') + QByteArray(21, 'z')
+            << QStringLiteral("Lines 2 and 4 have more characters than the 20 cells of a line of "
+                              "the screen: past the 20th each goes on in the next.\n"
+                              "The text takes 101 cells with the blank before it: past the 80th "
                               "it starts again in the first, over what is there.");
     }
 
@@ -260,15 +345,145 @@ private slots:
                  qPrintable(m_editor->dialogs().texts().constFirst()));
     }
 
+    void sendToDisplaySendsWhatShowSends_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pagePair");
+        QTest::addColumn<int>("baudPosition");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QStringList>("messages"); // as the display reads them
+
+        QTest::newRow("page pair 0")
+            << "Hi" << 0 << 1 << 9600 << QStringList {"clear, font 0", "text Hi"};
+        QTest::newRow("two lines in page pair 2 at 2400")
+            << QStringLiteral("Temp 21.5\u00b0C\nHum 45%") << 2 << 0 << 2400
+            << QStringList {"clear, font 8",
+                            QStringLiteral("text Temp 21.5\u00b0C") + QString(8, u' ') + "Hum 45%"};
+        QTest::newRow("past the last cell, wrapped as the screen shows it")
+            << QString(85, u'x') << 8 << 1 << 9600
+            << QStringList {"clear, font 32", "text " + QString(85, u'x')};
+    }
+
+    void sendToDisplaySendsWhatShowSends()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pagePair);
+        QFETCH(int, baudPosition);
+        QFETCH(int, baud);
+        editor::TextPreview *preview = openPreview();
+        type(preview, text);
+        lcdlink::SendToDisplay *window = openSendWindow(preview);
+        QCOMPARE(window->windowModality(), Qt::WindowModal);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Send to Display"));
+        auto *ports = control<QComboBox>(window, "port");
+        QCOMPARE(ports->currentIndex(), -1);
+        QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(),
+                 QStringLiteral("COM1: %1 (test line)").arg(m_com1->slavePath()));
+        QCOMPARE(control<QComboBox>(window, "pages")->currentText(), QStringLiteral("0 and 1"));
+        QCOMPARE(control<QComboBox>(window, "baud")->currentText(), QStringLiteral("9600"));
+        ports->setCurrentIndex(0);
+        control<QComboBox>(window, "pages")->setCurrentIndex(pagePair);
+        control<QComboBox>(window, "baud")->setCurrentIndex(baudPosition);
+        QObject watch;
+        int speed = 0;
+        connect(&m_editor->port(), &lcdlink::Port::portOpenChanged, &watch, [&](bool open) {
+            if (open)
+                speed = m_com1->baudRate();
+        });
+
+        QTest::mouseClick(control<QPushButton>(window, "send"), Qt::LeftButton);
+        QCOMPARE(m_editor->dialogs().texts(), QStringList());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(speed, baud);
+        QTEST(decodeLcdStream(m_com1->take()), "messages");
+    }
+
+    // A failure is said and the window stays for another choice, which it
+    // keeps once the text is sent.
+    void sendToDisplaySaysWhatStopsIt_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no port chosen") << -1 << QStringLiteral("Please select a COM Port!");
+        QTest::newRow("a port that cannot be opened")
+            << 1 << QStringLiteral("Could not open COM2 ($DEVICE): No such file or directory");
+    }
+
+    void sendToDisplaySaysWhatStopsIt()
+    {
+        QFETCH(int, port);
+        QFETCH(QString, message);
+        editor::TextPreview *preview = openPreview();
+        type(preview, QStringLiteral("Hi"));
+        lcdlink::SendToDisplay *window = openSendWindow(preview);
+        auto *ports = control<QComboBox>(window, "port");
+        ports->setCurrentIndex(port);
+        control<QComboBox>(window, "pages")->setCurrentIndex(3);
+        QTest::mouseClick(control<QPushButton>(window, "send"), Qt::LeftButton);
+        QCOMPARE(
+            m_editor->dialogs().texts(),
+            QStringList {QString(message).replace(QStringLiteral("$DEVICE"), missingDevice())});
+        QVERIFY(window->isVisible());
+        QCOMPARE(m_com1->take(), QByteArray());
+
+        ports->setCurrentIndex(0);
+        QTest::mouseClick(control<QPushButton>(window, "send"), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(decodeLcdStream(m_com1->take()), (QStringList {"clear, font 12", "text Hi"}));
+        QCOMPARE(m_editor->dialogs().texts().size(), 1);
+
+        QCOMPARE(openSendWindow(preview), window);
+        QCOMPARE(ports->currentIndex(), 0);
+        QCOMPARE(control<QComboBox>(window, "pages")->currentIndex(), 3);
+        QTest::mouseClick(control<QPushButton>(window, "cancel"), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(m_com1->take(), QByteArray());
+    }
+
+    // What show refuses is not sent, and the window does not open.
+    void sendToDisplayRefusesWhatShowRefuses_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a character without a code")
+            << "latin1" << QStringLiteral("Preis \u20ac\n5 \u00fc")
+            << QStringLiteral("'\u20ac' at position 7 has no code in Latin-1; nothing was sent.");
+        QTest::newRow("a set the settings file names but nobody can read")
+            << "/nonexistent/set.txt" << QStringLiteral("Hi")
+            << QStringLiteral("Could not read /nonexistent/set.txt: No such file or directory; "
+                              "nothing was sent.");
+    }
+
+    void sendToDisplayRefusesWhatShowRefuses()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, text);
+        QSettings(settings::SettingsFile::forUser().path(), QSettings::IniFormat)
+            .setValue(QStringLiteral("text/charset"), set);
+        startEditor();
+        editor::TextPreview *preview = openPreview();
+        type(preview, text);
+        QTest::mouseClick(control<QPushButton>(preview, "sendToDisplay"), Qt::LeftButton);
+        QTEST(m_editor->dialogs().texts().join(u'|'), "message");
+        auto *window = preview->findChild<lcdlink::SendToDisplay *>();
+        QVERIFY(!window || !window->isVisible());
+        QCOMPARE(m_com1->take(), QByteArray());
+    }
+
     void theTextIsRememberedAndTheWindowClosesWithTheEditor()
     {
         editor::TextPreview *preview = openPreview();
-        type(preview, QStringLiteral("kept"));
+        type(preview, QStringLiteral("kept\nin two lines"));
         QTest::mouseClick(control<QPushButton>(m_editor->main(), "Command5"), Qt::LeftButton);
         QVERIFY(!preview->isVisible());
 
         startEditor();
-        QCOMPARE(control<QLineEdit>(openPreview(), "text")->text(), QStringLiteral("kept"));
+        preview = openPreview();
+        QCOMPARE(preview->text(), QStringLiteral("kept\nin two lines"));
+        const QByteArray codes = "kept" + QByteArray(15, ' ') + "in two lines";
+        QCOMPARE(screenShot(preview),
+                 expectedScreen(lcdlink::Bytes(codes.begin(), codes.end()), 4));
     }
 
     // The set chosen holds at once in the preview and the selector's tips,
@@ -278,7 +493,7 @@ private slots:
         editor::TextPreview *preview = openPreview();
         type(preview, QStringLiteral("\u00e4"));
         QCOMPARE(control<QLabel>(preview, "status")->text(),
-                 QStringLiteral("'\u00e4' at position 1 has no code in Latin-1"));
+                 QStringLiteral("'\u00e4' has no code in Latin-1 and is shown as a blank."));
 
         QWidget *window = openCharacterSetWindow();
         auto *kind = control<QComboBox>(window, "charset");
@@ -428,6 +643,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<PtyPair> m_com1;
     std::unique_ptr<EditorFixture> m_editor;
 };
 

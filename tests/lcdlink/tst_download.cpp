@@ -1,6 +1,7 @@
 #include "editor/main.h"
 #include "lcdlink/operations/lcdoperations.h"
 #include "lcdlink/window/dl.h"
+#include "lcdlink/window/linechoices.h"
 #include "tests/support/editorfixture.h"
 
 #include "tests/support/control.h"
