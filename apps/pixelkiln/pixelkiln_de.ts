@@ -507,10 +507,6 @@
         <translation>Macht jede Glyphe einen Punkt fetter, indem jeder Punkt auch den rechts daneben setzt, für eine Schrift, die zu dünn ausfällt.</translation>
     </message>
     <message>
-        <source>Moves a font read through FreeType N columns right, left where N is negative, -%1 to %1, after it was placed by its bearings and centred.</source>
-        <translation>Verschiebt eine über FreeType gelesene Schrift um N Spalten nach rechts, bei negativem N nach links, -%1 bis %1, nachdem sie nach ihren Vorbreiten gesetzt und zentriert wurde.</translation>
-    </message>
-    <message>
         <source>--shift-y is a number of rows from -%1 to %1 for a font read through FreeType, not %2</source>
         <translation>--shift-y ist für eine über FreeType gelesene Schrift eine Zeilenzahl von -%1 bis %1, nicht %2</translation>
     </message>
@@ -705,8 +701,12 @@
         <translation>Wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte, sonst latin1. Er wählt die Zeichen, die eine über FreeType gelesene Schrift in diese Codes setzt, und die Zeichen, die ein mit --bdf-encoding unicode geschriebenes BDF nennt.</translation>
     </message>
     <message>
-        <source>The codes a font read through FreeType fills, as codes and ranges from 32 to 191 (by default every code whose character the character set names: 32-126,160-191 in Latin-1); a code the set names no character for (127 to 159 in Latin-1) is left as it is, as is every code the font has no character for.</source>
-        <translation>Die Codes, die eine über FreeType gelesene Schrift füllt, als Codes und Bereiche von 32 bis 191 (als Vorgabe jeder Code, dessen Zeichen der Zeichensatz nennt: 32-126,160-191 in Latin-1); ein Code, für den der Zeichensatz kein Zeichen nennt (127 bis 159 in Latin-1), bleibt, wie er ist, ebenso jeder Code, für den die Schrift kein Zeichen hat.</translation>
+        <source>Moves a font read through FreeType N columns right, left where N is negative, -%1 to %1, after it was placed by its bearings (and centred, for a narrow outline font).</source>
+        <translation>Verschiebt eine über FreeType gelesene Schrift um N Spalten nach rechts, bei negativem N nach links, -%1 bis %1, nachdem sie nach ihren Vorbreiten gesetzt (und, bei einer schmalen Outline-Schrift, zentriert) wurde.</translation>
+    </message>
+    <message>
+        <source>The codes a font read through FreeType fills, as codes and ranges from 32 to 191 (by default every code whose character the character set names: 32-126,160-191 in Latin-1, and 127, which takes the font&apos;s glyph of DEL where it has one); a code the set names no character for (128 to 159 in Latin-1) is left as it is, as is every code the font has no character for.</source>
+        <translation>Die Codes, die eine über FreeType gelesene Schrift füllt, als Codes und Bereiche von 32 bis 191 (als Vorgabe jeder Code, dessen Zeichen der Zeichensatz nennt: 32-126,160-191 in Latin-1, und 127, der die Glyphe der Schrift für DEL erhält, wo sie eine hat); ein Code, für den der Zeichensatz kein Zeichen nennt (128 bis 159 in Latin-1), bleibt, wie er ist, ebenso jeder Code, für den die Schrift kein Zeichen hat.</translation>
     </message>
 </context>
 <context>
@@ -898,6 +898,22 @@
     <message>
         <source>The family &quot;%1&quot; has no style &quot;%2&quot;; its styles are %3.</source>
         <translation>Die Familie &quot;%1&quot; hat keinen Stil &quot;%2&quot;; ihre Stile sind %3.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: it is cut short (its table &quot;%2&quot; ends past the end of the file).</source>
+        <translation>Konnte %1 nicht importieren: die Datei ist abgeschnitten (ihre Tabelle &quot;%2&quot; endet hinter dem Ende der Datei).</translation>
+    </message>
+    <message>
+        <source>At %1 pixels, glyphs of %2 read poorly on the display (%3).</source>
+        <translation>Bei %1 Pixeln sind Glyphen von %2 auf dem Display schlecht lesbar (%3).</translation>
+    </message>
+    <message>
+        <source>merged: %1</source>
+        <translation>verschmolzen: %1</translation>
+    </message>
+    <message>
+        <source>alike: %1</source>
+        <translation>gleich: %1</translation>
     </message>
 </context>
 <context>
