@@ -4,6 +4,7 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "fontimport/fontconfig/installedfonts.h"
+#include "fontio/fontimporter.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,8 +13,9 @@ namespace cli {
 
 namespace {
 
-// One line a font: family, style, file and its kind (outline, or bitmap
-// with its pixel sizes), tab-separated; the words stay English, for scripts.
+// One line a font: family, style, file, its kind (outline, or bitmap with
+// its pixel sizes) and the sizes at which it fits the cell whole ("fits
+// 7,8", or "-"), tab-separated; the words stay English, for scripts.
 ExitStatus fonts(const CommandContext &context)
 {
     const QString pattern = context.arguments().value(0);
@@ -29,16 +31,19 @@ ExitStatus fonts(const CommandContext &context)
     }
     QString lines;
     for (const fontimport::InstalledFont &font : installed) {
-        QString kind = QStringLiteral("outline");
-        if (!font.scalable) {
-            QStringList sizes;
-            for (const int size : font.pixelSizes)
-                sizes << QString::number(size);
-            kind = QStringLiteral("bitmap ") + sizes.join(u',');
-        }
+        const auto listed = [](const std::vector<int> &sizes) {
+            QStringList texts;
+            for (const int size : sizes)
+                texts << QString::number(size);
+            return texts.join(u',');
+        };
+        const QString kind = font.scalable ? QStringLiteral("outline")
+                                           : QStringLiteral("bitmap ") + listed(font.pixelSizes);
+        const std::vector<int> whole = fontio::FontImporter::wholeSizes(font);
+        const QString fits = whole.empty() ? QStringLiteral("-") : QStringLiteral("fits ") + listed(whole);
         lines +=
             QStringList {QString::fromStdString(font.family), QString::fromStdString(font.style),
-                         QFile::decodeName(font.file.c_str()), kind}
+                         QFile::decodeName(font.file.c_str()), kind, fits}
                 .join(u'\t') +
             u'\n';
     }
@@ -54,9 +59,11 @@ Command fontsCommand()
             QStringLiteral("fonts [PATTERN]"),
             CommandLine::tr("Lists the installed fonts that match PATTERN, a fontconfig pattern "
                             "(\"DejaVu Sans\", \"Terminus:bold\", \":spacing=mono\"; all where "
-                            "none is given), one a line: family, style, file, and outline or "
-                            "bitmap with its pixel sizes, separated by tabs. convert --font "
-                            "reads them."),
+                            "none is given), one a line: family, style, file, outline or bitmap "
+                            "with its pixel sizes, and the sizes at which a bitmap font fits "
+                            "the 6 x 8 cell whole (\"fits 7,8\", else \"-\"), separated by "
+                            "tabs. The bitmap fonts of the X11 font folders are listed even "
+                            "where fontconfig rejects them. convert --font reads them."),
             {},
             &fonts,
             0,

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <tuple>
 
 namespace editor {
 
@@ -179,13 +181,21 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs,
     legend->addWidget(m_clippedCount, 0, 1);
     legend->addWidget(swatch(ImportPreview::missingColour(), this), 1, 0);
     legend->addWidget(m_missingCount, 1, 1);
+    m_poorCount = new QLabel(this);
+    m_poorCount->setObjectName(QStringLiteral("poorCount"));
+    legend->addWidget(swatch(ImportPreview::poorlyReadColour(), this), 2, 0);
+    legend->addWidget(m_poorCount, 2, 1);
     auto *legendText = new QLabel(tr("Black: the glyphs imported.\nGrey: the glyphs kept."), this);
-    legend->addWidget(legendText, 2, 0, 1, 2);
-    legend->setRowStretch(3, 1);
+    legend->addWidget(legendText, 3, 0, 1, 2);
+    legend->setRowStretch(4, 1);
     auto *previewRow = new QHBoxLayout;
     previewRow->addWidget(m_preview);
     previewRow->addLayout(legend, 1);
 
+    m_readings = new QLabel(this);
+    m_readings->setObjectName(QStringLiteral("readings"));
+    m_readings->setWordWrap(true);
+    m_readings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setWordWrap(true);
@@ -202,6 +212,7 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs,
     layout->addLayout(top);
     layout->addWidget(m_fontName);
     layout->addLayout(previewRow);
+    layout->addWidget(m_readings);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
 
@@ -241,9 +252,30 @@ FontImportWindow::FontImportWindow(platform::DialogService &dialogs,
     listFamilies();
     restoreSettings();
     m_families->setFocus();
+    m_problem->setText(tr("Fitting…"));
 }
 
 FontImportWindow::~FontImportWindow() = default;
+
+void FontImportWindow::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // The fonts are judged and the size fitted once the window is on the
+    // screen, so that it shows at once.
+    if (!m_startQueued) {
+        m_startQueued = true;
+        QMetaObject::invokeMethod(this, &FontImportWindow::start, Qt::QueuedConnection);
+    }
+}
+
+void FontImportWindow::start()
+{
+    m_started = true;
+    markBitmapFamilies();
+    if (!m_fontGiven && !chooseBestFont())
+        chooseAnyFont();
+    refit();
+}
 
 void FontImportWindow::listFamilies()
 {
@@ -254,7 +286,122 @@ void FontImportWindow::listFamilies()
             .push_back(font);
     }
     const QSignalBlocker blocker(m_families);
-    m_families->addItems(m_installed.keys());
+    for (auto family = m_installed.cbegin(); family != m_installed.cend(); ++family) {
+        const bool bitmap = std::ranges::all_of(*family, [](const auto &fonts) {
+            return std::ranges::none_of(fonts, &fontimport::InstalledFont::scalable);
+        });
+        auto *item = new QListWidgetItem(bitmap ? tr("%1 (bitmap)").arg(family.key()) : family.key(),
+                                         m_families);
+        item->setData(Qt::UserRole, family.key());
+    }
+}
+
+// A bitmap family is marked with the sizes at which it fits the cell whole,
+// which a user looks for first.
+void FontImportWindow::markBitmapFamilies()
+{
+    for (int row = 0; row < m_families->count(); ++row) {
+        QListWidgetItem *item = m_families->item(row);
+        const QString family = familyOf(item);
+        std::set<int> whole;
+        bool bitmap = true;
+        const QMap<QString, std::vector<fontimport::InstalledFont>> styles =
+            m_installed.value(family);
+        QMap<QString, std::vector<int>> wholeOfStyles;
+        for (auto style = styles.cbegin(); style != styles.cend(); ++style) {
+            std::vector<int> sizes;
+            for (const fontimport::InstalledFont &font : *style) {
+                bitmap = bitmap && !font.scalable;
+                for (const int size : fontio::FontImporter::wholeSizes(font)) {
+                    sizes.push_back(size);
+                    whole.insert(size);
+                }
+            }
+            std::ranges::sort(sizes);
+            wholeOfStyles.insert(style.key(), sizes);
+        }
+        m_wholeSizes.insert(family, wholeOfStyles);
+        if (!bitmap)
+            continue;
+        QStringList sizes;
+        for (const int size : whole)
+            sizes << QString::number(size);
+        item->setText(whole.empty() ? tr("%1 (bitmap)").arg(family)
+                                    : tr("%1 (bitmap, fits whole at %2)")
+                                          .arg(family, sizes.join(QStringLiteral(", "))));
+    }
+}
+
+// With nothing remembered: the bitmap font that fits the cell whole at the
+// largest size (its plain style first); else the fixed-width outline font
+// whose printable ASCII reads best at its fitted size.
+bool FontImportWindow::chooseBestFont()
+{
+    std::optional<std::tuple<int, bool, QString, QString, QString>> best; // size, plain, file
+    for (auto family = m_wholeSizes.cbegin(); family != m_wholeSizes.cend(); ++family) {
+        for (auto style = family->cbegin(); style != family->cend(); ++style) {
+            if (style->empty())
+                continue;
+            const QStringList styles = m_installed.value(family.key()).keys();
+            const bool plain = plainStyle(styles) == style.key();
+            const QString file = QString::fromStdString(
+                m_installed.value(family.key()).value(style.key()).front().file);
+            const auto candidate =
+                std::make_tuple(style->back(), plain, file, family.key(), style.key());
+            const auto rank = [](const auto &c) {
+                return std::make_tuple(-std::get<0>(c), !std::get<1>(c), std::get<2>(c));
+            };
+            if (!best || rank(candidate) < rank(*best))
+                best = candidate;
+        }
+    }
+    QString family;
+    QString style;
+    if (best) {
+        family = std::get<3>(*best);
+        style = std::get<4>(*best);
+    } else {
+        std::optional<std::pair<int, int>> bestReading; // poorly read, -size
+        for (const fontimport::InstalledFont &font : fontimport::installedFonts(":spacing=mono")) {
+            const QString name = QString::fromStdString(font.family);
+            const QStringList styles = m_installed.value(name).keys();
+            if (!font.scalable || plainStyle(styles) != QString::fromStdString(font.style))
+                continue;
+            QString message;
+            std::optional<document::FontImportSource> source =
+                document::FontImportSource::openInstalled({font}, message);
+            if (!source)
+                continue;
+            const std::optional<fontimport::FittedSize> fitted =
+                source->fittedSize(renderSettings());
+            if (!fitted || fitted->lostDots > 0)
+                continue;
+            const std::pair<int, int> reading {fitted->poorlyRead(), -fitted->pixelSize};
+            if (!bestReading || reading < *bestReading) {
+                bestReading = reading;
+                family = name;
+                style = QString::fromStdString(font.style);
+            }
+        }
+    }
+    QListWidgetItem *item = familyItem(family);
+    if (item)
+        showFamily(item, style);
+    return item != nullptr;
+}
+
+QListWidgetItem *FontImportWindow::familyItem(const QString &family) const
+{
+    for (int row = 0; row < m_families->count(); ++row) {
+        if (familyOf(m_families->item(row)) == family)
+            return m_families->item(row);
+    }
+    return nullptr;
+}
+
+QString FontImportWindow::familyOf(const QListWidgetItem *item) const
+{
+    return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 void FontImportWindow::filterFamilies(const QString &text)
@@ -270,7 +417,7 @@ void FontImportWindow::chooseFamily()
     const QListWidgetItem *item = m_families->currentItem();
     if (!item)
         return;
-    const QStringList styles = m_installed.value(item->text()).keys();
+    const QStringList styles = m_installed.value(familyOf(item)).keys();
     {
         const QSignalBlocker blocker(m_style);
         m_style->clear();
@@ -286,7 +433,7 @@ void FontImportWindow::chooseStyle()
     const QListWidgetItem *item = m_families->currentItem();
     if (!item)
         return;
-    const auto fonts = m_installed.value(item->text()).value(m_style->currentText());
+    const auto fonts = m_installed.value(familyOf(item)).value(m_style->currentText());
     QString message;
     m_file.clear();
     useSource(document::FontImportSource::openInstalled(fonts, message), message);
@@ -294,7 +441,10 @@ void FontImportWindow::chooseStyle()
 
 void FontImportWindow::chooseFile()
 {
-    const QString folder = m_settings.value(FolderKey, QDir::homePath()).toString();
+    // The fonts folder the first time, then where the last file was.
+    const QString fonts = QStringLiteral("/usr/share/fonts");
+    const QString folder =
+        m_settings.value(FolderKey, QDir(fonts).exists() ? fonts : QDir::homePath()).toString();
     const QString path = m_dialogs.chooseOpenFile(
         this, tr("Font File to Import"), folder,
         {tr("Fonts (*.ttf *.otf *.ttc *.otc *.pfa *.pfb *.woff *.woff2 *.pcf *.pcf.gz *.bdf "
@@ -314,6 +464,7 @@ bool FontImportWindow::openFile(const QString &path)
         return false;
     }
     showFile(path, std::move(*source));
+    m_fontGiven = true;
     return true;
 }
 
@@ -342,7 +493,8 @@ void FontImportWindow::useSource(std::optional<document::FontImportSource> sourc
                                                      : tr("%1 (%2)").arg(m_source->name(), m_file))
                                  : message);
     m_sizeChosen = false;
-    refit();
+    if (m_started)
+        refit();
 }
 
 fontimport::ImportSettings FontImportWindow::renderSettings() const
@@ -404,21 +556,34 @@ void FontImportWindow::updatePreview()
     const std::vector<int> filled = codes();
     m_outcome.reset();
     const std::optional<int> size = pixelSize();
-    if (m_source && size)
+    if (m_started && m_source && size)
         m_outcome = m_source->importGlyphs(m_document.glyphs(), *size, renderSettings());
     if (!m_outcome || !*m_outcome) {
         m_preview->showImport(m_document.glyphs(), {}, {}, {});
-        m_problem->setText(m_outcome ? m_outcome->failure.message : QString());
+        m_problem->setText(m_outcome ? m_outcome->failure.message
+                                     : m_started ? QString() : tr("Fitting…"));
         m_clippedCount->setText(tr("Loses dots: %1").arg(0));
         m_missingCount->setText(tr("Not in the font: %1").arg(0));
+        m_poorCount->setText(tr("Reads poorly: %1").arg(0));
+        m_readings->clear();
         m_import->setEnabled(false);
         return;
     }
     const fontio::Loaded &imported = *m_outcome->loaded;
     const fontimport::ImportReport &report = imported.report;
-    m_preview->showImport(imported.glyphs, filled, report.clippedCodes, report.missingCodes);
+    std::vector<int> poorlyRead = report.mergedCodes;
+    for (const std::vector<int> &group : report.alikeCodes)
+        poorlyRead.insert(poorlyRead.end(), group.begin(), group.end());
+    std::ranges::sort(poorlyRead);
+    poorlyRead.erase(std::unique(poorlyRead.begin(), poorlyRead.end()), poorlyRead.end());
+    m_preview->showImport(imported.glyphs, filled, report.clippedCodes, report.missingCodes,
+                          poorlyRead);
     m_clippedCount->setText(tr("Loses dots: %1").arg(report.clippedCodes.size()));
     m_missingCount->setText(tr("Not in the font: %1").arg(report.missingCodes.size()));
+    m_poorCount->setText(tr("Reads poorly: %1").arg(poorlyRead.size()));
+    const QString readings = fontio::FontImporter::poorlyRead(
+        report.mergedCodes, report.alikeCodes, m_characters());
+    m_readings->setText(readings.isEmpty() ? QString() : tr("Reads poorly: %1.").arg(readings));
     m_problem->setText(filled.empty() ? tr("No code to fill.") : QString());
     m_import->setEnabled(!filled.empty());
 }
@@ -476,26 +641,34 @@ void FontImportWindow::restoreSettings()
         if (std::optional<document::FontImportSource> source =
                 document::FontImportSource::openFile(file, message)) {
             showFile(file, std::move(*source));
+            m_fontGiven = true;
             return;
         }
     }
-    QString family = m_settings.value(FamilyKey).toString();
-    QString style = m_settings.value(StyleKey).toString();
-    if (!m_installed.contains(family)) {
-        family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-        style.clear();
+    const QString family = m_settings.value(FamilyKey).toString();
+    const QString style = m_settings.value(StyleKey).toString();
+    if (QListWidgetItem *item = familyItem(family)) {
+        showFamily(item, style);
+        m_fontGiven = true;
     }
-    if (!m_installed.contains(family)) {
+}
+
+void FontImportWindow::chooseAnyFont()
+{
+    QListWidgetItem *item = familyItem(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    if (!item) {
         const std::vector<fontimport::InstalledFont> mono =
             fontimport::installedFonts(":spacing=mono");
-        family = mono.empty() ? QString() : QString::fromStdString(mono.front().family);
+        item = mono.empty() ? nullptr : familyItem(QString::fromStdString(mono.front().family));
     }
-    const QList<QListWidgetItem *> items = m_families->findItems(family, Qt::MatchExactly);
-    QListWidgetItem *item = items.isEmpty() ? m_families->item(0) : items.constFirst();
-    if (!item) {
-        updatePreview();
-        return;
-    }
+    if (!item)
+        item = m_families->item(0);
+    if (item)
+        showFamily(item, {});
+}
+
+void FontImportWindow::showFamily(QListWidgetItem *item, const QString &style)
+{
     m_families->setCurrentItem(item); // shows its plain style
     if (!style.isEmpty() && m_style->findText(style) >= 0 && style != m_style->currentText())
         m_style->setCurrentText(style);
@@ -506,7 +679,7 @@ void FontImportWindow::saveSettings() const
 {
     const QListWidgetItem *item = m_families->currentItem();
     m_settings.setValue(FileKey, m_file);
-    m_settings.setValue(FamilyKey, item && m_file.isEmpty() ? item->text() : QString());
+    m_settings.setValue(FamilyKey, item && m_file.isEmpty() ? familyOf(item) : QString());
     m_settings.setValue(StyleKey, m_file.isEmpty() ? m_style->currentText() : QString());
     if (!m_file.isEmpty())
         m_settings.setValue(FolderKey, QFileInfo(m_file).absolutePath());

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QSpinBox;
 
@@ -57,7 +58,17 @@ signals:
     // The glyphs were imported; the notes say what the user should know.
     void imported(const QString &notes);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void start();
+    void markBitmapFamilies();
+    bool chooseBestFont();
+    void chooseAnyFont();
+    void showFamily(QListWidgetItem *item, const QString &style);
+    QListWidgetItem *familyItem(const QString &family) const;
+    QString familyOf(const QListWidgetItem *item) const;
     void listFamilies();
     void filterFamilies(const QString &text);
     void chooseFamily();
@@ -85,6 +96,14 @@ private:
     QString m_file; // where the font is a file chosen rather than an installed one
     std::optional<fontio::LoadResult> m_outcome;
     bool m_sizeChosen = false; // by the user, rather than fitted
+    // The fonts are judged and the size fitted once the window has shown.
+    bool m_startQueued = false;
+    bool m_started = false;
+    // The font of the last import, or a file to open, was shown before the
+    // window started; else it starts with the font that reads best.
+    bool m_fontGiven = false;
+    // The sizes at which each style of a bitmap family fits the cell whole.
+    QMap<QString, QMap<QString, std::vector<int>>> m_wholeSizes;
 
     QLineEdit *m_search = nullptr;
     QListWidget *m_families = nullptr;
@@ -102,6 +121,8 @@ private:
     ImportPreview *m_preview = nullptr;
     QLabel *m_clippedCount = nullptr;
     QLabel *m_missingCount = nullptr;
+    QLabel *m_poorCount = nullptr;
+    QLabel *m_readings = nullptr;
     QLabel *m_problem = nullptr;
     QPushButton *m_import = nullptr;
 };

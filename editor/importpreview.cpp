@@ -35,12 +35,14 @@ QRect ImportPreview::cellRect(int code)
 }
 
 void ImportPreview::showImport(const font::GlyphTable &glyphs, const std::vector<int> &filled,
-                               const std::vector<int> &clipped, const std::vector<int> &missing)
+                               const std::vector<int> &clipped, const std::vector<int> &missing,
+                               const std::vector<int> &poorlyRead)
 {
     m_glyphs = glyphs;
     m_filled = {filled.begin(), filled.end()};
     m_clipped = {clipped.begin(), clipped.end()};
     m_missing = {missing.begin(), missing.end()};
+    m_poorlyRead = {poorlyRead.begin(), poorlyRead.end()};
     update();
 }
 
@@ -55,6 +57,8 @@ void ImportPreview::paintEvent(QPaintEvent *)
             frame = missingColour();
         else if (m_clipped.contains(code))
             frame = clippedColour();
+        else if (m_poorlyRead.contains(code))
+            frame = poorlyReadColour();
         painter.fillRect(cell, frame);
         const QRect inner = cell.adjusted(Frame, Frame, -Frame, -Frame);
         painter.fillRect(inner, Qt::white);

@@ -219,9 +219,12 @@ std::optional<FontImporter::FitOver>
 FontImporter::fitOver(const std::vector<fontimport::FontFace *> &faces,
                       const fontimport::ImportSettings &settings)
 {
+    // As fittedSize chooses among the sizes of one face.
     const auto better = [](const fontimport::FittedSize &a, const fontimport::FittedSize &b) {
         if (a.lostDots != b.lostDots)
             return a.lostDots < b.lostDots;
+        if (a.lostDots == 0 && a.poorlyRead() != b.poorlyRead())
+            return a.poorlyRead() < b.poorlyRead();
         return a.pixelSize > b.pixelSize;
     };
     std::optional<FitOver> best;
@@ -232,6 +235,28 @@ FontImporter::fitOver(const std::vector<fontimport::FontFace *> &faces,
             best = FitOver {*fitted, i};
     }
     return best;
+}
+
+std::vector<int> FontImporter::wholeSizes(const fontimport::InstalledFont &font)
+{
+    // Past this no bitmap font's capitals and descenders fit 8 rows.
+    constexpr int Tallest = 10;
+    std::vector<int> sizes;
+    if (font.scalable ||
+        std::ranges::none_of(font.pixelSizes, [](int size) { return size <= Tallest; }))
+        return sizes;
+    QString message;
+    const Face face = openFace(QFile::decodeName(font.file.c_str()), font.faceIndex, message);
+    if (!face)
+        return sizes;
+    for (const int size : face->strikeSizes()) {
+        if (size > Tallest)
+            continue;
+        const std::optional<fontimport::FittedSize> fitted = fontimport::fitAt(*face, {}, size);
+        if (fitted && fitted->lostDots == 0 && fitted->poorlyRead() == 0)
+            sizes.push_back(size);
+    }
+    return sizes;
 }
 
 QString FontImporter::poorlyRead(const std::vector<int> &merged,

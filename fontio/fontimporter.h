@@ -55,8 +55,9 @@ public:
 
     // The fitted size over the faces of one family and style (a bitmap
     // family may keep one file a size), and the index of the face it is
-    // of: of sizes that fit, the larger; else the one that loses fewer dots,
-    // the larger winning a tie. None where no face renders. The command line
+    // of: of sizes that fit, the one whose printable ASCII reads best, the
+    // larger winning a tie; else the one that loses fewer dots, the larger
+    // winning a tie. None where no face renders. The command line
     // and the window fit by it alike.
     struct FitOver
     {
@@ -65,6 +66,11 @@ public:
     };
     static std::optional<FitOver> fitOver(const std::vector<fontimport::FontFace *> &faces,
                                           const fontimport::ImportSettings &settings);
+
+    // The pixel sizes at which an installed bitmap font fits the cell whole,
+    // with the glyphs of printable ASCII none the worse to read; none for an
+    // outline font, or one only of sizes too tall to fit.
+    static std::vector<int> wholeSizes(const fontimport::InstalledFont &font);
 
     // "160 to 175, 180": codes as ranges, for the notes.
     static QString codeRanges(const std::vector<int> &codes);

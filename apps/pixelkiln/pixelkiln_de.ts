@@ -539,10 +539,6 @@
         <translation>Keine installierte Schrift passt zu &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Lists the installed fonts that match PATTERN, a fontconfig pattern (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; all where none is given), one a line: family, style, file, and outline or bitmap with its pixel sizes, separated by tabs. convert --font reads them.</source>
-        <translation>Listet die installierten Schriften auf, die zu PATTERN passen, einem fontconfig-Muster (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; alle, wo keines angegeben ist), eine je Zeile: Familie, Stil, Datei und outline oder bitmap mit ihren Pixelgrößen, durch Tabulatoren getrennt. convert --font liest sie.</translation>
-    </message>
-    <message>
         <source>--bdf-encoding is for a BDF font; %1 names its glyphs by their codes
 </source>
         <translation>--bdf-encoding gilt für eine BDF-Schrift; %1 benennt seine Glyphen nach ihren Codes
@@ -707,6 +703,10 @@
     <message>
         <source>The codes a font read through FreeType fills, as codes and ranges from 32 to 191 (by default every code whose character the character set names: 32-126,160-191 in Latin-1, and 127, which takes the font&apos;s glyph of DEL where it has one); a code the set names no character for (128 to 159 in Latin-1) is left as it is, as is every code the font has no character for.</source>
         <translation>Die Codes, die eine über FreeType gelesene Schrift füllt, als Codes und Bereiche von 32 bis 191 (als Vorgabe jeder Code, dessen Zeichen der Zeichensatz nennt: 32-126,160-191 in Latin-1, und 127, der die Glyphe der Schrift für DEL erhält, wo sie eine hat); ein Code, für den der Zeichensatz kein Zeichen nennt (128 bis 159 in Latin-1), bleibt, wie er ist, ebenso jeder Code, für den die Schrift kein Zeichen hat.</translation>
+    </message>
+    <message>
+        <source>Lists the installed fonts that match PATTERN, a fontconfig pattern (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; all where none is given), one a line: family, style, file, outline or bitmap with its pixel sizes, and the sizes at which a bitmap font fits the 6 x 8 cell whole (&quot;fits 7,8&quot;, else &quot;-&quot;), separated by tabs. The bitmap fonts of the X11 font folders are listed even where fontconfig rejects them. convert --font reads them.</source>
+        <translation>Listet die installierten Schriften, die auf MUSTER passen, ein fontconfig-Muster (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; alle, wo keines angegeben ist), eine je Zeile: Familie, Stil, Datei, outline oder bitmap mit ihren Pixelgrößen, und die Größen, in denen eine Bitmap-Schrift ganz in die 6 x 8-Zelle passt (&quot;fits 7,8&quot;, sonst &quot;-&quot;), durch Tabulatoren getrennt. Die Bitmap-Schriften der X11-Schriftordner werden auch gelistet, wo fontconfig sie ablehnt. convert --font liest sie.</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1594,26 @@ Grau: die behaltenen Zeichen.</translation>
     <message>
         <source>Import Font</source>
         <translation>Schriftart importieren</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Größe wird angepasst…</translation>
+    </message>
+    <message>
+        <source>%1 (bitmap)</source>
+        <translation>%1 (Bitmap)</translation>
+    </message>
+    <message>
+        <source>%1 (bitmap, fits whole at %2)</source>
+        <translation>%1 (Bitmap, passt ganz bei %2)</translation>
+    </message>
+    <message>
+        <source>Reads poorly: %1</source>
+        <translation>Schlecht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Reads poorly: %1.</source>
+        <translation>Schlecht lesbar: %1.</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,31 @@ int FittedSize::poorlyRead() const
     return static_cast<int>(std::unique(codes.begin(), codes.end()) - codes.begin());
 }
 
+std::optional<FittedSize> fitAt(FontFace &face, const ImportSettings &settings, int pixelSize)
+{
+    ImportSettings trial = settings;
+    trial.codes.clear();
+    trial.shiftColumns = 0;
+    trial.shiftRows = 0;
+    trial.render.pixelSize = pixelSize;
+    const Placement placement = place(face, trial);
+    if (!placement.ok)
+        return std::nullopt;
+    FittedSize fitted {pixelSize, 0, {}, {}};
+    for (const PlacedGlyph &placed : placement.glyphs) {
+        fitted.lostDots += placed.dotsBeside;
+        if (judgesHeight(placed.glyph.code))
+            fitted.lostDots += dotsAboveOrBelow(placed.glyph, placement.split);
+    }
+    References references(face);
+    const Readings readings =
+        readingsOf(placement.glyphs, placement.split, references,
+                   [](const PlacedGlyph &placed) { return isPrintable(placed.glyph.code); });
+    fitted.mergedCodes = readings.merged;
+    fitted.alikeCodes = readings.alike;
+    return fitted;
+}
+
 std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings)
 {
     std::vector<int> sizes = offeredSizes(face);

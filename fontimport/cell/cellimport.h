@@ -116,5 +116,8 @@ std::vector<int> offeredSizes(const FontFace &face);
 // where the face has no size it can be set to or a glyph cannot be
 // rendered.
 std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings);
+// How the face fits at one size, as fittedSize judges each; none where it
+// cannot be set to the size or a glyph cannot be rendered.
+std::optional<FittedSize> fitAt(FontFace &face, const ImportSettings &settings, int pixelSize);
 
 } // namespace fontimport

@@ -3,9 +3,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <tuple>
+#include <utility>
 
 namespace fontimport {
 
@@ -31,13 +37,6 @@ struct ObjectSetDeleter
 using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
-
-// A configuration of the run's own, destroyed with the query, so that no
-// query leaves fontconfig's global state behind.
-Config loadedConfig()
-{
-    return Config(FcInitLoadConfigAndFonts());
-}
 
 Pattern parsed(std::string_view name)
 {
@@ -102,19 +101,217 @@ bool isOfFamily(const FcPattern *pattern, const std::string &family)
     }
 }
 
+// Bitmap fonts in the X11 font folders that fontconfig's configuration
+// names, by the XLFD names of each folder's fonts.dir, which the X server
+// reads: fontconfig may reject them all (Debian's configuration rejects
+// every bitmap font), and they are the fonts drawn for small sizes. Of the
+// files of one family, style and size, the one of Unicode's or Latin-1's
+// characters, the narrowest, is taken; those of other character sets (KOI8-R,
+// ISO 8859-2 …) FreeType cannot map to Unicode.
+class FolderFonts
+{
+public:
+    void read(FcConfig *config, const FcFontSet *listed)
+    {
+        // A family fontconfig lists, such as Terminus from its OTB files,
+        // comes as fontconfig has it.
+        std::set<std::string> known;
+        if (listed) {
+            for (int i = 0; i < listed->nfont; ++i)
+                known.insert(comparable(stringOf(listed->fonts[i], FC_FAMILY)));
+        }
+        std::map<std::tuple<std::string, std::string, int>, Entry> chosen;
+        FcStrList *folders = FcConfigGetFontDirs(config);
+        while (FcChar8 *folder = FcStrListNext(folders))
+            readFolder(reinterpret_cast<const char *>(folder), known, chosen);
+        FcStrListDone(folders);
+        for (auto &[key, entry] : chosen) {
+            if (FcFontSetAdd(m_set.get(), entry.pattern))
+                entry.pattern = nullptr;
+        }
+    }
+    FcFontSet *set() const { return m_set.get(); }
+
+private:
+    struct Entry
+    {
+        int rank = 0; // lower is better
+        FcPattern *pattern = nullptr;
+        ~Entry()
+        {
+            if (pattern != nullptr)
+                FcPatternDestroy(pattern);
+        }
+        Entry() = default;
+        Entry(Entry &&other) noexcept : rank(other.rank), pattern(std::exchange(other.pattern, nullptr)) { }
+        Entry &operator=(Entry &&other) noexcept
+        {
+            std::swap(rank, other.rank);
+            std::swap(pattern, other.pattern);
+            return *this;
+        }
+    };
+
+    static std::string capitalised(std::string word)
+    {
+        bool start = true;
+        for (char &c : word) {
+            if (start && c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+            start = c == ' ';
+        }
+        return word;
+    }
+
+    static void readFolder(const std::string &folder, const std::set<std::string> &known,
+                           std::map<std::tuple<std::string, std::string, int>, Entry> &chosen)
+    {
+        std::ifstream dir(folder + "/fonts.dir");
+        std::string line;
+        if (!std::getline(dir, line)) // the count
+            return;
+        while (std::getline(dir, line)) {
+            const std::size_t blank = line.find_first_of(" \t");
+            if (blank == std::string::npos)
+                continue;
+            const std::string file = line.substr(0, blank);
+            const std::string name = line.substr(line.find_first_not_of(" \t", blank));
+            const bool bitmap = file.ends_with(".pcf") || file.ends_with(".pcf.gz") ||
+                file.ends_with(".bdf") || file.ends_with(".bdf.gz");
+            const std::string path = folder + '/' + file;
+            if (!bitmap)
+                continue;
+            // -foundry-family-weight-slant-setwidth-style-pixels-points-x-y-spacing-average-registry-encoding
+            std::vector<std::string> fields;
+            std::size_t at = 0;
+            while (at <= name.size()) {
+                const std::size_t dash = name.find('-', at);
+                fields.push_back(name.substr(at, dash == std::string::npos ? std::string::npos
+                                                                            : dash - at));
+                if (dash == std::string::npos)
+                    break;
+                at = dash + 1;
+            }
+            if (fields.size() != 15 || !fields[0].empty())
+                continue;
+            std::string charset = fields[13] + '-' + fields[14];
+            for (char &c : charset)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const int charsetRank = charset == "iso10646-1" ? 0
+                : charset == "iso8859-1"                   ? 1
+                : charset == "iso646.1991-irv"             ? 2
+                                                           : -1;
+            const int pixels = std::atoi(fields[7].c_str());
+            if (charsetRank < 0 || pixels <= 0 || fields[2].empty())
+                continue;
+            const std::string family = capitalised(fields[2]);
+            if (known.contains(comparable(family)))
+                continue;
+            std::vector<std::string> words;
+            const std::string weight = capitalised(fields[3]);
+            if (!weight.empty() && weight != "Medium" && weight != "Regular" && weight != "Normal")
+                words.push_back(weight);
+            const std::string width = fields[5];
+            if (width == "semicondensed")
+                words.push_back("SemiCondensed");
+            else if (!width.empty() && width != "normal")
+                words.push_back(capitalised(width));
+            const std::string slant = fields[4];
+            if (slant == "i")
+                words.push_back("Italic");
+            else if (slant == "o")
+                words.push_back("Oblique");
+            std::string style;
+            for (const std::string &word : words)
+                style += (style.empty() ? "" : " ") + word;
+            if (style.empty())
+                style = "Regular";
+            const int average = std::atoi(fields[12].c_str());
+            const int rank = charsetRank * 100000 + average;
+            Entry &entry = chosen[{family, style, pixels}];
+            if (entry.pattern != nullptr && entry.rank <= rank)
+                continue;
+            FcPattern *pattern = FcPatternCreate();
+            const auto text = [](const std::string &value) {
+                return reinterpret_cast<const FcChar8 *>(value.c_str());
+            };
+            FcPatternAddString(pattern, FC_FAMILY, text(family));
+            FcPatternAddString(pattern, FC_STYLE, text(style));
+            FcPatternAddString(pattern, FC_FILE, text(path));
+            FcPatternAddInteger(pattern, FC_INDEX, 0);
+            FcPatternAddBool(pattern, FC_SCALABLE, FcFalse);
+            FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixels);
+            FcPatternAddInteger(pattern, FC_WEIGHT,
+                                weight == "Bold" ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+            FcPatternAddInteger(pattern, FC_SLANT,
+                                slant == "i"   ? FC_SLANT_ITALIC
+                                    : slant == "o" ? FC_SLANT_OBLIQUE
+                                                   : FC_SLANT_ROMAN);
+            const std::string spacing = fields[11];
+            FcPatternAddInteger(pattern, FC_SPACING,
+                                spacing == "c"   ? FC_CHARCELL
+                                    : spacing == "m" ? FC_MONO
+                                                     : FC_PROPORTIONAL);
+            FcPatternAddString(pattern, FC_FONTFORMAT,
+                               text(file.find(".pcf") != std::string::npos ? "PCF" : "BDF"));
+            Entry fresh;
+            fresh.rank = rank;
+            fresh.pattern = pattern;
+            entry = std::move(fresh);
+        }
+    }
+
+    FontSet m_set {FcFontSetCreate()};
+};
+
+// fontconfig's configuration and the fonts it lists, loaded once a run, and
+// the bitmap fonts of the X11 folders beside them.
+struct Fonts
+{
+    Config config;
+    FolderFonts folders;
+
+    static Fonts &get()
+    {
+        static Fonts fonts;
+        return fonts;
+    }
+
+    // fontconfig's fonts and the folders', for FcFontSetList and FcFontSetSort.
+    std::vector<FcFontSet *> sets() const
+    {
+        std::vector<FcFontSet *> all;
+        for (const FcSetName name : {FcSetSystem, FcSetApplication}) {
+            if (FcFontSet *set = FcConfigGetFonts(config.get(), name))
+                all.push_back(set);
+        }
+        all.push_back(folders.set());
+        return all;
+    }
+
+private:
+    Fonts() : config(FcInitLoadConfigAndFonts())
+    {
+        if (config)
+            folders.read(config.get(), FcConfigGetFonts(config.get(), FcSetSystem));
+    }
+};
+
 } // namespace
 
 std::vector<InstalledFont> installedFonts(std::string_view pattern)
 {
-    const Config config = loadedConfig();
-    if (!config)
+    Fonts &loaded = Fonts::get();
+    if (!loaded.config)
         return {};
     const Pattern asked = pattern.empty() ? Pattern(FcPatternCreate()) : parsed(pattern);
     if (!asked)
         return {};
     const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(
         FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_SCALABLE, FC_PIXEL_SIZE, nullptr));
-    const FontSet set(FcFontList(config.get(), asked.get(), objects.get()));
+    std::vector<FcFontSet *> sets = loaded.sets();
+    const FontSet set(FcFontSetList(loaded.config.get(), sets.data(), static_cast<int>(sets.size()),
+                                    asked.get(), objects.get()));
     std::vector<InstalledFont> fonts;
     if (!set)
         return fonts;
@@ -194,10 +391,11 @@ std::optional<std::string> unknownStyleOf(std::string_view name, std::vector<std
 
 std::vector<InstalledFont> fontsNamed(std::string_view name, std::optional<int> pixelSize)
 {
-    const Config config = loadedConfig();
+    Fonts &loaded = Fonts::get();
     const Pattern pattern = parsed(name);
-    if (!config || !pattern)
+    if (!loaded.config || !pattern)
         return {};
+    FcConfig *config = loaded.config.get();
     const std::string family = comparable(stringOf(pattern.get(), FC_FAMILY));
     if (family.empty())
         return {};
@@ -205,10 +403,12 @@ std::vector<InstalledFont> fontsNamed(std::string_view name, std::optional<int> 
         FcPatternDel(pattern.get(), FC_PIXEL_SIZE);
         FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, *pixelSize);
     }
-    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    const FontSet sorted(FcFontSort(config.get(), pattern.get(), FcFalse, nullptr, &result));
+    std::vector<FcFontSet *> sets = loaded.sets();
+    const FontSet sorted(FcFontSetSort(config, sets.data(), static_cast<int>(sets.size()),
+                                       pattern.get(), FcFalse, nullptr, &result));
     std::vector<InstalledFont> fonts;
     if (!sorted)
         return fonts;

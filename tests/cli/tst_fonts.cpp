@@ -29,13 +29,23 @@ void FontsTest::fontsListsTheInstalledFonts_data()
 
     QTest::newRow("an outline family")
         << QStringList {"fonts", "DejaVu Sans Mono"} << 0
-        << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\n";
+        << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\t-\n";
     QTest::newRow("a bitmap family and style")
         << QStringList {"fonts", "Terminus:bold"} << 0
         << "Terminus\tBold\t/usr/share/fonts/opentype/terminus/terminus-bold.otb\tbitmap "
-           "12,14,16,18,20,22,24,28,32\n";
+           "12,14,16,18,20,22,24,28,32\t-\n";
     QTest::newRow("all") << QStringList {"fonts"} << 0
-                         << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\n";
+                         << "DejaVu Sans Mono\tBook\t" + DejaVuSansMono + "\toutline\t-\n";
+    // Debian's fontconfig rejects X11's bitmap fonts; their folders list them.
+    QTest::newRow("an X11 bitmap font that fits the cell")
+        << QStringList {"fonts", "Fixed"} << 0
+        << "Fixed\tRegular\t/usr/share/fonts/X11/misc/5x8.pcf.gz\tbitmap 8\tfits 8\n";
+    QTest::newRow("one that does not")
+        << QStringList {"fonts", "Fixed:bold"} << 0
+        << "Fixed\tBold\t/usr/share/fonts/X11/misc/7x13B.pcf.gz\tbitmap 13\t-\n";
+    QTest::newRow("Clean at 8 pixels, of the narrowest file")
+        << QStringList {"fonts", "Clean:pixelsize=8"} << 0
+        << "Clean\tRegular\t/usr/share/fonts/X11/misc/clR5x8.pcf.gz\tbitmap 8\tfits 8\n";
     QTest::newRow("none") << QStringList {"fonts", "No Such Family"} << 1
                           << "No installed font matches \"No Such Family\".";
     QTest::newRow("two patterns") << QStringList {"fonts", "a", "b"} << 2

@@ -76,9 +76,19 @@ private:
         control<QComboBox>(m_editor->main(), "SYMBOLS")->setCurrentIndex(code - font::FirstCode);
     }
 
+    // The offscreen platform gives no window the focus back when the import
+    // window, which had it, closes; a desktop gives it to the editor.
+    void activateEditor() const
+    {
+        m_editor->main()->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_editor->main()))
+            qFatal("the editor did not become active");
+    }
+
     // Ctrl+Shift+O in the editor, and the window it opens.
     QWidget *openImport() const
     {
+        activateEditor();
         QTest::keyClick(m_editor->main(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         return shownImport();
     }
@@ -88,7 +98,21 @@ private:
             m_editor->main()->findChild<editor::FontImportWindow *>(QStringLiteral("ImportFont"));
         if (!window || !window->isVisible())
             qFatal("the import window is not open");
+        // It shows first, then fits the size.
+        if (!QTest::qWaitFor([window] {
+                return control<QLabel>(window, "problem")->text() != QStringLiteral("Fitting…");
+            }))
+            qFatal("the import window did not fit the size");
         return window;
+    }
+    static QListWidgetItem *familyItem(QWidget *window, const QString &family)
+    {
+        auto *families = control<QListWidget>(window, "families");
+        for (int row = 0; row < families->count(); ++row) {
+            if (families->item(row)->data(Qt::UserRole).toString() == family)
+                return families->item(row);
+        }
+        return nullptr;
     }
     bool importOpen() const
     {
@@ -150,6 +174,41 @@ private slots:
         QVERIFY(importButton->isDefault());
         QVERIFY(importButton->isEnabled());
         QVERIFY(m_editor->dialogs().texts().isEmpty());
+    }
+
+    // With nothing remembered, the window opens with the bitmap font that
+    // fits the cell whole at the largest size, and marks the bitmap families
+    // with the sizes that do; Font File… starts in the fonts folder, then
+    // where the last file was.
+    void opensWithAFontThatReadsWell()
+    {
+        QWidget *window = openImport();
+        auto *families = control<QListWidget>(window, "families");
+        QCOMPARE(families->currentItem()->text(), QStringLiteral("Fixed (bitmap, fits whole at 6, 7, 8)"));
+        QCOMPARE(families->currentItem(), familyItem(window, QStringLiteral("Fixed")));
+        QCOMPARE(families->currentItem()->text(),
+                 QStringLiteral("Fixed (bitmap, fits whole at 6, 7, 8)"));
+        QCOMPARE(familyItem(window, QStringLiteral("Terminus"))->text(),
+                 QStringLiteral("Terminus (bitmap)"));
+        QCOMPARE(familyItem(window, QStringLiteral("DejaVu Sans Mono"))->text(),
+                 QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(control<QComboBox>(window, "style")->currentText(), QStringLiteral("Regular"));
+        QCOMPARE(control<QComboBox>(window, "size")->currentText(), QStringLiteral("8 (fitted)"));
+        QVERIFY2(control<QLabel>(window, "fontName")->text().startsWith(u"Fixed"),
+                 qPrintable(control<QLabel>(window, "fontName")->text()));
+        QCOMPARE(control<QLabel>(window, "poorCount")->text(), QStringLiteral("Reads poorly: 0"));
+        QCOMPARE(control<QLabel>(window, "readings")->text(), QString());
+
+        chooseFile(window, DejaVuMono);
+        QCOMPARE(m_editor->dialogs().openFolders(), QStringList {QStringLiteral("/usr/share/fonts")});
+        QTest::mouseClick(control<QPushButton>(window, "import"), Qt::LeftButton);
+        QVERIFY(!importOpen());
+        window = openImport();
+        chooseFile(window, Misc5x8);
+        QCOMPARE(m_editor->dialogs().openFolders().last(),
+                 QStringLiteral("/usr/share/fonts/truetype/dejavu"));
+        QTest::mouseClick(control<QPushButton>(window, "cancel"), Qt::LeftButton);
+        m_editor->dialogs().clear();
     }
 
     void importFillsTheChosenCodes_data()
@@ -236,6 +295,7 @@ private slots:
 
         QCOMPARE(document().history().count(), 1);
         QCOMPARE(document().history().undoText(), QStringLiteral("Import Font"));
+        activateEditor();
         QTest::keyClick(m_editor->main(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(document().glyphs() == before);
         m_editor->dialogs().clear();
@@ -269,10 +329,9 @@ private slots:
         if (isFile) {
             chooseFile(window, font);
         } else {
-            auto *families = control<QListWidget>(window, "families");
-            const QList<QListWidgetItem *> items = families->findItems(font, Qt::MatchExactly);
-            QCOMPARE(items.size(), 1);
-            families->setCurrentItem(items.constFirst());
+            QListWidgetItem *item = familyItem(window, font);
+            QVERIFY(item);
+            control<QListWidget>(window, "families")->setCurrentItem(item);
         }
         control<QSpinBox>(window, "shiftX")->setValue(shiftX);
         control<QSpinBox>(window, "shiftY")->setValue(shiftY);
@@ -333,7 +392,11 @@ private slots:
         QTest::newRow("fits") << "two.bdf" << 0 << int('A') << none;
         QTest::newRow("too wide") << "two.bdf" << 0 << int('B') << clipped;
         QTest::newRow("not in the font") << "two.bdf" << 0 << int('C') << missing;
-        QTest::newRow("DejaVu at its fitted size") << DejaVuMono << 0 << int('W') << none;
+        const QColor poorly = editor::ImportPreview::poorlyReadColour();
+        // At 7 pixels its W is a blob; its i keeps its strokes.
+        QTest::newRow("DejaVu's W at its fitted size") << DejaVuMono << 0 << int('W') << poorly;
+        QTest::newRow("DejaVu's i at its fitted size") << DejaVuMono << 0 << int('i') << none;
+        QTest::newRow("5x8's m") << Misc5x8 << 0 << int('m') << none;
         QTest::newRow("DejaVu at 16 pixels") << DejaVuMono << 16 << int('W') << clipped;
     }
 
@@ -381,6 +444,11 @@ private slots:
                          .arg(int(fontimport::importedCodes().size()) - 3));
         if (frame == editor::ImportPreview::clippedColour())
             QVERIFY(control<QLabel>(window, "clippedCount")->text() != u"Loses dots: 0");
+        if (frame == editor::ImportPreview::poorlyReadColour()) {
+            QVERIFY(control<QLabel>(window, "poorCount")->text() != u"Reads poorly: 0");
+            QVERIFY2(control<QLabel>(window, "readings")->text().contains(QStringLiteral("merged: ")),
+                     qPrintable(control<QLabel>(window, "readings")->text()));
+        }
         QTest::mouseClick(control<QPushButton>(window, "cancel"), Qt::LeftButton);
     }
 

@@ -24,6 +24,7 @@ void ScriptedDialogs::clear()
     m_saveRequests.clear();
     m_openChoices.clear();
     m_openRequests.clear();
+    m_openFolders.clear();
     m_texts.clear();
     m_mismatches.clear();
 }
@@ -49,10 +50,11 @@ SaveChoice ScriptedDialogs::chooseSaveFile(QWidget *, const QString &caption, co
     return choice;
 }
 
-QString ScriptedDialogs::chooseOpenFile(QWidget *, const QString &caption, const QString &,
+QString ScriptedDialogs::chooseOpenFile(QWidget *, const QString &caption, const QString &folder,
                                         const QStringList &)
 {
     m_openRequests.append(caption);
+    m_openFolders.append(folder);
     if (m_openChoices.empty())
         return {};
     QString path = std::move(m_openChoices.front());

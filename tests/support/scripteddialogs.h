@@ -44,6 +44,8 @@ public:
     const QList<SaveRequest> &saveRequests() const { return m_saveRequests; }
     // The captions of every open dialog shown so far, in order.
     const QStringList &openRequests() const { return m_openRequests; }
+    // The folders they opened in, in the same order.
+    const QStringList &openFolders() const { return m_openFolders; }
     int pending() const
     {
         return static_cast<int>(m_script.size() + m_saveChoices.size() + m_openChoices.size());
@@ -73,6 +75,7 @@ private:
     QList<SaveRequest> m_saveRequests;
     std::deque<QString> m_openChoices;
     QStringList m_openRequests;
+    QStringList m_openFolders;
 };
 
 } // namespace platform
