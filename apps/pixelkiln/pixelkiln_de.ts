@@ -680,6 +680,10 @@
         <source>The codes a font read through FreeType fills, as codes and ranges from 32 to 191 (by default every code whose character the character set names: 32-126,160-191 in Latin-1); a code the set names no character for (127 to 159 in Latin-1) is left as it is, as is every code the font has no character for.</source>
         <translation>Die Codes, die eine über FreeType gelesene Schrift füllt, als Codes und Bereiche von 32 bis 191 (als Vorgabe jeder Code, dessen Zeichen der Zeichensatz nennt: 32-126,160-191 in Latin-1); ein Code, für den der Zeichensatz kein Zeichen nennt (127 bis 159 in Latin-1), bleibt, wie er ist, ebenso jeder Code, für den die Schrift kein Zeichen hat.</translation>
     </message>
+    <message>
+        <source>%1 is empty and ignored, as if it were not set.</source>
+        <translation>%1 ist leer und wird übergangen, als wäre es nicht gesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -1868,6 +1872,22 @@ Seite 2</translation>
     <message>
         <source>%1 holds a line break, which no device name has; it is not used</source>
         <translation>%1 enthält einen Zeilenumbruch, den kein Gerätename hat; es wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>it is a file, not a serial port</source>
+        <translation>es ist eine Datei, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a serial port</source>
+        <translation>es ist ein Ordner, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>%1 is a file in the working folder, not a serial port</source>
+        <translation>%1 ist eine Datei im Arbeitsordner, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>%1 is a folder in the working folder, not a serial port</source>
+        <translation>%1 ist ein Ordner im Arbeitsordner, kein serieller Port</translation>
     </message>
 </context>
 <context>
