@@ -19,6 +19,11 @@ ExitStatus ports(const CommandContext &context)
         lcdlink::devicesFor(lcdlink::ListedPortCount, listed, context.ports().overrides());
     for (int commPort = 1; commPort <= lcdlink::ListedPortCount; ++commPort)
         text += lcdlink::describePort(commPort, mapped[commPort - 1]) + u'\n';
+    // A variable set to nothing, perhaps to undo an export, counts as not
+    // set; said, as it may look as though it took the port away.
+    for (const QString &variable : lcdlink::emptyPortVariables())
+        text += CommandLine::tr("%1 is empty and ignored, as if it were not set.").arg(variable) +
+            u'\n';
     text += u'\n';
     if (listed.isEmpty()) {
         text += CommandLine::tr("The system lists no serial port.") + u'\n';

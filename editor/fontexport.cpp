@@ -37,11 +37,15 @@ std::vector<const font::FontFormat *> writtenFormats()
 
 QString nameFilter(const font::FontFormat &format)
 {
+    const auto pattern = [](std::string_view extension) {
+        return QStringLiteral("*.") + QString::fromUtf8(extension.data(), extension.size());
+    };
     QStringList patterns;
     for (const std::string_view extension : format.extensions)
-        patterns << QStringLiteral("*.") + QString::fromUtf8(extension.data(), extension.size());
+        patterns << pattern(extension);
     if (patterns.isEmpty())
-        patterns << QStringLiteral("*");
+        patterns << (format.usualExtension.empty() ? QStringLiteral("*")
+                                                   : pattern(format.usualExtension));
     return FontExport::tr("%1 (%2)").arg(
         QString::fromUtf8(format.title.data(), format.title.size()), patterns.join(u' '));
 }
@@ -70,9 +74,11 @@ const font::FontFormat *FontExport::formatOfFilter(const QString &filter)
     return nullptr;
 }
 
-void FontExport::exportFont(QWidget *parent) const
+void FontExport::exportFont(QWidget *parent, const QString &fontFolder) const
 {
-    const QString folder = m_settings.value(FolderKey, QDir::homePath()).toString();
+    const QString folder =
+        m_settings.value(FolderKey, fontFolder.isEmpty() ? QDir::currentPath() : fontFolder)
+            .toString();
     const font::FontFormat *last =
         font::formatNamed(m_settings.value(FormatKey).toString().toStdString());
     const QStringList filters = nameFilters();

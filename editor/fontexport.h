@@ -26,7 +26,7 @@ namespace editor {
 // Export As: the font written in a format the user picks by its name filter
 // in a file dialog, whatever the name's extension. The folder and the format
 // last chosen are kept in the settings file's [export] group for the next
-// time.
+// time; until then the dialog starts where the last Load or Save was.
 class FontExport
 {
     Q_DECLARE_TR_FUNCTIONS(FontExport)
@@ -38,10 +38,14 @@ public:
                const recovery::RecoveryStore *store = nullptr);
 
     // Asks for the file, writes it and shows what went wrong, if anything.
-    void exportFont(QWidget *parent) const;
+    // The dialog starts in the last export's folder, else in fontFolder,
+    // the folder of the last Load or Save, else in the working folder, where
+    // Save and Load start.
+    void exportFont(QWidget *parent, const QString &fontFolder) const;
 
     // One name filter a format written, in the table's order: its title and
-    // its extensions' patterns ("BDF (*.bdf)"), "*" for one without any.
+    // its extensions' patterns ("BDF (*.bdf)"), else the usual extension's
+    // ("u8g2 (*.c)"), "*" for one without any.
     static QStringList nameFilters();
     // The format written under the filter; none for a filter not offered.
     static const font::FontFormat *formatOfFilter(const QString &filter);

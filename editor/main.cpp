@@ -31,6 +31,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -439,7 +440,9 @@ void Main::SaveFile(const QString &FileName)
         saved = fontio::save(FileName, m_document.glyphs(), nullptr, {},
                              m_recovery ? &m_recovery->store() : nullptr);
     }
-    if (!saved)
+    if (saved)
+        m_fontFolder = QFileInfo(FileName).absolutePath();
+    else
         m_dialogs.showMessage(this, saved.message);
     // The file was saved; that its old content could not be kept is said,
     // on standard error and in a box, as the user would want to know it.
@@ -477,7 +480,7 @@ void Main::restoreEntry(const recovery::RecoveryEntry &entry)
 void Main::exportFont()
 {
     FontExport(m_dialogs, m_document, m_settings, m_recovery ? &m_recovery->store() : nullptr)
-        .exportFont(this);
+        .exportFont(this, m_fontFolder);
 }
 
 void Main::showImportWindow(const QString &fontFile)
@@ -525,6 +528,7 @@ void Main::LoadFile(const QString &FileName)
     }
     // The document swaps the font in only now that the whole file was good.
     m_document.replaceFont(loaded.loaded->glyphs);
+    m_fontFolder = QFileInfo(FileName).absolutePath();
     showStartCode();
     // What the user should know of a good import, such as glyphs clipped to
     // the cell, once the font is on screen.

@@ -140,6 +140,9 @@ private:
     QPointer<FontImportWindow> m_importWindow;
     bool m_extraHidden = false;
     bool m_exiting = false;
+    // Where the last Load or Save found or put the font: where Export As
+    // starts until it keeps a folder of its own.
+    QString m_fontFolder;
 
     QPushButton *m_load = nullptr;
     QPushButton *m_save = nullptr;

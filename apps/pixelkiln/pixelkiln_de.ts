@@ -708,6 +708,10 @@
         <source>Lists the installed fonts that match PATTERN, a fontconfig pattern (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; all where none is given), one a line: family, style, file, outline or bitmap with its pixel sizes, and the sizes at which a bitmap font fits the 6 x 8 cell whole (&quot;fits 7,8&quot;, else &quot;-&quot;), separated by tabs. The bitmap fonts of the X11 font folders are listed even where fontconfig rejects them. convert --font reads them.</source>
         <translation>Listet die installierten Schriften, die auf MUSTER passen, ein fontconfig-Muster (&quot;DejaVu Sans&quot;, &quot;Terminus:bold&quot;, &quot;:spacing=mono&quot;; alle, wo keines angegeben ist), eine je Zeile: Familie, Stil, Datei, outline oder bitmap mit ihren Pixelgrößen, und die Größen, in denen eine Bitmap-Schrift ganz in die 6 x 8-Zelle passt (&quot;fits 7,8&quot;, sonst &quot;-&quot;), durch Tabulatoren getrennt. Die Bitmap-Schriften der X11-Schriftordner werden auch gelistet, wo fontconfig sie ablehnt. convert --font liest sie.</translation>
     </message>
+    <message>
+        <source>%1 is empty and ignored, as if it were not set.</source>
+        <translation>%1 ist leer und wird übergangen, als wäre es nicht gesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -1979,6 +1983,22 @@ Seite 2</translation>
     <message>
         <source>%1 holds a line break, which no device name has; it is not used</source>
         <translation>%1 enthält einen Zeilenumbruch, den kein Gerätename hat; es wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>it is a file, not a serial port</source>
+        <translation>es ist eine Datei, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a serial port</source>
+        <translation>es ist ein Ordner, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>%1 is a file in the working folder, not a serial port</source>
+        <translation>%1 ist eine Datei im Arbeitsordner, kein serieller Port</translation>
+    </message>
+    <message>
+        <source>%1 is a folder in the working folder, not a serial port</source>
+        <translation>%1 ist ein Ordner im Arbeitsordner, kein serieller Port</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@ struct FontFormat
     std::string_view title; // "BDF": what a message calls it
     // The names' extensions Save writes it for, lower case, without the dot.
     std::span<const std::string_view> extensions;
+    // Where it has no extension of its own, the one its files usually have,
+    // for a file dialog's filter: an Adafruit GFX font is a header, a u8g2
+    // font a C file, though Save writes C source for either name.
+    std::string_view usualExtension = {};
     // The first bytes of its files. Empty: any content that no format
     // before it in the table claimed.
     std::string_view magic;

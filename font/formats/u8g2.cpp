@@ -728,8 +728,24 @@ std::string encodeU8g2(const GlyphTable &glyphs, std::string_view name)
     const std::vector<std::uint8_t> bytes = u8g2FontBytes(glyphs);
     std::string text;
     text.reserve(bytes.size() * 4 + 512);
+    // At u8g2's default font position a string's y is its baseline, the row
+    // under the glyphs' bodies: the cell's bottom row, Ascent rows below its
+    // top.
     text += "/*\n  Fontname: " + identifier + "\n  Glyphs: " + std::to_string(GlyphCount) + "/" +
-        std::to_string(GlyphCount) + "\n  BBX Build Mode: 0\n*/\n";
+        std::to_string(GlyphCount) +
+        "\n  BBX Build Mode: 0\n"
+        "\n"
+        "  A font of the 6 x 8 cell, from pixelkiln: the array alone, as u8g2's own\n"
+        "  fonts are. In Arduino C++, #include <U8g2lib.h> before it, in the sketch\n"
+        "  or in a header this file is renamed to (the IDE compiles a sketch's .c\n"
+        "  files as C, on their own); in C, #include \"u8g2.h\" before it. Then\n"
+        "  u8g2.setFont(" +
+        identifier + "), or u8g2_SetFont(&u8g2, " + identifier +
+        ") in C.\n"
+        "  At u8g2's default font position, y is the baseline, and the cell's\n"
+        "  bottom row is on it: for the cell's top row at row top, draw at\n"
+        "  y = top + " +
+        std::to_string(Ascent) + ".\n*/\n";
     text += "const uint8_t " + identifier + "[" + std::to_string(bytes.size()) +
         "] U8G2_FONT_SECTION(\"" + identifier + "\") = \n";
     // The string's own terminating 0 is the font's last byte.

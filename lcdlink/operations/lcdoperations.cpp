@@ -79,9 +79,9 @@ void LcdOperations::report(const QString &text, OperationPrompt &prompt)
 void LcdOperations::reportFailure(const Line &line, bool opening, OperationPrompt &prompt)
 {
     // A port held by another program is no matter of access rights.
+    const QFileInfo node(deviceLocation(line.device.name));
     const bool denied = opening && !m_port.isInUse() &&
-        m_port.error() == QSerialPort::PermissionError && QFileInfo::exists(line.device.name) &&
-        !QFileInfo(line.device.name).isWritable();
+        m_port.error() == QSerialPort::PermissionError && node.exists() && !node.isWritable();
     report(portFailureMessage(line.commPort, line.device.name, opening, m_port.errorString(),
                               denied ? accessAdviceFor(line.device.name) : QString()),
            prompt);

@@ -111,6 +111,10 @@ bool Port::open()
     m_error = QSerialPort::NoError;
     m_errorString.clear();
     m_inUse = false;
+    // A file would be opened and then fail as "Inappropriate ioctl for
+    // device", a file in the working folder be looked for in /dev.
+    if (const QString reason = notAPortReason(m_device.name); !reason.isEmpty())
+        return fail(Failure::Open, QSerialPort::DeviceNotFoundError, reason);
     m_serial.setPortName(m_device.name);
     if (!m_serial.open(QIODevice::WriteOnly)) {
         // Qt says "Permission error while locking the device" when another

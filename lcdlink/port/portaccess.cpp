@@ -135,10 +135,11 @@ QString accessAdvice(const QString &owner, const QString &group, int mode)
 QString accessAdviceFor(const QString &device)
 {
 #ifdef Q_OS_UNIX
+    const QString location = deviceLocation(device);
     struct stat status;
-    if (::stat(QFile::encodeName(device).constData(), &status) != 0)
+    if (::stat(QFile::encodeName(location).constData(), &status) != 0)
         return {};
-    const QFileInfo node(device);
+    const QFileInfo node(location);
     return accessAdvice(node.owner(), node.group(), static_cast<int>(status.st_mode & 07777));
 #else
     Q_UNUSED(device);

@@ -40,7 +40,8 @@ QString portFailureMessage(int commPort, const QString &device, bool opening, co
 // serial ports and may write the node; else who owns it and that an
 // administrator must give access.
 QString accessAdvice(const QString &owner, const QString &group, int mode);
-// The same for the device node at the path; empty where there is none.
+// The same for the device node the name stands for (/dev/ttyUSB0 for
+// ttyUSB0); empty where there is none.
 QString accessAdviceFor(const QString &device);
 
 } // namespace lcdlink

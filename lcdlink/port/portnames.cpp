@@ -28,6 +28,47 @@ QString portLabel(int commPort, const QString &device)
     return commPort > 0 ? QStringLiteral("%1 (%2)").arg(commPortName(commPort), device) : device;
 }
 
+QString deviceLocation(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    if (name.startsWith(u'/') || name.startsWith(QLatin1String("./")) ||
+        name.startsWith(QLatin1String("../")))
+        return name;
+    return QStringLiteral("/dev/") + name;
+#else
+    return name;
+#endif
+}
+
+QString notAPortReason(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    const QString location = deviceLocation(name);
+    const QFileInfo device(location);
+    if (device.isFile())
+        return QCoreApplication::translate("lcdlink::PortNames", "it is a file, not a serial port");
+    if (device.isDir())
+        return QCoreApplication::translate("lcdlink::PortNames",
+                                           "it is a folder, not a serial port");
+    if (location == name || device.exists())
+        return {};
+    // The user named what is here, as other programs take a name: say what
+    // it is rather than that /dev holds no such device.
+    const QFileInfo here(name);
+    if (here.isFile())
+        return QCoreApplication::translate("lcdlink::PortNames",
+                                           "%1 is a file in the working folder, not a serial port")
+            .arg(name);
+    if (here.isDir())
+        return QCoreApplication::translate(
+                   "lcdlink::PortNames", "%1 is a folder in the working folder, not a serial port")
+            .arg(name);
+#else
+    Q_UNUSED(name);
+#endif
+    return {};
+}
+
 bool naturalLess(const QString &a, const QString &b)
 {
     qsizetype i = 0;
@@ -103,6 +144,11 @@ QList<PortDevice> devicesFor(int count, QList<PortDevice> listed, const PortOver
     return devices;
 }
 
+QString portVariableName(int commPort)
+{
+    return QStringLiteral("PIXELKILN_") + commPortName(commPort);
+}
+
 namespace {
 
 bool hasLineBreak(const QString &value)
@@ -126,7 +172,7 @@ PortOverrides readPortOverrides(const QProcessEnvironment &environment,
         }
     }
     for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
-        const QString name = QStringLiteral("PIXELKILN_") + commPortName(commPort);
+        const QString name = portVariableName(commPort);
         const QString device = environment.value(name).trimmed();
         if (!device.isEmpty() && !hasLineBreak(device))
             overrides.insert(commPort, {device, name});
@@ -174,7 +220,7 @@ QStringList portOverrideProblems(const QProcessEnvironment &environment,
         break;
     }
     for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
-        const QString name = QStringLiteral("PIXELKILN_") + commPortName(commPort);
+        const QString name = portVariableName(commPort);
         if (hasLineBreak(environment.value(name)))
             problems << QCoreApplication::translate(
                             "lcdlink::PortNames",
@@ -192,6 +238,17 @@ QStringList userPortOverrideProblems(const settings::SettingsFile &settings)
 PortOverrides userPortOverrides(const settings::SettingsFile &settings)
 {
     return readPortOverrides(QProcessEnvironment::systemEnvironment(), settings);
+}
+
+QStringList emptyPortVariables(const QProcessEnvironment &environment)
+{
+    QStringList empty;
+    for (int commPort = 1; commPort <= ListedPortCount; ++commPort) {
+        const QString name = portVariableName(commPort);
+        if (environment.contains(name) && environment.value(name).trimmed().isEmpty())
+            empty << name;
+    }
+    return empty;
 }
 
 QList<PortDevice> listedDevices()
@@ -230,7 +287,7 @@ QString describePort(int commPort, const PortDevice &device)
     QStringList about;
     if (device.listed && !device.description.isEmpty())
         about << device.description;
-    if (!device.setBy.isEmpty() && device.setBy.startsWith(QStringLiteral("PIXELKILN_")))
+    if (device.setBy == portVariableName(commPort))
         about << QCoreApplication::translate("lcdlink::PortNames", "set by %1").arg(device.setBy);
     else if (!device.setBy.isEmpty())
         about << QCoreApplication::translate("lcdlink::PortNames", "set in %1").arg(device.setBy);

@@ -26,6 +26,18 @@ int commPortNumber(const QString &name);
 // device alone for one named outright (commPort 0).
 QString portLabel(int commPort, const QString &device);
 
+// Where Qt Serial Port opens a device name: one that does not start with
+// "/", "./" or "../" is a device under /dev ("ttyUSB0" is /dev/ttyUSB0);
+// on Windows, the name itself.
+QString deviceLocation(const QString &name);
+// Why the device name is no serial port, where what it names plainly is
+// something else: a file or a folder where the device would be, or, for a
+// name that is a device under /dev, a file or a folder of that name in the
+// working folder while there is no such device ("notes.txt", which would be
+// looked for as /dev/notes.txt). Empty for anything else: a device, or a
+// name that names nothing at all, which the opening reports.
+QString notAPortReason(const QString &name);
+
 // A serial device that a port number stands for.
 struct PortDevice
 {
@@ -50,10 +62,14 @@ struct PortOverride
 };
 using PortOverrides = QMap<int, PortOverride>;
 
+// The environment variable that sets COMn's device: "PIXELKILN_COM3".
+QString portVariableName(int commPort);
+
 // The devices set for COM1 to COM4: the environment variables PIXELKILN_COM1
 // to PIXELKILN_COM4, and the [ports] group of the settings file (COM1=...),
 // the environment winning. Empty values, and values holding a line break,
-// set nothing.
+// set nothing: an empty variable is as though it were not set, and the
+// settings file's device stands.
 PortOverrides readPortOverrides(const QProcessEnvironment &environment,
                                 const settings::SettingsFile &settings);
 // What is wrong with the places readPortOverrides reads, one message each:
@@ -66,6 +82,10 @@ QStringList portOverrideProblems(const QProcessEnvironment &environment,
 QStringList userPortOverrideProblems(const settings::SettingsFile &settings);
 // What the user has set now.
 PortOverrides userPortOverrides(const settings::SettingsFile &settings);
+// The variables of PIXELKILN_COM1 to PIXELKILN_COM4 that are set but empty or
+// blank, which readPortOverrides passes over.
+QStringList emptyPortVariables(
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
 // The devices that COM1 to COM<count> stand for, from one look at the
 // system. Tests replace it.

@@ -3,6 +3,8 @@
 #include "tests/support/commandrun.h"
 #include "tests/support/ptypair.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 using cli::CommandLine;
@@ -17,6 +19,9 @@ private slots:
     void portsNamesTheDevicesAndTheirAccess();
     void aPortSetByTheUserIsUsedAndShown();
     void portSettingsProblemsAreWarnedOnce();
+    void anEmptyVariableIsIgnoredAndSaid();
+    void aFileIsNoPort_data();
+    void aFileIsNoPort();
 
 private:
     CommandRun m_cli;
@@ -83,6 +88,74 @@ void PortsTest::portSettingsProblemsAreWarnedOnce()
     QCOMPARE(m_cli.run({"convert", "$FONT", "$DIR/copy.bdf"}), 0);
     qunsetenv("PIXELKILN_COM2");
     QCOMPARE(m_cli.console.errors, QString());
+}
+
+// PIXELKILN_COM3 set to nothing leaves COM3 to the settings file, and ports
+// says that it does not count.
+void PortsTest::anEmptyVariableIsIgnoredAndSaid()
+{
+    PtyPair other;
+    const QString ini = settings::SettingsFile::forUser().path();
+    QVERIFY(QDir().mkpath(QFileInfo(ini).path()));
+    QVERIFY(writeFile(ini, "[ports]\nCOM3=" + other.slavePath().toUtf8() + '\n'));
+    qputenv("PIXELKILN_COM3", "");
+    const auto unset = qScopeGuard([] { qunsetenv("PIXELKILN_COM3"); });
+    CommandLine commandLine(m_cli.console, settings::SettingsFile::forUser(),
+                            [] { return QList<lcdlink::PortDevice> {}; });
+    QCOMPARE(commandLine.run({"pixelkiln", "ports"}), 0);
+    const QString &out = m_cli.console.output;
+    QVERIFY2(out.contains("COM3: " + other.slavePath() + " (set in " + ini + ")\n") &&
+                 out.contains("COM4: /dev/ttyS3 (not listed by the system)\n"
+                              "PIXELKILN_COM3 is empty and ignored, as if it were not set.\n\n"),
+             qPrintable(out));
+    QCOMPARE(m_cli.console.errors, QString());
+    QCOMPARE(commandLine.run({"pixelkiln", "backlight", "on", "--port", "COM3"}), 0);
+    QCOMPARE(other.take(), QByteArray("\x0e"));
+}
+
+void PortsTest::aFileIsNoPort_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("com3"); // what COM3 is set to, if anything
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a file in the working folder")
+        << "notes.txt"
+        << ""
+        << "Could not open notes.txt: notes.txt is a file in the working folder, not a serial "
+           "port";
+    QTest::newRow("COM3 set to it")
+        << "COM3"
+        << "notes.txt"
+        << "Could not open COM3 (notes.txt): notes.txt is a file in the working folder, not a "
+           "serial port";
+    QTest::newRow("a file by its path") << "./notes.txt"
+                                        << ""
+                                        << "Could not open ./notes.txt: it is a file, not a "
+                                           "serial port";
+    QTest::newRow("a folder") << "$DIR"
+                              << ""
+                              << "Could not open $DIR: it is a folder, not a serial port";
+}
+
+// A port that names a file or a folder says what it is, and nothing is
+// written to it.
+void PortsTest::aFileIsNoPort()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, com3);
+    QFETCH(QString, message);
+    const QString working = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+    QVERIFY(QDir::setCurrent(m_cli.folder()));
+    const QByteArray notes = "Order two more G12032 modules.\n";
+    QVERIFY(writeFile(m_cli.path(QStringLiteral("notes.txt")), notes));
+    if (!com3.isEmpty())
+        m_cli.overrides.insert(3, {com3, QStringLiteral("PIXELKILN_COM3")});
+    QCOMPARE(m_cli.run({"backlight", "on", "--port", port}), 1);
+    message.replace(QStringLiteral("$DIR"), m_cli.folder());
+    QCOMPARE(m_cli.console.errors, message + '\n');
+    QCOMPARE(readFile(m_cli.path(QStringLiteral("notes.txt"))), notes);
+    QVERIFY(m_cli.line->take().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(PortsTest)

@@ -563,7 +563,10 @@ private slots:
                                  << "C source (*.h *.hpp *.c *.cpp)" << 0;
         QTest::newRow("adafruit-gfx as .h") << "adafruit-gfx"
                                             << "lcd.h"
-                                            << "Adafruit GFX (*)" << 0;
+                                            << "Adafruit GFX (*.h)" << 0;
+        QTest::newRow("u8g2 as .c") << "u8g2"
+                                    << "lcd.c"
+                                    << "u8g2 (*.c)" << 0;
         QTest::newRow("pixelkiln as .bdf") << "pixelkiln"
                                            << "lcd.bdf"
                                            << "pixelkiln (*)" << 0;
@@ -601,6 +604,82 @@ private slots:
         QVERIFY(written);
         QCOMPARE(file.readAll(),
                  fontio::encode(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
+    }
+
+    // Each format by its title and the names its files have: the extensions
+    // that choose it, else the one its files usually have.
+    void exportNamesTheFormatsFiles()
+    {
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_editor->dialogs().saveRequests().size(), 1);
+        QCOMPARE(
+            m_editor->dialogs().saveRequests().constFirst().filters,
+            QStringList({"pixelkiln (*)", "BDF (*.bdf)", "PNG picture sheet (*.png)",
+                         "Adafruit GFX (*.h)", "u8g2 (*.c)", "C source (*.h *.hpp *.c *.cpp)"}));
+    }
+
+    void exportStartsWhereTheFontIs_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // load, save or export to a folder
+        QTest::addColumn<QString>("folder"); // where the next export starts
+        QTest::newRow("no font file yet") << QStringList {} << "$WORKING";
+        QTest::newRow("after a Load") << QStringList {"load fonts"} << "$DIR/fonts";
+        QTest::newRow("after a Save") << QStringList {"save saved"} << "$DIR/saved";
+        QTest::newRow("after a Load and a Save")
+            << QStringList {"load fonts", "save saved"} << "$DIR/saved";
+        QTest::newRow("after a Save and a Load")
+            << QStringList {"save saved", "load fonts"} << "$DIR/fonts";
+        QTest::newRow("after a Load, not after a file that is no font")
+            << QStringList {"load fonts", "load other"} << "$DIR/fonts";
+        QTest::newRow("after a Save, not after one that failed")
+            << QStringList {"save saved", "save missing"} << "$DIR/saved";
+        // What an export keeps for the next one comes first, as the user
+        // chose it.
+        QTest::newRow("after an export and a Load")
+            << QStringList {"export exported", "load fonts"} << "$DIR/exported";
+    }
+
+    // Until an export keeps a folder of its own, Export As starts in the
+    // folder of the last Load or Save, and where there was none, in the
+    // working folder, where Save and Load start.
+    void exportStartsWhereTheFontIs()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, folder);
+        QTemporaryDir scratch;
+        const QDir dir(scratch.path());
+        for (const char *made : {"fonts", "saved", "other", "exported"})
+            QVERIFY(dir.mkdir(QLatin1String(made)));
+        QFile font(dir.filePath(QStringLiteral("fonts/lcd.fnt")));
+        QVERIFY(font.open(QIODevice::WriteOnly));
+        QVERIFY(font.write(QByteArray::fromStdString(font::encodeFontFile(randomFont(2)))) > 0);
+        font.close();
+        QFile notes(dir.filePath(QStringLiteral("other/lcd.fnt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a font\n") > 0);
+        notes.close();
+        QStringList messages;
+        for (const QString &step : std::as_const(steps)) {
+            const QString path = dir.filePath(step.section(u' ', 1) + QStringLiteral("/lcd.fnt"));
+            if (step.startsWith(QStringLiteral("load"))) {
+                m_editor->main()->LoadFile(path);
+            } else if (step.startsWith(QStringLiteral("save"))) {
+                m_editor->main()->SaveFile(path);
+            } else {
+                m_editor->dialogs().scriptSaveChoice(
+                    {path, editor::FontExport::nameFilters().constFirst()});
+                key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+            }
+        }
+        // The file that is no font and the save to a missing folder say so.
+        QCOMPARE(m_editor->dialogs().texts().size(),
+                 steps.contains(QStringLiteral("load other")) +
+                     steps.contains(QStringLiteral("save missing")));
+        m_editor->dialogs().clear();
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_editor->dialogs().saveRequests().size(), 1);
+        folder.replace(QStringLiteral("$WORKING"), QDir::currentPath())
+            .replace(QStringLiteral("$DIR"), dir.absolutePath());
+        QCOMPARE(m_editor->dialogs().saveRequests().constFirst().folder, folder);
     }
 
     // The next export starts in the folder and under the filter of the last.

@@ -7,6 +7,7 @@
 #include "tests/support/readinpieces.h"
 #include "tests/support/readwhole.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -55,9 +56,9 @@ struct Bits
     int getSigned(int count) { return static_cast<int>(get(count)) - (1 << (count - 1)); }
 };
 
-// The screen a 6 x 8 cell shows for each code: DrawGlyph at baseline row 7,
-// the row below the baseline being the cell's bottom row.
-GlyphTable drawn(const std::vector<std::uint8_t> &font)
+// The screen of 6 x 8 dots that shows each code: DrawGlyph at x = 0 and
+// y = baseline.
+GlyphTable drawn(const std::vector<std::uint8_t> &font, int baseline = 7)
 {
     GlyphTable table;
     std::size_t at = 23;
@@ -70,13 +71,16 @@ GlyphTable drawn(const std::vector<std::uint8_t> &font)
         const int y = bits.getSigned(font[7]);
         bits.getSigned(font[8]);
         if (w > 0) {
-            const int top = 7 - (h + y);
+            const int top = baseline - (h + y);
             int px = 0;
             int py = 0;
             const auto run = [&](unsigned length, bool dots) {
                 for (unsigned i = 0; i < length; ++i) {
-                    if (dots)
-                        table.SetDot(code, (top + py) * 6 + x + px, 1);
+                    // A dot off the cell is off the screen.
+                    const int row = top + py;
+                    const int column = x + px;
+                    if (dots && row >= 0 && row < 8 && column >= 0 && column < 6)
+                        table.SetDot(code, row * 6 + column, 1);
                     if (++px == w) {
                         px = 0;
                         ++py;
@@ -164,6 +168,9 @@ private slots:
     void refusesBoxesOfNoBits_data();
     void refusesBoxesOfNoBits();
     void writesCFile();
+    void saysWhereToDraw();
+    void compilesAsItSays_data();
+    void compilesAsItSays();
     void toldByContent_data();
     void toldByContent();
 };
@@ -492,6 +499,95 @@ void TestU8g2::writesCFile()
                       "] U8G2_FONT_SECTION(\"lcd_font\") = \n  \"") != std::string::npos);
     QVERIFY(text.ends_with("\";\n"));
     QCOMPARE(font::u8g2ArrayBytes(text), bytes);
+}
+
+// The file's leading comment says where to draw the font for the cell to
+// land where wanted, and u8g2 draws it there.
+void TestU8g2::saysWhereToDraw()
+{
+    const GlyphTable glyphs = randomFont(4);
+    const std::string text = font::encodeU8g2(glyphs, "lcd");
+    const std::string comment = text.substr(0, text.find("*/"));
+    const std::string said = "draw at\n  y = top + ";
+    const std::size_t at = comment.find(said);
+    QVERIFY2(at != std::string::npos, comment.c_str());
+    const int baseline = std::stoi(comment.substr(at + said.size()));
+    QCOMPARE(drawn(font::u8g2FontBytes(glyphs), baseline), glyphs);
+}
+
+void TestU8g2::compilesAsItSays_data()
+{
+    QTest::addColumn<QString>("compiler");
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QString>("header"); // what the comment says to include
+    QTest::addColumn<QString>("file"); // where the font goes, included after it
+    QTest::addColumn<QString>("main");
+    QTest::newRow("C") << "cc" << QStringList {"-std=c99"} << "\"u8g2.h\""
+                       << "lcd.c"
+                       << "main.c";
+    QTest::newRow("Arduino C++, a header renamed")
+        << "c++" << QStringList {"-std=gnu++11"} << "<U8g2lib.h>"
+        << "lcd.h"
+        << "sketch.cpp";
+}
+
+// Put after what its comment says to include, the file compiles without a
+// warning, and the array is the font.
+void TestU8g2::compilesAsItSays()
+{
+    QFETCH(QString, compiler);
+    QFETCH(QStringList, flags);
+    QFETCH(QString, header);
+    QFETCH(QString, file);
+    QFETCH(QString, main);
+    const QString program = QStandardPaths::findExecutable(compiler);
+    if (program.isEmpty())
+        QSKIP(qPrintable(compiler + " is not installed"));
+    const GlyphTable glyphs = randomFont(5);
+    const std::string text = font::encodeU8g2(glyphs, "lcd");
+    const std::string include = "#include " + header.toStdString();
+    QVERIFY2(text.substr(0, text.find("*/")).find(include + " before it") != std::string::npos,
+             text.substr(0, text.find("*/")).c_str());
+
+    // What the library's header gives a font: uint8_t and, off AVR, a
+    // U8G2_FONT_SECTION that puts nothing around the array.
+    const QTemporaryDir folder;
+    const QString library = folder.filePath(QStringLiteral("library"));
+    QVERIFY(QDir().mkpath(library));
+    const std::string stub = "#include <stdint.h>\n#define U8G2_FONT_SECTION(name)\n";
+    const std::vector<std::uint8_t> bytes = font::u8g2FontBytes(glyphs);
+    const std::string source = include + "\n#include \"" + file.toStdString() +
+        "\"\n#include <stdio.h>\nint main(void)\n{\n    size_t i;\n"
+        "    for (i = 0; i < sizeof lcd; ++i)\n"
+        "        printf(\"%u\\n\", (unsigned)lcd[i]);\n    return 0;\n}\n";
+    const std::pair<QString, std::string> files[] = {
+        {library + "/" + header.mid(1, header.size() - 2), stub},
+        {folder.filePath(file), text},
+        {folder.filePath(main), source},
+    };
+    for (const auto &[path, content] : files) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        QCOMPARE(written.write(content.data(), qint64(content.size())), qint64(content.size()));
+    }
+    QProcess build;
+    build.setWorkingDirectory(folder.path());
+    build.start(program,
+                flags +
+                    QStringList {"-Wall", "-Wextra", "-Werror", "-pedantic", "-I", library, main,
+                                 "-o", "font-test"});
+    QVERIFY(build.waitForFinished(120000));
+    const QByteArray errors = build.readAllStandardError();
+    QVERIFY2(build.exitStatus() == QProcess::NormalExit && build.exitCode() == 0 &&
+                 errors.isEmpty(),
+             errors.constData());
+    QProcess run;
+    run.start(folder.filePath(QStringLiteral("font-test")), QStringList());
+    QVERIFY(run.waitForFinished(60000));
+    std::vector<std::uint8_t> printed;
+    for (const QByteArray &line : run.readAllStandardOutput().trimmed().split('\n'))
+        printed.push_back(static_cast<std::uint8_t>(line.toUInt()));
+    QCOMPARE(printed, bytes);
 }
 
 void TestU8g2::toldByContent_data()

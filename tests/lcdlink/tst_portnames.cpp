@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,6 +127,87 @@ private slots:
                  QStringLiteral("COM2: /dev/ttyS1 (not listed by the system)"));
     }
 
+    // What a name opens, and a name that plainly is no port: a file or a
+    // folder where the device would be, or one of the name in the working
+    // folder where /dev has none.
+    void devicesByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a device in /dev") << "null"
+                                          << "/dev/null"
+                                          << "";
+        QTest::newRow("a device by its path") << "/dev/null"
+                                              << "/dev/null"
+                                              << "";
+        QTest::newRow("a device in a folder of /dev") << "pts/ptmx"
+                                                      << "/dev/pts/ptmx"
+                                                      << "";
+        QTest::newRow("a file in the working folder")
+            << "notes.txt"
+            << "/dev/notes.txt"
+            << "notes.txt is a file in the working folder, not a serial port";
+        QTest::newRow("a file in a folder of the working folder")
+            << "fonts/lcd.fnt"
+            << "/dev/fonts/lcd.fnt"
+            << "fonts/lcd.fnt is a file in the working folder, not a serial port";
+        QTest::newRow("a folder in the working folder")
+            << "fonts"
+            << "/dev/fonts"
+            << "fonts is a folder in the working folder, not a serial port";
+        QTest::newRow("a file by its path") << "./notes.txt"
+                                            << "./notes.txt"
+                                            << "it is a file, not a serial port";
+        QTest::newRow("a file above") << "../here/notes.txt"
+                                      << "../here/notes.txt"
+                                      << "it is a file, not a serial port";
+        QTest::newRow("a file by its full path") << "$DIR/notes.txt"
+                                                 << "$DIR/notes.txt"
+                                                 << "it is a file, not a serial port";
+        QTest::newRow("a folder by its path") << "$DIR"
+                                              << "$DIR"
+                                              << "it is a folder, not a serial port";
+        QTest::newRow("a folder of /dev") << "pts"
+                                          << "/dev/pts"
+                                          << "it is a folder, not a serial port";
+        // /dev/null is opened, whatever the working folder holds.
+        QTest::newRow("a device in /dev and a file here") << "null"
+                                                          << "/dev/null"
+                                                          << "";
+        QTest::newRow("nothing of the name") << "ttyNone"
+                                             << "/dev/ttyNone"
+                                             << "";
+    }
+
+    void devicesByName()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("Windows names ports, not files");
+#endif
+        QFETCH(QString, name);
+        QFETCH(QString, location);
+        QFETCH(QString, reason);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("here"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/fonts")));
+        for (const char *file : {"notes.txt", "fonts/lcd.fnt", "null"}) {
+            QFile made(folder + u'/' + QLatin1String(file));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        const QString working = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+        QVERIFY(QDir::setCurrent(folder));
+        name.replace(QStringLiteral("$DIR"), folder);
+        location.replace(QStringLiteral("$DIR"), folder);
+        QCOMPARE(deviceLocation(name), location);
+        QCOMPARE(notAPortReason(name), reason);
+        // What to do about a device that shuts the user out is of the device
+        // the name stands for, not of what the working folder holds.
+        QCOMPARE(accessAdviceFor(name), accessAdviceFor(location));
+        QCOMPARE(accessAdviceFor(name).isEmpty(), !QFileInfo::exists(location));
+    }
+
     void portsSetByTheUser_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -234,6 +317,51 @@ private slots:
         problems.replaceInStrings(QStringLiteral("$INI"), ini);
         QCOMPARE(portOverrideProblems(variables, settings::SettingsFile(ini)), problems);
         QTEST(int(readPortOverrides(variables, settings::SettingsFile(ini)).size()), "portsSet");
+    }
+
+    // A variable set to nothing, or to blanks, is as though it were not
+    // set, and is named so that the user sees why it did not count.
+    void emptyVariablesSetNothing_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("empty");
+        QTest::addColumn<QStringList>("devices"); // COM1 to COM4
+        const QStringList settingsFile {"/dev/pts/8", "/dev/pts/9", "/dev/ttyS2", "/dev/ttyS3"};
+        QTest::newRow("none set") << QStringList {} << QStringList {} << settingsFile;
+        QTest::newRow("set") << QStringList {"PIXELKILN_COM2=/dev/pts/1"} << QStringList {}
+                             << QStringList {"/dev/pts/8", "/dev/pts/1", "/dev/ttyS2",
+                                             "/dev/ttyS3"};
+        QTest::newRow("empty") << QStringList {"PIXELKILN_COM2="} << QStringList {"PIXELKILN_COM2"}
+                               << settingsFile;
+        QTest::newRow("blank, and one with nothing in the settings file")
+            << QStringList {"PIXELKILN_COM1= 	", "PIXELKILN_COM4="}
+            << QStringList {"PIXELKILN_COM1", "PIXELKILN_COM4"} << settingsFile;
+        QTest::newRow("no port's")
+            << QStringList {"PIXELKILN_COM5=", "COM3="} << QStringList {} << settingsFile;
+    }
+
+    void emptyVariablesSetNothing()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, empty);
+        QFETCH(QStringList, devices);
+        QProcessEnvironment variables;
+        for (const QString &variable : environment)
+            variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        QTemporaryDir folder;
+        const QString ini = folder.filePath(QStringLiteral("pixelkiln.ini"));
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly) &&
+                file.write("[ports]\nCOM1=/dev/pts/8\nCOM2=/dev/pts/9\n") > 0);
+        file.close();
+        QCOMPARE(emptyPortVariables(variables), empty);
+        const QList<PortDevice> mapped =
+            devicesFor(4, {}, readPortOverrides(variables, settings::SettingsFile(ini)));
+        QStringList names;
+        for (const PortDevice &device : mapped)
+            names << device.name;
+        QCOMPARE(names, devices);
+        QVERIFY(portOverrideProblems(variables, settings::SettingsFile(ini)).isEmpty());
     }
 
     void failureMessages_data()

@@ -1,6 +1,7 @@
 #include "display/image/screenimage.h"
 #include "editor/main.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "platform/catalogues/translations.h"
 #include "tests/support/control.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/randomfont.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScopeGuard>
@@ -98,6 +100,8 @@ private slots:
     void showsTheLineSettingsTheSenderSet();
     void showsTheLineSettingsOfASenderOfOneByte();
     void showsAPageUnderWayAndWhereItWasCutOff();
+    void keepsItsSizeWhateverTheStatusSays_data();
+    void keepsItsSizeWhateverTheStatusSays();
     void writesTheSnapshotWhenTheScreenChanges();
     void savesAScreenshot();
     void aDownloadFromTheWindowShowsOnTheProgram();
@@ -271,6 +275,78 @@ void VirtualDisplayTest::showsAPageUnderWayAndWhereItWasCutOff()
     QTRY_VERIFY(device.log().entries().contains(
         QStringLiteral("glyph page cut off at 13 of 486 bytes: what comes now is taken as the "
                        "rest of it, as the display takes it")));
+}
+
+void VirtualDisplayTest::keepsItsSizeWhateverTheStatusSays_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << "glyph page: 200 of 486 bytes";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << "Glyphenseite: 200 von 486 Bytes";
+}
+
+// The window opens at the size of the README's picture and keeps it while a
+// download fills the status line: what does not fit its row wraps, every
+// word of it in view, in German too.
+void VirtualDisplayTest::keepsItsSizeWhateverTheStatusSays()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, page);
+    QLocale::setDefault(locale);
+    const auto english = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    const platform::Translations translations(QStringLiteral("pixelkiln-lcd"));
+    VirtualDisplayDevice device({});
+    platform::ScriptedDialogs dialogs;
+    VirtualDisplay display(dialogs, device);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    const QSize designed(520, 480);
+    QCOMPARE(display.size(), designed);
+
+    Sender sender(device.devicePath());
+    QVERIFY(sender.setSpeed(B9600));
+    QVERIFY(sender.write(QByteArray("\x0e\x1b"
+                                    "DG") +
+                         QByteArray(200, '\x3f')));
+    auto *pending = control<QLabel>(&display, "pendingPage");
+    QTRY_COMPARE(pending->text(), page);
+    QTRY_VERIFY(device.display().backlight());
+    QTRY_VERIFY(device.lineSettings());
+    QCoreApplication::processEvents();
+    QCOMPARE(display.size(), designed);
+
+    const QRect inside = display.rect();
+    const auto placed = [&](const QWidget *widget) {
+        return QRect(widget->mapTo(&display, QPoint()), widget->size());
+    };
+    QList<QRect> status {placed(control<QPushButton>(&display, "saveScreenshot"))};
+    for (const char *name : {"device", "line", "backlight", "pendingPage"}) {
+        auto *label = control<QLabel>(&display, name);
+        QVERIFY2(!label->text().isEmpty(), name);
+        const QRect box = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            box, (label->wordWrap() ? int(Qt::TextWordWrap) : 0) | int(label->alignment()),
+            label->text());
+        QVERIFY2(box.contains(needed),
+                 qPrintable(QStringLiteral("%1: %2 needs %3 x %4 of %5 x %6")
+                                .arg(name, label->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(box.width())
+                                .arg(box.height())));
+        for (const QRect &other : std::as_const(status))
+            QVERIFY2(!placed(label).intersects(other), name);
+        status << placed(label);
+    }
+    for (const QRect &shown : std::as_const(status))
+        QVERIFY(inside.contains(shown));
+
+    QVERIFY(sender.write(QByteArray(486 - 200, '\0')));
+    QTRY_COMPARE(pending->text(), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(display.size(), designed);
 }
 
 void VirtualDisplayTest::writesTheSnapshotWhenTheScreenChanges()

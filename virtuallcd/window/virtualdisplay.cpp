@@ -3,6 +3,7 @@
 #include "platform/arguments/programarguments.h"
 #include "platform/dialogservice.h"
 #include "platform/files/filewrite.h"
+#include "platform/flowlayout.h"
 #include "virtuallcd/device/virtualdisplaydevice.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,26 @@ namespace {
 
 constexpr int LogPauseMilliseconds = 100;
 
+// A part of the status line: on one line where there is room for it, else
+// wrapped at its words.
+class StatusLabel : public QLabel
+{
+public:
+    explicit StatusLabel(QWidget *parent) : QLabel(parent) { setWordWrap(true); }
+
+    // A label that wraps asks by itself for a box narrower than its line.
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int width = fontMetrics()
+                              .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                            int(alignment()) | Qt::TextWordWrap, text())
+                              .width() +
+            margins.left() + margins.right() + 2 * margin();
+        return {width, heightForWidth(width)};
+    }
+};
+
 } // namespace
 
 VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDisplayDevice &device,
@@ -38,11 +59,11 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     m_screen = new QLabel(this);
     m_screen->setObjectName(QStringLiteral("screen"));
     m_screen->setFixedSize(DisplayModel::Width * Scale, DisplayModel::Height * Scale);
-    m_lineLabel = new QLabel(this);
+    m_lineLabel = new StatusLabel(this);
     m_lineLabel->setObjectName(QStringLiteral("line"));
-    m_backlight = new QLabel(this);
+    m_backlight = new StatusLabel(this);
     m_backlight->setObjectName(QStringLiteral("backlight"));
-    m_pendingPage = new QLabel(this);
+    m_pendingPage = new StatusLabel(this);
     m_pendingPage->setObjectName(QStringLiteral("pendingPage"));
     m_save = new QPushButton(tr("Save Screenshot..."), this);
     m_save->setObjectName(QStringLiteral("saveScreenshot"));
@@ -51,11 +72,14 @@ VirtualDisplay::VirtualDisplay(platform::DialogService &dialogs, const VirtualDi
     m_logView->setReadOnly(true);
     m_logView->setMaximumBlockCount(static_cast<int>(DisplayLog::MaxEntries));
 
+    // A status that does not fit beside the button (a page under way, the
+    // German texts) takes more rows: the window keeps its size.
+    auto *states = new platform::FlowLayout;
+    states->addWidget(m_lineLabel);
+    states->addWidget(m_backlight);
+    states->addWidget(m_pendingPage);
     auto *status = new QHBoxLayout;
-    status->addWidget(m_lineLabel);
-    status->addWidget(m_backlight);
-    status->addWidget(m_pendingPage);
-    status->addStretch();
+    status->addLayout(states, 1);
     status->addWidget(m_save);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_deviceLabel);
@@ -110,6 +134,7 @@ void VirtualDisplay::showPendingPage()
     m_pendingPage->setText(
         pending ? tr("glyph page: %1 of %2 bytes").arg(*pending).arg(DisplayModel::PageBytes)
                 : QString());
+    m_pendingPage->setVisible(pending.has_value());
 }
 
 void VirtualDisplay::logChanged()

@@ -2,6 +2,15 @@
   Fontname: lcd_font
   Glyphs: 160/160
   BBX Build Mode: 0
+
+  A font of the 6 x 8 cell, from pixelkiln: the array alone, as u8g2's own
+  fonts are. In Arduino C++, #include <U8g2lib.h> before it, in the sketch
+  or in a header this file is renamed to (the IDE compiles a sketch's .c
+  files as C, on their own); in C, #include "u8g2.h" before it. Then
+  u8g2.setFont(lcd_font), or u8g2_SetFont(&u8g2, lcd_font) in C.
+  At u8g2's default font position, y is the baseline, and the cell's
+  bottom row is on it: for the cell's top row at row top, draw at
+  y = top + 7.
 */
 const uint8_t lcd_font[831] U8G2_FONT_SECTION("lcd_font") = 
   "\240\0\1\4\1\4\4\4\4\6\10\0\377\0\0\0\0\0\245\1E\3\42 \5\3\335\5!\5\0\321\1\42\5\0\321\1#\5\0\321\1$"

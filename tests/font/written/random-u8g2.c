@@ -2,6 +2,15 @@
   Fontname: lcd_font
   Glyphs: 160/160
   BBX Build Mode: 0
+
+  A font of the 6 x 8 cell, from pixelkiln: the array alone, as u8g2's own
+  fonts are. In Arduino C++, #include <U8g2lib.h> before it, in the sketch
+  or in a header this file is renamed to (the IDE compiles a sketch's .c
+  files as C, on their own); in C, #include "u8g2.h" before it. Then
+  u8g2.setFont(lcd_font), or u8g2_SetFont(&u8g2, lcd_font) in C.
+  At u8g2's default font position, y is the baseline, and the cell's
+  bottom row is on it: for the cell's top row at row top, draw at
+  y = top + 7.
 */
 const uint8_t lcd_font[2165] U8G2_FONT_SECTION("lcd_font") = 
   "\240\0\2\2\3\4\2\1\4\6\10\0\377\7\377\7\377\1\273\3i\10X \15F9#\246\343\246S\134IU\0!\14F9\351X:n%\323"
