@@ -258,7 +258,8 @@ Readings readingsOf(const std::vector<PlacedGlyph> &glyphs, const font::Baseline
                     References &references, Judged judged)
 {
     Readings readings;
-    std::map<std::vector<std::uint8_t>, std::vector<const PlacedGlyph *>> byDots;
+    // The cell's 48 dots as the bits of one number.
+    std::map<std::uint64_t, std::vector<const PlacedGlyph *>> byDots;
     for (const PlacedGlyph &placed : glyphs) {
         if (!judged(placed))
             continue;
@@ -268,7 +269,10 @@ Readings readingsOf(const std::vector<PlacedGlyph> &glyphs, const font::Baseline
             continue;
         if (merges(reference->shape, shapeOf(cell)))
             readings.merged.push_back(placed.glyph.code);
-        byDots[cell.dots].push_back(&placed);
+        std::uint64_t dots = 0;
+        for (std::size_t i = 0; i < cell.dots.size(); ++i)
+            dots |= std::uint64_t(cell.dots[i] != 0) << i;
+        byDots[dots].push_back(&placed);
     }
     for (const auto &[dots, same] : byDots) {
         if (same.size() < 2)
