@@ -61,22 +61,21 @@ int strokesOf(const std::vector<int> &runs)
 Shape shapeOf(const Bitmap &bitmap, int grain)
 {
     Shape shape;
-    std::vector<int> runs;
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::vector<bool> row(static_cast<std::size_t>(bitmap.width));
-        for (int x = 0; x < bitmap.width; ++x)
-            row[static_cast<std::size_t>(x)] = bitmap.dot(x, y);
-        runs.push_back(runsAlong(row, grain));
-    }
-    shape.rowRuns = strokesOf(runs);
-    runs.clear();
-    for (int x = 0; x < bitmap.width; ++x) {
-        std::vector<bool> column(static_cast<std::size_t>(bitmap.height));
-        for (int y = 0; y < bitmap.height; ++y)
-            column[static_cast<std::size_t>(y)] = bitmap.dot(x, y);
-        runs.push_back(runsAlong(column, grain));
-    }
-    shape.columnRuns = strokesOf(runs);
+    // The runs along each row, or along each column.
+    const auto strokesAlong = [&](bool rows) {
+        const int lines = rows ? bitmap.height : bitmap.width;
+        const int length = rows ? bitmap.width : bitmap.height;
+        std::vector<int> runs;
+        std::vector<bool> line(static_cast<std::size_t>(length));
+        for (int i = 0; i < lines; ++i) {
+            for (int j = 0; j < length; ++j)
+                line[static_cast<std::size_t>(j)] = rows ? bitmap.dot(j, i) : bitmap.dot(i, j);
+            runs.push_back(runsAlong(line, grain));
+        }
+        return strokesOf(runs);
+    };
+    shape.rowRuns = strokesAlong(true);
+    shape.columnRuns = strokesAlong(false);
 
     // Holes: the blank regions, side by side or one above the other, that
     // do not reach the border of a frame one dot wider than the glyph.
