@@ -29,7 +29,7 @@ std::optional<FontImportSource> FontImportSource::openFile(const QString &path, 
         return std::nullopt;
     FontImportSource source;
     source.m_name = nameOf(*face);
-    source.m_files.push_back({std::move(face), path});
+    source.m_files.push_back({std::move(face), path, {}});
     return source;
 }
 
@@ -46,7 +46,7 @@ FontImportSource::openInstalled(const std::vector<fontimport::InstalledFont> &fo
             continue;
         if (source.m_name.isEmpty())
             source.m_name = nameOf(*face);
-        source.m_files.push_back({std::move(face), path});
+        source.m_files.push_back({std::move(face), path, {}});
         // A scalable file draws every size; the others would never be used.
         if (source.m_files.front().face->isScalable())
             break;
@@ -71,10 +71,13 @@ std::optional<fontimport::FittedSize>
 FontImportSource::fittedSize(const fontimport::ImportSettings &settings)
 {
     std::vector<fontimport::FontFace *> faces;
-    for (File &file : m_files)
+    std::vector<fontimport::ReferenceGlyphs *> references;
+    for (File &file : m_files) {
         faces.push_back(file.face.get());
+        references.push_back(&file.references);
+    }
     const std::optional<fontio::FontImporter::FitOver> best =
-        fontio::FontImporter::fitOver(faces, settings);
+        fontio::FontImporter::fitOver(faces, settings, references);
     if (!best)
         return std::nullopt;
     return best->fitted;
@@ -99,7 +102,8 @@ fontio::LoadResult FontImportSource::importGlyphs(const font::GlyphTable &old, i
     fontio::FontImportRequest request;
     request.pixelSize = pixelSize;
     request.settings = settings;
-    return fontio::FontImporter::importFace(*file->face, file->path, old, request);
+    return fontio::FontImporter::importFace(*file->face, file->path, old, request,
+                                            &file->references);
 }
 
 std::vector<int> FontImportSource::codesToFill(ImportedCodes which, const font::GlyphTable &glyphs,

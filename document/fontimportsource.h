@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
     {
         fontio::FontImporter::Face face;
         QString path;
+        // Its large renderings, kept while the window shows the font.
+        fontimport::ReferenceGlyphs references;
     };
 
     File *fileOfSize(int pixelSize);

@@ -78,8 +78,13 @@ FontImporter::Face FontImporter::openFace(const QString &path, int faceIndex, QS
 }
 
 LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &name,
-                                    const font::GlyphTable &old, const FontImportRequest &request)
+                                    const font::GlyphTable &old, const FontImportRequest &request,
+                                    fontimport::ReferenceGlyphs *references)
 {
+    // The fit and the import judge against the same renderings.
+    fontimport::ReferenceGlyphs own;
+    if (references == nullptr)
+        references = &own;
     fontimport::ImportSettings settings = request.settings;
     Loaded outcome;
     if (request.pixelSize) {
@@ -89,7 +94,7 @@ LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &n
                               .arg(name, numbers(strikes), QString::number(*request.pixelSize)));
         settings.render.pixelSize = *request.pixelSize;
     } else {
-        outcome.fitted = fontimport::fittedSize(face, settings);
+        outcome.fitted = fontimport::fittedSize(face, settings, references);
         if (!outcome.fitted)
             return failed(tr("Could not import %1: FreeType cannot render its glyphs at any "
                              "size; it may be damaged or cut short.")
@@ -97,7 +102,8 @@ LoadResult FontImporter::importFace(fontimport::FontFace &face, const QString &n
         settings.render.pixelSize = outcome.fitted->pixelSize;
     }
 
-    const fontimport::CellImport imported = fontimport::importGlyphs(face, old, settings);
+    const fontimport::CellImport imported =
+        fontimport::importGlyphs(face, old, settings, references);
     if (!imported.ok) {
         if (imported.failedCharacter)
             return failed(tr("Could not import %1: the glyph of U+%2 cannot be rendered; the "
@@ -217,7 +223,8 @@ LoadResult FontImporter::importInstalled(const QString &name, const font::GlyphT
 
 std::optional<FontImporter::FitOver>
 FontImporter::fitOver(const std::vector<fontimport::FontFace *> &faces,
-                      const fontimport::ImportSettings &settings)
+                      const fontimport::ImportSettings &settings,
+                      const std::vector<fontimport::ReferenceGlyphs *> &references)
 {
     // As fittedSize chooses among the sizes of one face.
     const auto better = [](const fontimport::FittedSize &a, const fontimport::FittedSize &b) {
@@ -230,7 +237,8 @@ FontImporter::fitOver(const std::vector<fontimport::FontFace *> &faces,
     std::optional<FitOver> best;
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const std::optional<fontimport::FittedSize> fitted =
-            fontimport::fittedSize(*faces[i], settings);
+            fontimport::fittedSize(*faces[i], settings,
+                                   i < references.size() ? references[i] : nullptr);
         if (fitted && (!best || better(*fitted, best->fitted)))
             best = FitOver {*fitted, i};
     }

@@ -42,8 +42,11 @@ public:
 
     // The glyphs of an open face (named in the messages as name), in a copy
     // of old; a failure is ImportFailed.
+    // references keeps the face's large renderings from one import to the
+    // next; without, they are the import's own.
     static LoadResult importFace(fontimport::FontFace &face, const QString &name,
-                                 const font::GlyphTable &old, const FontImportRequest &request);
+                                 const font::GlyphTable &old, const FontImportRequest &request,
+                                 fontimport::ReferenceGlyphs *references = nullptr);
     // A file that is no font FreeType reads is NotRecognised.
     static LoadResult importFile(const QString &path, const font::GlyphTable &old,
                                  const FontImportRequest &request, int faceIndex = 0);
@@ -64,8 +67,10 @@ public:
         fontimport::FittedSize fitted;
         std::size_t face = 0;
     };
-    static std::optional<FitOver> fitOver(const std::vector<fontimport::FontFace *> &faces,
-                                          const fontimport::ImportSettings &settings);
+    static std::optional<FitOver>
+    fitOver(const std::vector<fontimport::FontFace *> &faces,
+            const fontimport::ImportSettings &settings,
+            const std::vector<fontimport::ReferenceGlyphs *> &references = {});
 
     // The pixel sizes at which an installed bitmap font fits the cell whole,
     // with the glyphs of printable ASCII none the worse to read; none for an

@@ -203,18 +203,16 @@ Bitmap cellBitmap(const BaselineGlyph &glyph, const font::BaselineSplit &split)
 }
 
 // The face's glyphs as the font draws them, and their shapes: an outline
-// font's at the reference size, a bitmap font's as its strike has them.
-// Rendered once a character, whatever the size tried.
+// font's from the references kept (its own where none are given), a bitmap
+// font's as its strike has them.
 class References
 {
 public:
-    struct Reference
-    {
-        GlyphBitmap drawn;
-        Shape shape;
-    };
+    using Reference = ReferenceGlyph;
 
-    explicit References(FontFace &face) : m_face(face) { }
+    References(FontFace &face, ReferenceGlyphs *kept)
+        : m_face(face), m_rendered(kept ? *kept : m_own)
+    { }
 
     // None where the large rendering fails: the glyph is then not judged.
     std::optional<Reference> of(const PlacedGlyph &placed)
@@ -237,7 +235,8 @@ public:
 
 private:
     FontFace &m_face;
-    std::map<char32_t, std::optional<Reference>> m_rendered;
+    ReferenceGlyphs m_own;
+    ReferenceGlyphs &m_rendered;
 };
 
 struct Readings
@@ -345,7 +344,8 @@ std::vector<int> codesWithCharacters(const CodeCharacters &characters)
     return codes;
 }
 
-CellImport importGlyphs(FontFace &face, const font::GlyphTable &old, const ImportSettings &settings)
+CellImport importGlyphs(FontFace &face, const font::GlyphTable &old, const ImportSettings &settings,
+                        ReferenceGlyphs *kept)
 {
     CellImport result;
     result.glyphs = old;
@@ -358,7 +358,7 @@ CellImport importGlyphs(FontFace &face, const font::GlyphTable &old, const Impor
     result.report.split = placement.split;
     result.report.columnOffset = placement.columnOffset;
     result.report.missingCodes = placement.missingCodes;
-    References references(face);
+    References references(face, kept);
     const Readings readings =
         readingsOf(placement.glyphs, placement.split, references, [](const PlacedGlyph &placed) {
             // The blanks are blank by design.
@@ -415,7 +415,7 @@ std::optional<FittedSize> fitAt(FontFace &face, const ImportSettings &settings, 
         if (judgesHeight(placed.glyph.code))
             fitted.lostDots += dotsAboveOrBelow(placed.glyph, placement.split);
     }
-    References references(face);
+    References references(face, nullptr);
     const Readings readings =
         readingsOf(placement.glyphs, placement.split, references,
                    [](const PlacedGlyph &placed) { return isPrintable(placed.glyph.code); });
@@ -424,7 +424,8 @@ std::optional<FittedSize> fitAt(FontFace &face, const ImportSettings &settings, 
     return fitted;
 }
 
-std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings)
+std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings,
+                                     ReferenceGlyphs *kept)
 {
     std::vector<int> sizes = offeredSizes(face);
     std::reverse(sizes.begin(), sizes.end());
@@ -433,7 +434,7 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
     trial.codes.clear();
     trial.shiftColumns = 0;
     trial.shiftRows = 0;
-    References references(face);
+    References references(face, kept);
     const auto readingsAt = [&](const Placement &placement, FittedSize &fitted) {
         const Readings readings = readingsOf(placement.glyphs, placement.split, references,
                                              [](const PlacedGlyph &placed) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "fontimport/cell/fontface.h"
+#include "fontimport/cell/readability.h"
 
 #include "font/baselinesplit.h"
 #include "font/glyphtable.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -78,6 +80,17 @@ struct CellImport
     ImportReport report;
 };
 
+// An outline face's glyphs as the font draws them, at ReferenceSize, and
+// their shapes: what the readability of its glyphs in the cell is judged
+// against. They do not change with the size or the settings, so one face's
+// fit and imports may share them; each is rendered when first asked for.
+struct ReferenceGlyph
+{
+    GlyphBitmap drawn;
+    Shape shape;
+};
+using ReferenceGlyphs = std::map<char32_t, std::optional<ReferenceGlyph>>;
+
 // The glyphs of the codes asked for from the face, in a copy of the old
 // table whose other codes keep their glyphs. Each glyph stands on the
 // baseline, which goes where it goes for a BDF font of that ascent and
@@ -85,7 +98,7 @@ struct CellImport
 // glyphs advance fewer than 6 columns is centred, as far as its dots stay in
 // the cell. A bitmap font keeps its own placement, as its BDF does.
 CellImport importGlyphs(FontFace &face, const font::GlyphTable &old,
-                        const ImportSettings &settings);
+                        const ImportSettings &settings, ReferenceGlyphs *references = nullptr);
 
 struct FittedSize
 {
@@ -115,7 +128,8 @@ std::vector<int> offeredSizes(const FontFace &face);
 // SmallestFallbackSize is taken only where no larger one renders. None
 // where the face has no size it can be set to or a glyph cannot be
 // rendered.
-std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings);
+std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &settings,
+                                     ReferenceGlyphs *references = nullptr);
 // How the face fits at one size, as fittedSize judges each; none where it
 // cannot be set to the size or a glyph cannot be rendered.
 std::optional<FittedSize> fitAt(FontFace &face, const ImportSettings &settings, int pixelSize);
