@@ -177,7 +177,9 @@ std::string makeCodeForm(CodeForm form, const std::string &name, const CellGrid 
     const std::string identifier = codeIdentifier(name);
     switch (form) {
     case CodeForm::C:
-        return "const uint8_t " + identifier + "[8] = {" + rowList(grid, appendHexByte) + "};";
+        // Not const: LiquidCrystal's createChar(uint8_t, uint8_t[]) takes no
+        // const array, and drivers that take a const one take this too.
+        return "uint8_t " + identifier + "[8] = {" + rowList(grid, appendHexByte) + "};";
     case CodeForm::Arduino:
         return "byte " + identifier + "[8] = {" + rowList(grid, appendBinaryRow) + "};";
     case CodeForm::MicroPython:

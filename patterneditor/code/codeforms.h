@@ -15,7 +15,7 @@ using RowBytes = std::array<std::uint8_t, CellRows>;
 // The source forms the character is pasted into, beside the code line; for
 // the worked example named Char0:
 //
-//   C            const uint8_t Char0[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};
+//   C            uint8_t Char0[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};
 //   Arduino      byte Char0[8] = {B00000, B01010, B11111, B11111, B01110, B00100, B00000, B00000};
 //   MicroPython  Char0 = bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00])
 enum class CodeForm { C, Arduino, MicroPython };

@@ -81,23 +81,23 @@ private slots:
         QTest::addColumn<QString>("microPython");
         QTest::newRow("worked example")
             << "Char0" << example
-            << "const uint8_t Char0[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};"
+            << "uint8_t Char0[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};"
             << "byte Char0[8] = {B00000, B01010, B11111, B11111, B01110, B00100, B00000, B00000};"
             << "Char0 = bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00])";
         QTest::newRow("one column each, cursor line last")
             << "bits" << QList<int> {16, 8, 4, 2, 1, 0, 17, 1}
-            << "const uint8_t bits[8] = {0x10, 0x08, 0x04, 0x02, 0x01, 0x00, 0x11, 0x01};"
+            << "uint8_t bits[8] = {0x10, 0x08, 0x04, 0x02, 0x01, 0x00, 0x11, 0x01};"
             << "byte bits[8] = {B10000, B01000, B00100, B00010, B00001, B00000, B10001, B00001};"
             << "bits = bytearray([0x10, 0x08, 0x04, 0x02, 0x01, 0x00, 0x11, 0x01])";
         QTest::newRow("name made an identifier")
             << "my heart" << QList<int> {31, 31, 31, 31, 31, 31, 31, 31}
-            << "const uint8_t my_heart[8] = {0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F};"
+            << "uint8_t my_heart[8] = {0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F};"
             << "byte my_heart[8] = {B11111, B11111, B11111, B11111, B11111, B11111, B11111, "
                "B11111};"
             << "my_heart = bytearray([0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F])";
         QTest::newRow("a name of the Arduino core, alike in every form")
             << "HIGH" << example
-            << "const uint8_t HIGH_[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};"
+            << "uint8_t HIGH_[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};"
             << "byte HIGH_[8] = {B00000, B01010, B11111, B11111, B01110, B00100, B00000, B00000};"
             << "HIGH_ = bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00])";
     }
@@ -211,8 +211,12 @@ private slots:
         const auto sketch = [&](const std::string &array) {
             std::string line = patterneditor::makeCodeForm(form, typed, grid(example));
             line.replace(line.find(identifier + "["), identifier.size(), array);
-            return arduinoCoreStandIn() + line + "\nvoid setup(void)\n{\n    digitalWrite(13, " +
-                array + "[1] ? 1 : 0);\n}\nvoid loop(void)\n{\n}\n";
+            // LiquidCrystal's createChar takes the array as it is declared.
+            return arduinoCoreStandIn() +
+                "class LiquidCrystal\n{\npublic:\n    void createChar(uint8_t, uint8_t[]);\n};\n"
+                "LiquidCrystal lcd;\n" +
+                line + "\nvoid setup(void)\n{\n    digitalWrite(13, " + array +
+                "[1] ? 1 : 0);\n    lcd.createChar(0, " + array + ");\n}\nvoid loop(void)\n{\n}\n";
         };
         QByteArray errors;
         QVERIFY2(compiles(compiler, folder.path(), sketch(identifier), &errors),
@@ -230,6 +234,11 @@ private slots:
         const QList<int> refused;
         const QList<int> count {0, 1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("code line") << "Char0 data $0,$A,$1F,$1F,$E,$4,$0,$0" << example;
+        QTest::newRow("the C form")
+            << "uint8_t Char0[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};" << example;
+        QTest::newRow("the C form as it was, const")
+            << "const uint8_t Char0[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};"
+            << example;
         QTest::newRow("lower-case hex, upper-case DATA")
             << "10 DATA $0,$a,$1f,$1F,$e,$4,$0,$0" << example;
         QTest::newRow("decimal") << "0 10 31 31 14 4 0 0" << example;

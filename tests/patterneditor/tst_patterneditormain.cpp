@@ -449,7 +449,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("copied");
         QTest::newRow("C") << "Copy as C"
-                           << "const uint8_t my_heart[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, "
+                           << "uint8_t my_heart[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, "
                               "0x00, 0x00};";
         QTest::newRow("Arduino") << "Copy as Arduino"
                                  << "byte my_heart[8] = {B00000, B01010, B11111, B11111, B01110, "
