@@ -88,6 +88,29 @@ CustomSet emptySet()
     return set;
 }
 
+CellGrid inverted(const CellGrid &grid)
+{
+    CellGrid turned = grid;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (grid.state(cell) == CellState::Checked)
+            turned.setState(cell, CellState::Unchecked);
+        else if (grid.state(cell) == CellState::Unchecked)
+            turned.setState(cell, CellState::Checked);
+    }
+    return turned;
+}
+
+CellGrid mirrored(const CellGrid &grid)
+{
+    CellGrid turned;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int row = cell / CellColumns;
+        const int column = cell % CellColumns;
+        turned.setState(row * CellColumns + (CellColumns - 1 - column), grid.state(cell));
+    }
+    return turned;
+}
+
 std::string writeSetFile(const CustomSet &set)
 {
     std::string file;

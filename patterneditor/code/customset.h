@@ -24,6 +24,12 @@ using CustomSet = std::array<CustomCharacter, SlotCount>;
 // A set as it starts: slot N named CharN, every dot unlit.
 CustomSet emptySet();
 
+// The character with its dots turned over: lit ones unlit and unlit ones
+// lit; a greyed cell stays greyed.
+CellGrid inverted(const CellGrid &grid);
+// The character as in a mirror: column 0 becomes column 4.
+CellGrid mirrored(const CellGrid &grid);
+
 // A set's file: its eight code lines, slot 0 first, each ending in a line
 // feed; what users already copy, one character a line.
 //
