@@ -40,6 +40,215 @@
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a folder of the safety net&apos;s own</source>
+        <translation>%1 ist ein symbolischer Link, kein eigener Ordner des Sicherheitsnetzes</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the safety net is turned off</source>
+        <translation>das Sicherheitsnetz ist abgeschaltet</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes, more than the %2 that the safety net keeps</source>
+        <translation>er hat %1 Bytes, mehr als die %2, die das Sicherheitsnetz aufbewahrt</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes where its note says %2</source>
+        <translation>er enthält %1 Bytes, wo seine Notiz %2 sagt</translation>
+    </message>
+    <message>
+        <source>the font of the last run</source>
+        <translation>die Schrift des letzten Laufs</translation>
+    </message>
+    <message>
+        <source>the font of an earlier run</source>
+        <translation>die Schrift eines früheren Laufs</translation>
+    </message>
+    <message>
+        <source>the font before %1</source>
+        <translation>die Schrift vor %1</translation>
+    </message>
+    <message>
+        <source>the font of the editor started at %1, running</source>
+        <translation>die Schrift des um %1 gestarteten Editors, läuft</translation>
+    </message>
+    <message>
+        <source>the font of the editor started at %1, ended</source>
+        <translation>die Schrift des um %1 gestarteten Editors, beendet</translation>
+    </message>
+    <message>
+        <source>the font of the editor started at %1, did not end</source>
+        <translation>die Schrift des um %1 gestarteten Editors, nicht ordentlich beendet</translation>
+    </message>
+</context>
+<context>
+    <name>files::FileWrite</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as PNG</source>
+        <translation>das Bild ließ sich nicht als PNG kodieren</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as %1</source>
+        <translation>das Bild ließ sich nicht als %1 kodieren</translation>
+    </message>
+</context>
+<context>
+    <name>patterneditor::CharactersWindow</name>
+    <message>
+        <source>Character sets (*.txt)</source>
+        <translation>Sätze eigener Zeichen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>No slot after this one is blank, so there is no room for a copy.</source>
+        <translation>Kein Platz nach diesem ist leer, daher ist kein Raum für eine Kopie.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Invertieren</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;Spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Save Set…</source>
+        <translation>Satz &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Set…</source>
+        <translation>Satz ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>%1   %2</source>
+        <translation>%1   %2</translation>
+    </message>
+    <message>
+        <source>The boxes show slot %1, %2.</source>
+        <translation>Die Kästchen zeigen Platz %1, %2.</translation>
+    </message>
+    <message>
+        <source>Copy Set as C</source>
+        <translation>Satz als C kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Set as Arduino</source>
+        <translation>Satz als Arduino kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Set as MicroPython</source>
+        <translation>Satz als MicroPython kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Set as RPLCD</source>
+        <translation>Satz als RPLCD kopieren</translation>
+    </message>
+    <message>
+        <source>Set from Clipboard</source>
+        <translation>Satz aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no character: no line of it has eight row numbers.</source>
+        <translation>Die Zwischenablage enthält kein Zeichen: keine ihrer Zeilen hat acht Zeilenwerte.</translation>
+    </message>
+    <message>
+        <source>Save Set</source>
+        <translation>Satz speichern</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of %1: %2</source>
+        <translation>Konnte keine Kopie von %1 aufbewahren: %2</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The file was not changed.</source>
+        <translation>Konnte %1 nicht speichern: %2. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Open Set</source>
+        <translation>Satz öffnen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2. The set was not changed.</source>
+        <translation>Konnte %1 nicht öffnen: %2. Der Satz blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>line %1 is no code line (a name, &quot; data &quot; and eight rows such as $0,$A,$1F,$1F,$E,$4,$0,$0)</source>
+        <translation>Zeile %1 ist keine Codezeile (ein Name, &quot; data &quot; und acht Zeilen wie $0,$A,$1F,$1F,$E,$4,$0,$0)</translation>
+    </message>
+    <message>
+        <source>line %1 has a row past $1F, which five dots cannot show</source>
+        <translation>Zeile %1 hat einen Wert über $1F, den fünf Punkte nicht zeigen können</translation>
+    </message>
+    <message>
+        <source>it has %1 lines; a set has 8, one a character</source>
+        <translation>sie hat %1 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
+    </message>
+    <message>
+        <source>it has more than 8 lines; a set has 8, one a character</source>
+        <translation>sie hat mehr als 8 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
+    </message>
+    <message>
+        <source>line %1 is no UTF-8 text</source>
+        <translation>Zeile %1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1 is no character set: %2. The set was not changed.</source>
+        <translation>%1 ist kein Satz eigener Zeichen: %2. Der Satz blieb unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>patterneditor::Main</name>
     <message>
         <source>Dotwren</source>

@@ -3,6 +3,8 @@
 #include "patterneditor/code/cellgrid.h"
 #include "patterneditor/code/codeforms.h"
 #include "patterneditor/code/codeline.h"
+#include "patterneditor/set/setdocument.h"
+#include "patterneditor/setwindow/characterswindow.h"
 #include "platform/arguments/programarguments.h"
 #include "platform/checkbox.h"
 #include "platform/controls.h"
@@ -15,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <limits>
 
@@ -62,9 +66,40 @@ CellState cellState(Qt::CheckState state)
     return CellState::Unchecked;
 }
 
+// dotwren's keys, which the name box and the code line would otherwise take
+// (Ctrl+E as the end of the line, Alt+1 as a 1): the application's shortcuts
+// win over the widget with the focus.
+class OwnKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    static bool isOwn(const QKeyEvent &key)
+    {
+        const Qt::KeyboardModifiers modifiers =
+            key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        const int code = key.key();
+        if (modifiers == Qt::AltModifier && code >= Qt::Key_0 && code <= Qt::Key_7)
+            return true;
+        if (modifiers == Qt::ControlModifier &&
+            (code == Qt::Key_E || code == Qt::Key_Z || code == Qt::Key_S || code == Qt::Key_O))
+            return true;
+        return modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && code == Qt::Key_Z;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Not taken by the widget, so the shortcut runs.
+        if (event->type() == QEvent::ShortcutOverride &&
+            isOwn(*static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
-Main::Main(QWidget *parent) : QWidget(parent)
+Main::Main(QWidget *parent) : QWidget(parent), m_set(std::make_unique<SetDocument>())
 {
     setObjectName(QStringLiteral("Main"));
     platform::setFixedWindow(this, innerSize(), platform::CloseBox::Yes);
@@ -129,6 +164,68 @@ Main::Main(QWidget *parent) : QWidget(parent)
 
     connect(m_done, &QAbstractButton::clicked, this, &Main::done);
 
+    // Whatever puts text in the name box names the slot shown.
+    connect(m_charName, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_set->setName(text.toStdString()); });
+    connect(m_set.get(), &SetDocument::changed, this, &Main::showSlot);
+    addShortcuts();
+
+    UpdateCode();
+}
+
+Main::~Main() = default;
+
+void Main::addShortcuts()
+{
+    qApp->installEventFilter(new OwnKeys(this));
+    const auto add = [this](const QKeySequence &keys, auto action) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { showCharacters(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { m_set->undo(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_set->redo(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { charactersWindow()->saveSet(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { charactersWindow()->openSet(); });
+    for (int slot = 0; slot < SlotCount; ++slot)
+        add(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + slot)), [this, slot] { m_set->pick(slot); });
+}
+
+CharactersWindow *Main::charactersWindow()
+{
+    if (!m_characters)
+        m_characters = new CharactersWindow(*m_set, *m_dialogs, this);
+    return m_characters;
+}
+
+CharactersWindow *Main::showCharacters()
+{
+    CharactersWindow *window = charactersWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+// The slot shown, where the boxes or the name differ from it: after a pick,
+// an undo, or an action of the Characters window.
+void Main::showSlot()
+{
+    const CustomCharacter &character = m_set->character(m_set->current());
+    const QString name = QString::fromStdString(character.name);
+    if (character.grid == cells() && name == m_charName->text())
+        return;
+    for (int i = 0; i < CellCount; ++i) {
+        const CellState state = character.grid.state(i);
+        m_boxes[i]->setCheckState(state == CellState::Checked  ? Qt::Checked
+                                      : state == CellState::Greyed ? Qt::PartiallyChecked
+                                                                   : Qt::Unchecked);
+        if (state != CellState::Greyed)
+            m_preview->setMemberFilled(i, state == CellState::Checked);
+    }
+    if (name != m_charName->text())
+        m_charName->setText(name);
     UpdateCode();
 }
 
@@ -160,6 +257,7 @@ void Main::boxClicked(int index)
         m_preview->setMemberFilled(index, true);
     if (m_boxes[index]->checkState() == Qt::Unchecked)
         m_preview->setMemberFilled(index, false);
+    m_set->setGrid(cells());
     UpdateCode();
 }
 
@@ -205,6 +303,7 @@ void Main::setBoxesFromClipboard()
         m_boxes[i]->setCheckState(lit ? Qt::Checked : Qt::Unchecked);
         m_preview->setMemberFilled(i, lit);
     }
+    m_set->setGrid(cells());
     UpdateCode();
 }
 

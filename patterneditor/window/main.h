@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/dialogservice.h"
 #include "platform/numberedcontrols.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QApplication;
 class QFrame;
@@ -20,20 +24,34 @@ class DotSquareSet;
 namespace patterneditor {
 
 class CellGrid;
+class CharactersWindow;
+class SetDocument;
 enum class CodeForm;
 
-// dotwren's only window: 40 check boxes for the dots of one 5 x 8 character,
+// dotwren's main window: 40 check boxes for the dots of one 5 x 8 character,
 // a preview of dot squares beside them, a name box, and the code line along
 // the bottom for the user to copy. Code's context menu also copies the
 // character as C, Arduino or MicroPython source and sets the boxes from the
-// clipboard. The boxes are the only store of the character; the code line
-// exists only as the text of Code.
+// clipboard. The boxes show one slot of the set of eight characters that
+// dotwren designs together: each tick and each keystroke of the name changes
+// that slot, and picking another slot (Alt+0 to Alt+7, or in the Characters
+// window, Ctrl+E) puts its dots and name in the boxes. Ctrl+Z and
+// Ctrl+Shift+Z undo and redo every change of the set; Ctrl+S and Ctrl+O save
+// and open its file. The code line exists only as the text of Code.
 class Main : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Main(QWidget *parent = nullptr);
+    ~Main() override;
+
+    SetDocument &setDocument() { return *m_set; }
+    // The boxes of messages and file choices; the program's own until a
+    // test gives others.
+    void setDialogs(platform::DialogService &dialogs) { m_dialogs = &dialogs; }
+    // The Characters window, opened where it was not.
+    CharactersWindow *showCharacters();
 
     // The window's fixed inner area, 4428 x 3000 twips.
     static QSize innerSize();
@@ -53,6 +71,9 @@ private:
     void showCodeMenu(const QPoint &position);
     void copyAs(CodeForm form);
     void setBoxesFromClipboard();
+    void showSlot();
+    void addShortcuts();
+    CharactersWindow *charactersWindow();
 
     QFrame *m_boxesFrame = nullptr;
     QFrame *m_previewFrame = nullptr;
@@ -64,6 +85,10 @@ private:
     QPushButton *m_done = nullptr;
     platform::DotSquareSet *m_preview = nullptr;
     platform::NumberedControls<platform::CheckBox> m_boxes {QStringLiteral("Px")};
+    std::unique_ptr<SetDocument> m_set;
+    platform::MessageBoxDialogs m_ownDialogs {QStringLiteral("Dotwren")};
+    platform::DialogService *m_dialogs = &m_ownDialogs;
+    QPointer<CharactersWindow> m_characters;
 };
 
 // dotwren's arguments: --help and --version.
