@@ -64,6 +64,8 @@ QString kindWord(const RecoveryEntry &entry)
         return QStringLiteral("last-font");
     case RecoveryEntry::Kind::EarlierFont:
         return QStringLiteral("earlier-font");
+    case RecoveryEntry::Kind::CharacterSet:
+        return QStringLiteral("character-set");
     }
     return {};
 }

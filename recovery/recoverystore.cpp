@@ -31,6 +31,7 @@ const QString LockSuffix = QStringLiteral(".lock");
 const QString TemporaryPrefix = QStringLiteral(".new-");
 const QString EarlierFontKind = QStringLiteral("earlier-font");
 const QString FontBeforeKind = QStringLiteral("font-before");
+const QString CharacterSetKind = QStringLiteral("character-set");
 // A content without its note, or a temporary file, this old is what a
 // program that stopped between its writes left; younger ones may be written
 // right now.
@@ -288,6 +289,7 @@ QList<Listed> listReplaced(const QString &folder)
         const QString kind = note->value(QStringLiteral("kind")).toString();
         entry.kind = kind == EarlierFontKind ? RecoveryEntry::Kind::EarlierFont
             : kind == FontBeforeKind         ? RecoveryEntry::Kind::FontBefore
+            : kind == CharacterSetKind       ? RecoveryEntry::Kind::CharacterSet
                                              : RecoveryEntry::Kind::Replaced;
         entry.originalPath = pathOfNote(*note);
         entry.change = note->value(QStringLiteral("change")).toString();
@@ -437,13 +439,24 @@ files::FileWrite RecoveryStore::keepReplaced(const QString &originalPath,
     return keepEntry(content, QJsonDocument(note).toJson(QJsonDocument::Compact));
 }
 
+files::FileWrite RecoveryStore::keepCharacterSet(const QByteArray &content) const
+{
+    return keepNewest(RecoveryEntry::Kind::CharacterSet, CharacterSetKind, {}, content);
+}
+
 files::FileWrite RecoveryStore::keepFontBefore(const QString &change,
                                                const QByteArray &content) const
+{
+    return keepNewest(RecoveryEntry::Kind::FontBefore, FontBeforeKind, change, content);
+}
+
+files::FileWrite RecoveryStore::keepNewest(RecoveryEntry::Kind kind, const QString &kindName,
+                                           const QString &change, const QByteArray &content) const
 {
     if (!m_enabled)
         return failed(tr("the safety net is turned off"));
     for (const Listed &listed : listReplaced(replacedFolder())) {
-        if (listed.entry.kind != RecoveryEntry::Kind::FontBefore)
+        if (listed.entry.kind != kind)
             continue;
         if (content == RecoveryStore::content(listed.entry)) {
             files::FileWrite same;
@@ -452,11 +465,12 @@ files::FileWrite RecoveryStore::keepFontBefore(const QString &change,
         }
         break;
     }
-    const QJsonObject note {
-        {QStringLiteral("kind"), FontBeforeKind},
-        {QStringLiteral("change"), change},
+    QJsonObject note {
+        {QStringLiteral("kind"), kindName},
         {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
         {QStringLiteral("size"), static_cast<double>(content.size())}};
+    if (!change.isEmpty())
+        note.insert(QStringLiteral("change"), change);
     return keepEntry(content, QJsonDocument(note).toJson(QJsonDocument::Compact));
 }
 
@@ -593,6 +607,8 @@ QString RecoveryStore::entryName(const RecoveryEntry &entry)
         return tr("the font of an earlier run");
     case RecoveryEntry::Kind::FontBefore:
         return tr("the font before %1").arg(escaped(entry.change));
+    case RecoveryEntry::Kind::CharacterSet:
+        return tr("dotwren's eight characters when it ended");
     case RecoveryEntry::Kind::EditorFont: {
         const QString started = timeText(entry.started);
         switch (entry.editor) {

@@ -20,7 +20,8 @@ namespace recovery {
 // of the store wrote, still listed.
 struct RecoveryEntry
 {
-    enum class Kind { EditorFont, Replaced, FontBefore, LastFont, EarlierFont };
+    // CharacterSet: dotwren's eight characters when it ended.
+    enum class Kind { EditorFont, Replaced, FontBefore, LastFont, EarlierFont, CharacterSet };
     // An editor's font: whether that editor still runs, ended, or ended
     // without saying so (it crashed, or the machine went down).
     enum class Editor { Running, Ended, DidNotEnd };
@@ -94,6 +95,9 @@ public:
     // The font before a change of the whole font; nothing is written where
     // it is the content of the newest such entry.
     files::FileWrite keepFontBefore(const QString &change, const QByteArray &content) const;
+    // dotwren's set of characters (its file) as it ended; nothing is written
+    // where it is the content of the newest such entry.
+    files::FileWrite keepCharacterSet(const QByteArray &content) const;
 
     // Newest first, by when the store wrote them.
     QList<RecoveryEntry> entries() const;
@@ -118,6 +122,9 @@ private:
 
     QString replacedFolder() const;
     files::FileWrite keepEntry(const QByteArray &content, const QByteArray &note) const;
+    // An entry of the kind, unless the newest of that kind holds the content.
+    files::FileWrite keepNewest(RecoveryEntry::Kind kind, const QString &kindName,
+                                const QString &change, const QByteArray &content) const;
     // Drops the oldest entries beyond what is kept with room for one more
     // of extra bytes, and one more where oneMore; false where none was
     // dropped.

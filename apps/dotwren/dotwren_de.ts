@@ -97,6 +97,10 @@
         <source>the font of the editor started at %1, did not end</source>
         <translation>die Schrift des um %1 gestarteten Editors, nicht ordentlich beendet</translation>
     </message>
+    <message>
+        <source>dotwren&apos;s eight characters when it ended</source>
+        <translation>die acht Zeichen von dotwren bei seinem Ende</translation>
+    </message>
 </context>
 <context>
     <name>files::FileWrite</name>
@@ -297,8 +301,12 @@ Dotwren entwirft eigene Zeichen für HD44780 und kompatible LCDs.</translation>
         <translation>Kästchen aus der Zwischenablage setzen</translation>
     </message>
     <message>
-        <source>Designs one 5 x 8 custom character for HD44780 and compatible character LCDs and shows its code line, the character&apos;s name, &quot;data&quot; and its eight row bytes, for you to copy.</source>
-        <translation>Entwirft ein eigenes Zeichen aus 5 x 8 Punkten für HD44780- und kompatible Zeichen-LCDs und zeigt seine Codezeile, den Namen des Zeichens, &quot;data&quot; und seine acht Zeilenbytes, zum Kopieren.</translation>
+        <source>Designs the eight 5 x 8 custom characters of HD44780 and compatible character LCDs and shows the code line of each, the character&apos;s name, &quot;data&quot; and its eight row bytes, for you to copy.</source>
+        <translation>Entwirft die acht eigenen 5 x 8-Zeichen von HD44780 und kompatiblen Zeichen-LCDs und zeigt die Codezeile jedes Zeichens, seinen Namen, &quot;data&quot; und seine acht Zeilenbytes, zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>A set of eight characters to open: a text file of their eight code lines, as Save Set writes it.</source>
+        <translation>Ein Satz von acht Zeichen zum Öffnen: eine Textdatei ihrer acht Codezeilen, wie Satz speichern sie schreibt.</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,9 @@ int main(int argc, char *argv[])
     // and name in docks and on Wayland come from it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.dotwren"));
     const platform::Translations translations(QStringLiteral("dotwren"));
-    if (const auto status =
-            platform::endsHere(patterneditor::programArguments().read(app.arguments())))
+    const platform::ProgramArguments::Result read =
+        patterneditor::programArguments().read(app.arguments());
+    if (const auto status = platform::endsHere(read))
         return *status;
-    return patterneditor::run(app);
+    return patterneditor::run(app, read.file);
 }

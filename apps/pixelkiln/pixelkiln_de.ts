@@ -1355,6 +1355,10 @@
         <source>the font of the editor started at %1, did not end</source>
         <translation>die Schrift des um %1 gestarteten Editors, nicht ordentlich beendet</translation>
     </message>
+    <message>
+        <source>dotwren&apos;s eight characters when it ended</source>
+        <translation>die acht Zeichen von dotwren bei seinem Ende</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPrompt</name>

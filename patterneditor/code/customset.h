@@ -17,6 +17,8 @@ struct CustomCharacter
 {
     std::string name = "Char0";
     CellGrid grid;
+
+    bool operator==(const CustomCharacter &) const = default;
 };
 
 using CustomSet = std::array<CustomCharacter, SlotCount>;

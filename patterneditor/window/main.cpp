@@ -9,7 +9,9 @@
 #include "platform/checkbox.h"
 #include "platform/controls.h"
 #include "platform/dotsquareset.h"
+#include "platform/settings/settingsfile.h"
 #include "platform/twips.h"
+#include "recovery/recoverystore.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -199,6 +201,11 @@ CharactersWindow *Main::charactersWindow()
     return m_characters;
 }
 
+bool Main::openSetFile(const QString &path)
+{
+    return charactersWindow()->openSetFile(path);
+}
+
 CharactersWindow *Main::showCharacters()
 {
     CharactersWindow *window = charactersWindow();
@@ -315,15 +322,20 @@ void Main::done()
 
 platform::ProgramArguments programArguments()
 {
-    return platform::ProgramArguments(
+    platform::ProgramArguments arguments(
         QStringLiteral("dotwren"), QStringLiteral(DOTWREN_VERSION),
         patterneditor::Main::tr(
-            "Designs one 5 x 8 custom character for HD44780 and compatible character LCDs "
-            "and shows its code line, the character's name, \"data\" and its eight row "
-            "bytes, for you to copy."));
+            "Designs the eight 5 x 8 custom characters of HD44780 and compatible character "
+            "LCDs and shows the code line of each, the character's name, \"data\" and its "
+            "eight row bytes, for you to copy."));
+    arguments.takeFile(QStringLiteral("FILE"),
+                       patterneditor::Main::tr("A set of eight characters to open: a text file "
+                                               "of their eight code lines, as Save Set writes "
+                                               "it."));
+    return arguments;
 }
 
-int run(QApplication &app)
+int run(QApplication &app, const QString &file)
 {
     // The close box ends the program too: it closes the last window.
     Main window;
@@ -331,7 +343,18 @@ int run(QApplication &app)
         &window, &Main::exitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     window.show();
-    return QApplication::exec();
+    if (!file.isEmpty())
+        window.openSetFile(file);
+    const int status = QApplication::exec();
+    // What was designed is not lost with the window: the set goes to the
+    // safety net, where pixelkiln --restore lists it.
+    if (!(window.customSet().set() == emptySet())) {
+        const recovery::RecoveryStore store =
+            recovery::RecoveryStore::forUser(settings::SettingsFile::forUser());
+        if (store.enabled())
+            store.keepCharacterSet(QByteArray::fromStdString(writeSetFile(window.customSet().set())));
+    }
+    return status;
 }
 
 } // namespace patterneditor

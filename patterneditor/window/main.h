@@ -46,12 +46,15 @@ public:
     explicit Main(QWidget *parent = nullptr);
     ~Main() override;
 
-    SetDocument &setDocument() { return *m_set; }
+    SetDocument &customSet() { return *m_set; }
     // The boxes of messages and file choices; the program's own until a
     // test gives others.
     void setDialogs(platform::DialogService &dialogs) { m_dialogs = &dialogs; }
     // The Characters window, opened where it was not.
     CharactersWindow *showCharacters();
+    // A set's file, as Open Set… reads it: false, with the message shown,
+    // where it is none.
+    bool openSetFile(const QString &path);
 
     // The window's fixed inner area, 4428 x 3000 twips.
     static QSize innerSize();
@@ -91,11 +94,12 @@ private:
     QPointer<CharactersWindow> m_characters;
 };
 
-// dotwren's arguments: --help and --version.
+// dotwren's arguments: a set's file to open, --help and --version.
 platform::ProgramArguments programArguments();
 
-// The program: shows the window and runs until Done or the close box ends
-// it, with the status the program exits with.
-int run(QApplication &app);
+// The program: shows the window, with the set of file where one is given,
+// and runs until Done or the close box ends it, with the status the program
+// exits with. The set as it ended is kept in the safety net.
+int run(QApplication &app, const QString &file = {});
 
 } // namespace patterneditor

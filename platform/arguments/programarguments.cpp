@@ -33,9 +33,17 @@ QString ProgramArguments::usage() const
         text += QStringLiteral(" [--%1%2]")
                     .arg(option.names().constLast(),
                          option.valueName().isEmpty() ? QString() : u' ' + option.valueName());
+    if (!m_fileName.isEmpty())
+        text += QStringLiteral(" [%1]").arg(m_fileName);
     return text +
-        (m_options.isEmpty() ? QStringLiteral(" [--help | --version]\n")
-                             : QStringLiteral(" | --help | --version\n"));
+        (m_options.isEmpty() && m_fileName.isEmpty() ? QStringLiteral(" [--help | --version]\n")
+                                                     : QStringLiteral(" | --help | --version\n"));
+}
+
+void ProgramArguments::takeFile(QString name, QString description)
+{
+    m_fileName = std::move(name);
+    m_fileDescription = std::move(description);
 }
 
 ProgramArguments::Result ProgramArguments::read(const QStringList &arguments) const
@@ -53,10 +61,12 @@ ProgramArguments::Result ProgramArguments::read(const QStringList &arguments) co
     QString problem;
     if (!parser.parse(arguments)) {
         problem = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
+    } else if (parser.positionalArguments().size() > (m_fileName.isEmpty() ? 0 : 1)) {
         problem = tr("%1 takes no argument \"%2\"")
-                      .arg(m_program, parser.positionalArguments().constFirst());
+                      .arg(m_program, parser.positionalArguments().constLast());
     } else {
+        if (!parser.positionalArguments().isEmpty())
+            result.file = parser.positionalArguments().constFirst();
         for (const QCommandLineOption &option : m_options) {
             if (option.valueName().isEmpty())
                 continue;
@@ -88,8 +98,14 @@ ProgramArguments::Result ProgramArguments::read(const QStringList &arguments) co
             lead += QString(std::max<qsizetype>(1, column - lead.size()), u' ');
             options += wrappedText(option.description(), 79, lead, column);
         }
-        result.out =
-            usage() + u'\n' + wrappedText(m_description) + u'\n' + tr("Options:") + u'\n' + options;
+        const QString file = m_fileName.isEmpty()
+            ? QString()
+            : wrappedText(m_fileDescription, 79,
+                          QStringLiteral("  ") + m_fileName +
+                              QString(std::max<qsizetype>(1, column - 2 - m_fileName.size()), u' '),
+                          column);
+        result.out = usage() + u'\n' + wrappedText(m_description) + u'\n' + file +
+            (file.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Options:") + u'\n' + options;
     } else if (parser.isSet(version)) {
         result.startWindow = false;
         result.out = QStringLiteral("%1 %2\n").arg(m_program, m_version);

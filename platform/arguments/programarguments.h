@@ -12,8 +12,8 @@
 namespace platform {
 
 // The arguments of a program that opens its window and takes no argument
-// but its options, --help and --version; a value option is given at most
-// once, never empty.
+// but its options, --help and --version, and, where it says so, one file;
+// a value option is given at most once, never empty.
 class ProgramArguments
 {
     Q_DECLARE_TR_FUNCTIONS(ProgramArguments)
@@ -29,6 +29,7 @@ public:
         QString out;
         QString err;
         QMap<QString, QString> values; // by the option's name, where given
+        QString file; // the file argument, where the program takes one and it was given
     };
 
     // description: what the program is, for --help.
@@ -39,6 +40,9 @@ public:
     // --version, which need no display.
     static bool asksForHelpOrVersion(const QStringList &arguments);
     Result read(const QStringList &arguments) const;
+    // One file the window opens, FILE in the usage; more than one is a
+    // usage error.
+    void takeFile(QString name, QString description);
 
 private:
     QString usage() const;
@@ -47,6 +51,8 @@ private:
     QString m_version;
     QString m_description;
     QList<QCommandLineOption> m_options;
+    QString m_fileName; // none: the program takes no argument
+    QString m_fileDescription;
 };
 
 // Writes the texts of the result; the status to end with, or none when the

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -53,7 +54,7 @@ private:
     QCheckBox *px(int i) const { return control<QCheckBox>(m_main.get(), QStringLiteral("Px_%1").arg(i)); }
     QLineEdit *charName() const { return control<QLineEdit>(m_main.get(), "CharName"); }
     QLineEdit *code() const { return control<QLineEdit>(m_main.get(), "Code"); }
-    SetDocument &set() const { return m_main->setDocument(); }
+    SetDocument &set() const { return m_main->customSet(); }
 
 private slots:
     void init()
@@ -217,6 +218,41 @@ private slots:
                      bad + QStringLiteral(" is no character set: line 2 is no code line")),
                  qPrintable(m_dialogs.texts().constFirst()));
         QVERIFY(px(12)->isChecked() && px(13)->isChecked());
+    }
+
+    // dotwren FILE opens the set; what it ended with goes to the safety net,
+    // which lists it as dotwren's.
+    void theProgramOpensASetAndKeepsItAtTheEnd()
+    {
+        m_main.reset();
+        patterneditor::CustomSet set = patterneditor::emptySet();
+        set[5].grid.setRowByte(0, 0x11);
+        const QString path = m_home->filePath(QStringLiteral("given.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(patterneditor::writeSetFile(set)));
+        file.close();
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *main = qobject_cast<patterneditor::Main *>(window);
+                if (!main || !main->isVisible())
+                    continue;
+                main->customSet().pick(5);
+                shown = ::control<QLineEdit>(main, "Code")->text();
+                QTest::mouseClick(::control<QPushButton>(main, "Command1"), Qt::LeftButton);
+            }
+        });
+        QCOMPARE(patterneditor::run(*qApp, path), 0);
+        QCOMPARE(shown, QStringLiteral("Char5 data $11,$0,$0,$0,$0,$0,$0,$0"));
+        const recovery::RecoveryStore store(recovery::RecoveryStore::userFolder());
+        const QList<recovery::RecoveryEntry> entries = store.entries();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.constFirst().kind, recovery::RecoveryEntry::Kind::CharacterSet);
+        QCOMPARE(recovery::RecoveryStore::entryName(entries.constFirst()),
+                 QStringLiteral("dotwren's eight characters when it ended"));
+        QCOMPARE(recovery::RecoveryStore::content(entries.constFirst()).value_or(QByteArray()),
+                 QByteArray::fromStdString(patterneditor::writeSetFile(set)));
     }
 
     // Set from Clipboard reads several characters into the slots from 0.

@@ -15,6 +15,8 @@ class ProgramArgumentsTest : public QObject
 private slots:
     void read_data();
     void read();
+    void aProgramThatTakesAFile_data();
+    void aProgramThatTakesAFile();
     void helpNamesEveryOption();
     void wrapping_data();
     void wrapping();
@@ -86,6 +88,39 @@ void ProgramArgumentsTest::read()
     QTEST(result.values.value(QStringLiteral("snapshot")), "snapshot");
     QCOMPARE(ProgramArguments::asksForHelpOrVersion(QStringList {"sample"} + arguments),
              arguments.contains(u"--version") || arguments.contains(u"--help"));
+}
+
+void ProgramArgumentsTest::aProgramThatTakesAFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status"); // -1: the window starts
+    QTest::addColumn<QString>("file");
+    QTest::newRow("none") << QStringList {} << -1 << "";
+    QTest::newRow("a file") << QStringList {"icons.txt"} << -1 << "icons.txt";
+    QTest::newRow("a file and an option")
+        << QStringList {"--snapshot", "s.png", "icons.txt"} << -1 << "icons.txt";
+    QTest::newRow("two files") << QStringList {"a.txt", "b.txt"} << 2 << "";
+}
+
+void ProgramArgumentsTest::aProgramThatTakesAFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    ProgramArguments program = sample();
+    program.takeFile(QStringLiteral("SET"), QStringLiteral("The set to open."));
+    const ProgramArguments::Result result = program.read(QStringList {"sample"} + arguments);
+    QCOMPARE(result.startWindow, status < 0);
+    if (status >= 0) {
+        QCOMPARE(result.status, status);
+        QVERIFY2(result.err.startsWith(QStringLiteral("sample: sample takes no argument \"b.txt\"\n"
+                                                      "Usage: sample [--snapshot FILE] [SET] | "
+                                                      "--help | --version\n")),
+                 qPrintable(result.err));
+    }
+    QTEST(result.file, "file");
+    const ProgramArguments::Result help = program.read({"sample", "--help"});
+    QVERIFY2(help.out.contains(QStringLiteral("\n  SET              The set to open.\n\nOptions:\n")),
+             qPrintable(help.out));
 }
 
 void ProgramArgumentsTest::helpNamesEveryOption()
