@@ -14,8 +14,8 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev 
 # Clang, and AVR's with avr-libc for the header in flash), the X11 bitmap fonts
 # and the converters between their forms; the import through FreeType against
 # the same bitmap fonts as PCF and OTB, and DejaVu's outlines as otf2bdf
-# renders them.
-TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr \
+# renders them; LVGL's lv_font_conv, installed from npm where the registry answers.
+TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr nodejs npm \
 	xfonts-base xfonts-terminus fonts-terminus-otb fonts-dejavu-core xfonts-utils pcf2bdf otf2bdf \
 	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
 # The installed tree's checks use the Debian tools that judge desktop entries,

@@ -187,6 +187,28 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
         return tr("%1 is followed by no macro name").arg(QString::fromStdString(problem.word));
     case Kind::DivisionByZero:
         return tr("%1 divides by zero").arg(QString::fromStdString(problem.word));
+    case Kind::UnknownSetting:
+        return tr("the font's %1 is %2, which LVGL's fonts do not take")
+            .arg(QString::fromStdString(problem.word), value);
+    case Kind::BadGlyphId:
+        return tr("the character map gives code %1 glyph %2, which the font's glyph table does "
+                  "not hold")
+            .arg(value, QString::number(problem.limit));
+    case Kind::FieldCount:
+        return tr("%1 gives %2, but its table holds %3")
+            .arg(QString::fromStdString(problem.word), value, QString::number(problem.limit));
+    case Kind::MissingPart:
+        return tr("%1 is missing, or is not what the font needs there")
+            .arg(QString::fromStdString(problem.word));
+    case Kind::CompressedPastEnd:
+        return tr("the compressed bitmap of the glyph of code %1 runs past the bytes it has")
+            .arg(value);
+    case Kind::TablePastEnd:
+        return tr("the %1 table runs to byte %2, past the file's %3 bytes")
+            .arg(QString::fromStdString(problem.word), value, QString::number(problem.limit));
+    case Kind::MissingTable:
+        return tr("the file has no %1 table at byte %2, where it comes")
+            .arg(QString::fromStdString(problem.word), value);
     case Kind::NoSuchArray: {
         QStringList names;
         for (const std::string &name : problem.names)

@@ -1226,6 +1226,34 @@
         <source>%1 has no glyphs for codes %2, which were left blank.</source>
         <translation>%1 hat keine Zeichen für die Codes %2, die leer blieben.</translation>
     </message>
+    <message>
+        <source>the font&apos;s %1 is %2, which LVGL&apos;s fonts do not take</source>
+        <translation>%1 der Schrift ist %2, was LVGLs Schriften nicht kennen</translation>
+    </message>
+    <message>
+        <source>the character map gives code %1 glyph %2, which the font&apos;s glyph table does not hold</source>
+        <translation>die Zeichenzuordnung gibt Code %1 das Zeichen %2, das die Zeichentabelle der Schrift nicht enthält</translation>
+    </message>
+    <message>
+        <source>%1 gives %2, but its table holds %3</source>
+        <translation>%1 gibt %2 an, seine Tabelle enthält aber %3</translation>
+    </message>
+    <message>
+        <source>%1 is missing, or is not what the font needs there</source>
+        <translation>%1 fehlt oder ist nicht, was die Schrift dort braucht</translation>
+    </message>
+    <message>
+        <source>the compressed bitmap of the glyph of code %1 runs past the bytes it has</source>
+        <translation>die komprimierte Bitmap des Zeichens mit Code %1 reicht über ihre Bytes hinaus</translation>
+    </message>
+    <message>
+        <source>the %1 table runs to byte %2, past the file&apos;s %3 bytes</source>
+        <translation>die Tabelle %1 reicht bis Byte %2, über die %3 Bytes der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>the file has no %1 table at byte %2, where it comes</source>
+        <translation>die Datei hat an Byte %2, wo sie hingehört, keine Tabelle %1</translation>
+    </message>
 </context>
 <context>
     <name>LcdOperations</name>

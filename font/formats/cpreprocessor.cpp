@@ -233,10 +233,14 @@ bool CPreprocessor::Expression::expand(std::span<const Kept> tokens)
         }
         // __has_include(<avr/pgmspace.h>) and its kin ask of files and of the
         // compiler, neither of which pixelkiln has: 0, as for a file not found.
+        // So is the macro of a function that the file calls and never
+        // defines, as LVGL's fonts call LV_VERSION_CHECK(8, 2, 0) from its
+        // headers: a name pixelkiln does not know is 0.
         const bool parenthesized = i + 1 < tokens.size() &&
             tokens[i + 1].kind == Kind::Punctuator && tokens[i + 1].text == "(";
         if (condition && parenthesized &&
-            std::ranges::find(compilerQueries, token.text) != std::end(compilerQueries)) {
+            (std::ranges::find(compilerQueries, token.text) != std::end(compilerQueries) ||
+             !m_source.m_macros.contains(token.text))) {
             int depth = 0;
             for (++i; i < tokens.size(); ++i) {
                 if (tokens[i].kind != Kind::Punctuator)

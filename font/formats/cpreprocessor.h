@@ -37,7 +37,9 @@ std::optional<long long> integerOf(std::string_view text);
 // macros, expanded as the compiler expands them, ! ~ unary + and -, * / % + -
 // << >> < > <= >= == != & ^ | && || ?: and parentheses, in 64 bits; a name
 // the file never defines is 0 there, as in C, and so is __has_include(...)
-// and what else asks of the compiler, as pixelkiln reads no other file.
+// and what else asks of the compiler, and the call of a macro of a function
+// the file never defines (LV_VERSION_CHECK(8, 2, 0)), as pixelkiln reads no
+// other file.
 //
 // The first problem ends the tokens: an #elif, #else or #endif with no open
 // #if, or after its #else; a file that ends in an #if; an #if that is no

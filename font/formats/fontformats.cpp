@@ -5,6 +5,8 @@
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
+#include "font/formats/lvgl.h"
+#include "font/formats/lvglbinary.h"
 #include "font/formats/picturesheet.h"
 #include "font/formats/u8g2.h"
 #include "png/pngreader.h"
@@ -57,6 +59,26 @@ std::string writeU8g2(const GlyphTable &glyphs, const WriteOptions &options)
     return encodeU8g2(glyphs, options.baseName);
 }
 
+std::unique_ptr<FontReader> newLvglReader(const ReadOptions &options)
+{
+    return std::make_unique<LvglReader>(options);
+}
+
+std::string writeLvgl(const GlyphTable &glyphs, const WriteOptions &options)
+{
+    return encodeLvgl(glyphs, options.baseName);
+}
+
+std::unique_ptr<FontReader> newLvglBinaryReader(const ReadOptions &options)
+{
+    return std::make_unique<LvglBinaryReader>(options.shiftRows);
+}
+
+std::string writeLvglBinary(const GlyphTable &glyphs, const WriteOptions &)
+{
+    return encodeLvglBinary(glyphs);
+}
+
 std::unique_ptr<FontReader> newPictureSheetReader(const ReadOptions &)
 {
     return std::make_unique<PictureSheetReader>();
@@ -89,6 +111,7 @@ std::string writeC(const GlyphTable &glyphs, const WriteOptions &options)
 constexpr std::string_view bdfExtensions[] = {"bdf"};
 constexpr std::string_view cExtensions[] = {"h", "hpp", "c", "cpp"};
 constexpr std::string_view sheetExtensions[] = {"png"};
+constexpr std::string_view lvglBinaryExtensions[] = {"bin"};
 
 constexpr std::array formats {
     FontFormat {
@@ -141,6 +164,29 @@ constexpr std::array formats {
         .newReader = newU8g2Reader,
         .maxFileSize = U8g2MaxFile,
         .write = writeU8g2,
+    },
+    // LVGL's C font: C too, told by its types' names before C source.
+    FontFormat {
+        .name = "lvgl",
+        .title = "LVGL",
+        .extensions = {},
+        .usualExtension = "c",
+        .magic = {},
+        .claims = claimsLvgl,
+        .newReader = newLvglReader,
+        .maxFileSize = LvglMaxFile,
+        .write = writeLvgl,
+    },
+    // Its first table's tag, after the table's length, tells it.
+    FontFormat {
+        .name = "lvgl-bin",
+        .title = "LVGL binary",
+        .extensions = lvglBinaryExtensions,
+        .magic = {},
+        .claims = claimsLvglBinary,
+        .newReader = newLvglBinaryReader,
+        .maxFileSize = LvglBinaryMaxFile,
+        .write = writeLvglBinary,
     },
     // Last: it takes what the others did not, and a file without a font
     // array is no font, as one with a wrong first line is not.

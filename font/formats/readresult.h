@@ -82,6 +82,27 @@ struct ImportProblem
         // #undef, #ifdef) or an integer expression (#if, #elif)
         BadDirective,
         DivisionByZero, // word = the #if or #elif that divides by zero
+        // LVGL: word = a field of the font (bpp, bitmap_format, a cmap's
+        // type, a header's compression) whose value is none LVGL takes
+        UnknownSetting,
+        // LVGL: value = a code that the character map gives glyph limit,
+        // which the font's glyph table does not hold
+        BadGlyphId,
+        // LVGL: word = the field or table that gives value items, where limit
+        // are there
+        FieldCount,
+        // LVGL C: word = what the font names (an array, or a field such as
+        // line_height) that is not there, or is no list of integers
+        MissingPart,
+        // LVGL: value = the code of a glyph whose compressed bitmap runs past
+        // the bytes it has
+        CompressedPastEnd,
+        // LVGL binary: word = a table whose length runs to byte value, past
+        // the file's limit bytes
+        TablePastEnd,
+        // LVGL binary: word = the table (head, cmap, loca, glyf) not found
+        // where it comes
+        MissingTable,
         // word = the array asked for by name, which holds no font the reader
         // reads or is not there; names = the fonts the file holds
         NoSuchArray,

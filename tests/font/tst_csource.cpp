@@ -295,6 +295,10 @@ private slots:
             "#if __has_include(<avr/pgmspace.h>) || __has_attribute((packed)) || "
             "defined(__AVR__)\nno\n#else\nyes\n#endif",
             none, "yes");
+        row("a macro of a function from a header pixelkiln does not read is 0",
+            "#if LV_VERSION_CHECK(8, 2, 0) || LVGL_VERSION_MAJOR >= 9\nno\n#elif "
+            "!LV_VERSION_CHECK((1), 2, 3)\nyes\n#endif",
+            none, "yes");
         row("a macro within itself", "#define S S + 1\n#if S == 1\nyes\n#endif", none, "yes");
         row("#undef", "#define X 1\n#undef X\n#ifdef X\nno\n#endif\nyes", none, "yes");
         row("a macro defined again", "#define X 1\n#define X 2\n#if X == 2\nyes\n#endif\nX", none,
@@ -345,6 +349,8 @@ private slots:
             "#if");
         bad("a macro of a function in #if", "#define F(x) x\n#if F(1)\n#endif", "",
             Kind::BadDirective, 2, "#if");
+        bad("a macro of a function from a header, not closed", "#if LV_VERSION_CHECK(8, 2\n#endif",
+            "", Kind::BadDirective, 1, "#if");
         bad("a query of the compiler not closed", "#if __has_include(<x.h>\n#endif", "",
             Kind::BadDirective, 1, "#if");
         bad("a string in #if", "#if \"a\"\n#endif", "", Kind::BadDirective, 1, "#if");

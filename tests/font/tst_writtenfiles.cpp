@@ -50,7 +50,8 @@ private slots:
             {"bdf", "bdf", 1, true},        {"c", "h", 1, false},
             {"c", "c", 1, false},           {"adafruit-gfx", "h", 1, false},
             {"u8g2", "c", 1, false},        {"png", "png", 1, false},
-            {"png", "png", 3, false},
+            {"png", "png", 3, false},       {"lvgl", "c", 1, false},
+            {"lvgl-bin", "bin", 1, false},
         };
         for (const char *fontName : {"random", "marked"}) {
             for (const auto &row : rows) {
