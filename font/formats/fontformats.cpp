@@ -5,6 +5,7 @@
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
+#include "font/formats/glcd.h"
 #include "font/formats/picturesheet.h"
 #include "font/formats/u8g2.h"
 #include "png/pngreader.h"
@@ -65,6 +66,11 @@ std::unique_ptr<FontReader> newPictureSheetReader(const ReadOptions &)
 std::string writePictureSheet(const GlyphTable &glyphs, const WriteOptions &options)
 {
     return encodePictureSheet(glyphs, options.scale);
+}
+
+std::string writeGlcd(const GlyphTable &glyphs, const WriteOptions &options)
+{
+    return encodeGlcd(glyphs, options.baseName);
 }
 
 std::string writePixelkiln(const GlyphTable &glyphs, const WriteOptions &)
@@ -141,6 +147,15 @@ constexpr std::array formats {
         .newReader = newU8g2Reader,
         .maxFileSize = U8g2MaxFile,
         .write = writeU8g2,
+    },
+    // Written only: C source reads it back, by its FontCreator header.
+    FontFormat {
+        .name = "glcd",
+        .title = "GLCD table",
+        .extensions = {},
+        .usualExtension = "h",
+        .magic = {},
+        .write = writeGlcd,
     },
     // Last: it takes what the others did not, and a file without a font
     // array is no font, as one with a wrong first line is not.

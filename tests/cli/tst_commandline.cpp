@@ -134,7 +134,7 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert one file") << QStringList {"convert", "$FONT"} << 2 << usage;
     QTest::newRow("convert to a format pixelkiln lacks")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--to", "gif"} << 2
-        << "--to is pixelkiln, bdf, png, adafruit-gfx, u8g2 or c, not \"gif\"";
+        << "--to is pixelkiln, bdf, png, adafruit-gfx, u8g2, glcd or c, not \"gif\"";
     QTest::newRow("convert shifted by 8 rows")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "8"} << 2
         << "--shift-y is a number of rows from -7 to 7, not \"8\"";

@@ -567,6 +567,9 @@ private slots:
         QTest::newRow("u8g2 as .c") << "u8g2"
                                     << "lcd.c"
                                     << "u8g2 (*.c)" << 0;
+        QTest::newRow("GLCD table as .h") << "glcd"
+                                          << "lcd.h"
+                                          << "GLCD table (*.h)" << 0;
         QTest::newRow("pixelkiln as .bdf") << "pixelkiln"
                                            << "lcd.bdf"
                                            << "pixelkiln (*)" << 0;
@@ -615,7 +618,8 @@ private slots:
         QCOMPARE(
             m_editor->dialogs().saveRequests().constFirst().filters,
             QStringList({"pixelkiln (*)", "BDF (*.bdf)", "PNG picture sheet (*.png)",
-                         "Adafruit GFX (*.h)", "u8g2 (*.c)", "C source (*.h *.hpp *.c *.cpp)"}));
+                         "Adafruit GFX (*.h)", "u8g2 (*.c)", "GLCD table (*.h)",
+                         "C source (*.h *.hpp *.c *.cpp)"}));
     }
 
     void exportStartsWhereTheFontIs_data()

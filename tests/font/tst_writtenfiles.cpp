@@ -49,7 +49,8 @@ private slots:
             {"pixelkiln", "fnt", 1, false}, {"bdf", "bdf", 1, false},
             {"bdf", "bdf", 1, true},        {"c", "h", 1, false},
             {"c", "c", 1, false},           {"adafruit-gfx", "h", 1, false},
-            {"u8g2", "c", 1, false},        {"png", "png", 1, false},
+            {"u8g2", "c", 1, false},        {"glcd", "h", 1, false},
+            {"png", "png", 1, false},
             {"png", "png", 3, false},
         };
         for (const char *fontName : {"random", "marked"}) {

@@ -480,7 +480,7 @@ private slots:
             QStringLiteral("lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, PNG "
                            "picture sheet, Adafruit GFX, u8g2, C source)"));
         QCOMPARE(FormatMessages::writtenFormatNames(),
-                 QStringLiteral("pixelkiln, bdf, png, adafruit-gfx, u8g2 or c"));
+                 QStringLiteral("pixelkiln, bdf, png, adafruit-gfx, u8g2, glcd or c"));
         QCOMPARE(FormatMessages::readFormatTitles(),
                  QStringLiteral("pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, C source"));
         QCOMPARE(FormatMessages::writtenExtensions(),
