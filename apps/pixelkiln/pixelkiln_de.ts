@@ -712,6 +712,10 @@
         <source>%1 is empty and ignored, as if it were not set.</source>
         <translation>%1 ist leer und wird übergangen, als wäre es nicht gesetzt.</translation>
     </message>
+    <message>
+        <source>codes %1 stand for no character of the character set; their glyphs were left out of the module.</source>
+        <translation>die Codes %1 stehen für kein Zeichen des Zeichensatzes; ihre Zeichen wurden im Modul weggelassen.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -1225,6 +1229,34 @@
     <message>
         <source>%1 has no glyphs for codes %2, which were left blank.</source>
         <translation>%1 hat keine Zeichen für die Codes %2, die leer blieben.</translation>
+    </message>
+    <message>
+        <source>the module has no %1</source>
+        <translation>dem Modul fehlt %1</translation>
+    </message>
+    <message>
+        <source>%1 is not what a font module has there</source>
+        <translation>%1 ist nicht, was ein Schriftmodul dort hat</translation>
+    </message>
+    <message>
+        <source>a bytes literal is not closed on its line</source>
+        <translation>ein Bytes-Literal wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a bytes literal holds a character that is not ASCII</source>
+        <translation>ein Bytes-Literal enthält ein Zeichen, das kein ASCII ist</translation>
+    </message>
+    <message>
+        <source>a bytes literal holds the escape %1, which gives no byte</source>
+        <translation>ein Bytes-Literal enthält die Escape-Folge %1, die kein Byte ergibt</translation>
+    </message>
+    <message>
+        <source>the index gives a glyph at byte %1, where _font&apos;s %2 bytes hold no width</source>
+        <translation>der Index gibt ein Zeichen bei Byte %1 an, wo die %2 Bytes von _font keine Breite enthalten</translation>
+    </message>
+    <message>
+        <source>baseline() is %1, outside the %2 rows that height() gives</source>
+        <translation>baseline() ist %1, außerhalb der %2 Zeilen, die height() angibt</translation>
     </message>
 </context>
 <context>

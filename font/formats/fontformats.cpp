@@ -6,6 +6,7 @@
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/glcd.h"
+#include "font/formats/micropython.h"
 #include "font/formats/picturesheet.h"
 #include "font/formats/u8g2.h"
 #include "png/pngreader.h"
@@ -73,6 +74,16 @@ std::string writeGlcd(const GlyphTable &glyphs, const WriteOptions &options)
     return encodeGlcd(glyphs, options.baseName);
 }
 
+std::unique_ptr<FontReader> newMicroPythonReader(const ReadOptions &options)
+{
+    return std::make_unique<MicroPythonReader>(options);
+}
+
+std::string writeMicroPython(const GlyphTable &glyphs, const WriteOptions &options)
+{
+    return encodeMicroPython(glyphs, options.characters);
+}
+
 std::string writePixelkiln(const GlyphTable &glyphs, const WriteOptions &)
 {
     return encodeFontFile(glyphs);
@@ -95,6 +106,7 @@ std::string writeC(const GlyphTable &glyphs, const WriteOptions &options)
 constexpr std::string_view bdfExtensions[] = {"bdf"};
 constexpr std::string_view cExtensions[] = {"h", "hpp", "c", "cpp"};
 constexpr std::string_view sheetExtensions[] = {"png"};
+constexpr std::string_view microPythonExtensions[] = {"py"};
 
 constexpr std::array formats {
     FontFormat {
@@ -156,6 +168,17 @@ constexpr std::array formats {
         .usualExtension = "h",
         .magic = {},
         .write = writeGlcd,
+    },
+    // Told by its functions and _font before C source, which would take it.
+    FontFormat {
+        .name = "micropython",
+        .title = "MicroPython module",
+        .extensions = microPythonExtensions,
+        .magic = {},
+        .claims = claimsMicroPython,
+        .newReader = newMicroPythonReader,
+        .maxFileSize = MicroPythonMaxFile,
+        .write = writeMicroPython,
     },
     // Last: it takes what the others did not, and a file without a font
     // array is no font, as one with a wrong first line is not.

@@ -1,3 +1,4 @@
+#include "charset/set/characterset.h"
 #include "editor/fontexport.h"
 #include "editor/glyphclipboard.h"
 #include "editor/main.h"
@@ -567,6 +568,9 @@ private slots:
         QTest::newRow("u8g2 as .c") << "u8g2"
                                     << "lcd.c"
                                     << "u8g2 (*.c)" << 0;
+        QTest::newRow("MicroPython module as .txt") << "micropython"
+                                                    << "lcd.txt"
+                                                    << "MicroPython module (*.py)" << 0;
         QTest::newRow("GLCD table as .h") << "glcd"
                                           << "lcd.h"
                                           << "GLCD table (*.h)" << 0;
@@ -605,8 +609,12 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const font::FontFormat *written = font::formatNamed(format.toStdString());
         QVERIFY(written);
-        QCOMPARE(file.readAll(),
-                 fontio::encode(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
+        // A module names its glyphs by the characters of the editor's set,
+        // Latin-1 unless chosen otherwise.
+        fontio::SaveOptions options {{}, std::max(scale, 1), {}};
+        if (format == "micropython")
+            options.characters = charset::CharacterSet::latin1().codeCharacters();
+        QCOMPARE(file.readAll(), fontio::encode(document().glyphs(), *written, path, options));
     }
 
     // Each format by its title and the names its files have: the extensions
@@ -619,7 +627,7 @@ private slots:
             m_editor->dialogs().saveRequests().constFirst().filters,
             QStringList({"pixelkiln (*)", "BDF (*.bdf)", "PNG picture sheet (*.png)",
                          "Adafruit GFX (*.h)", "u8g2 (*.c)", "GLCD table (*.h)",
-                         "C source (*.h *.hpp *.c *.cpp)"}));
+                         "MicroPython module (*.py)", "C source (*.h *.hpp *.c *.cpp)"}));
     }
 
     void exportStartsWhereTheFontIs_data()

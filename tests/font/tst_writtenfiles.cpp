@@ -50,6 +50,7 @@ private slots:
             {"bdf", "bdf", 1, true},        {"c", "h", 1, false},
             {"c", "c", 1, false},           {"adafruit-gfx", "h", 1, false},
             {"u8g2", "c", 1, false},        {"glcd", "h", 1, false},
+            {"micropython", "py", 1, false}, {"micropython", "py", 1, true},
             {"png", "png", 1, false},
             {"png", "png", 3, false},
         };
