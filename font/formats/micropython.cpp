@@ -263,6 +263,7 @@ private:
             if (m_at + 1 >= m_text.size())
                 return problemOf(Kind::BadBytesLiteral, opened, 0, 0, "unclosed");
             const char e = m_text[m_at + 1];
+            const std::size_t escapeAt = m_at;
             m_at += 2;
             switch (e) {
             case '\n':
@@ -284,10 +285,7 @@ private:
                 const int high = m_at < m_text.size() ? hexDigit(m_text[m_at]) : -1;
                 const int low = m_at + 1 < m_text.size() ? hexDigit(m_text[m_at + 1]) : -1;
                 if (high < 0 || low < 0)
-                    return problemOf(Kind::BadBytesLiteral, m_line, 0, 0,
-                                     std::string("\\x") +
-                                         std::string(m_text.substr(m_at, std::min<std::size_t>(
-                                                                             2, m_text.size() - m_at))));
+                    return badEscape(escapeAt, std::min<std::size_t>(m_at + 2, m_text.size()));
                 bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
                 m_at += 2;
                 break;
@@ -300,14 +298,22 @@ private:
                          ++digits)
                         value = value * 8 + (m_text[m_at++] - '0');
                     if (value > 255)
-                        return problemOf(Kind::BadBytesLiteral, m_line, 0, 0, "\\" + std::to_string(value));
+                        return badEscape(escapeAt, m_at);
                     bytes.push_back(static_cast<std::uint8_t>(value));
                     break;
                 }
-                return problemOf(Kind::BadBytesLiteral, m_line, 0, 0,
-                                 std::string("\\") + (static_cast<unsigned char>(e) < 0x80 ? std::string(1, e) : std::string()));
+                return badEscape(escapeAt, static_cast<unsigned char>(e) < 0x80 ? m_at : m_at - 1);
             }
         }
+    }
+
+    // The escape as spelt, from its backslash to end.
+    ImportProblem badEscape(std::size_t from, std::size_t end) const
+    {
+        std::string spelt;
+        for (std::size_t at = from; at < end; ++at)
+            spelt += m_text[at];
+        return problemOf(Kind::BadBytesLiteral, m_line, 0, 0, spelt);
     }
 
     std::string_view m_text;
