@@ -90,17 +90,43 @@ QList<std::pair<QString, QString>> formatRows()
     return rows;
 }
 
+// A MicroPython module names its glyphs by their characters: those of the
+// character set, where one can be had. A code that stands for none is left
+// out of it, which is said where its glyph has dots.
+void takeCharacters(const CommandContext &context, const font::GlyphTable &glyphs,
+                    const charset::CharacterSets::Chosen &chosen, fontio::SaveOptions &options)
+{
+    if (!chosen.set)
+        return;
+    options.characters = chosen.set->codeCharacters();
+    QStringList left;
+    for (int code = charset::FirstSetCode; code <= font::LastCode; ++code) {
+        const char32_t character = (*options.characters)[std::size_t(code - font::FirstCode)];
+        bool dots = false;
+        for (int pixel = 0; pixel < font::PixelsPerGlyph; ++pixel)
+            dots = dots || glyphs.GetDot(code, pixel) != 0;
+        if ((character == 0 || character > 0xFFFF) && dots)
+            left << QString::number(code);
+    }
+    if (!left.isEmpty())
+        context.warn(CommandLine::tr("codes %1 stand for no character of the character set; "
+                                     "their glyphs were left out of the module.")
+                         .arg(left.join(QStringLiteral(", "))));
+}
+
 ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyphs,
                      const QString &output, const font::FontFormat *format,
-                     const fontio::SaveOptions &options)
+                     fontio::SaveOptions options, const charset::CharacterSets::Chosen &chosen)
 {
     if (!format)
         format = output == StandardStream ? &font::formatForExtension({})
                                           : &fontio::formatForPath(output);
-    if (options.characters && format->name != "bdf")
+    if (options.characters && format->name != "bdf" && format->name != "micropython")
         context.console().err(CommandLine::tr("--bdf-encoding is for a BDF font; %1 names its "
                                               "glyphs by their codes\n")
                                   .arg(text(format->title)));
+    if (format->name == "micropython")
+        takeCharacters(context, glyphs, chosen, options);
     if (context.parser().isSet(ScaleOption) && format->name != font::SheetFormatName)
         context.console().err(CommandLine::tr("--scale is for a picture sheet; %1 has no pixels "
                                               "to scale\n")
@@ -199,6 +225,8 @@ std::optional<fontio::Loaded> readFont(const CommandContext &context,
     if (!import)
         return std::nullopt;
     options->shiftRows = shift;
+    if (chosen.set)
+        options->characters = chosen.set->codeCharacters();
     fontio::LoadRequest request;
     request.options = *options;
     const bool shiftFits = std::abs(shift) <= fontimport::MaxShiftRows;
@@ -241,7 +269,7 @@ std::optional<fontio::Loaded> readFont(const CommandContext &context,
 
 // The options given that the reader of the font had no use for.
 void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &font,
-                         const QString &input)
+                         const QString &input, bool charactersUsed)
 {
     const QCommandLineParser &parser = context.parser();
     if (!font.format) {
@@ -254,7 +282,8 @@ void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &fo
         return;
     }
     const QString name = input == StandardStream ? CommandContext::standardInputName() : input;
-    if (parser.isSet(CharsetOption) && parser.value(BdfEncodingOption) != u"unicode")
+    if (parser.isSet(CharsetOption) && parser.value(BdfEncodingOption) != u"unicode" &&
+        !charactersUsed)
         context.warn(CommandLine::tr("--charset is for --bdf-encoding unicode and for fonts read "
                                      "through FreeType; %1 was read by pixelkiln's own reader, "
                                      "without it.")
@@ -299,8 +328,15 @@ ExitStatus convert(const CommandContext &context)
     const std::optional<fontio::Loaded> font = readFont(context, chosen, input, *shift, status);
     if (!font)
         return status;
-    warnOfUnusedOptions(context, *font, input);
-    return writeFont(context, font->glyphs, output, format, *saveOptions);
+    // A MicroPython module, read or written, names its glyphs by the
+    // characters of the set.
+    const font::FontFormat &written = format ? *format
+        : output == StandardStream           ? font::formatForExtension({})
+                                             : fontio::formatForPath(output);
+    warnOfUnusedOptions(context, *font, input,
+                        written.name == "micropython" ||
+                            (font->format && font->format->name == "micropython"));
+    return writeFont(context, font->glyphs, output, format, *saveOptions, chosen);
 }
 
 } // namespace

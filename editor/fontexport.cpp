@@ -1,5 +1,6 @@
 #include "editor/fontexport.h"
 
+#include "document/charsetchoice.h"
 #include "document/fontdocument.h"
 #include "font/formats/picturesheet.h"
 #include "fontio/fontfiles.h"
@@ -53,8 +54,10 @@ QString nameFilter(const font::FontFormat &format)
 } // namespace
 
 FontExport::FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
-                       const settings::SettingsFile &settings, const recovery::RecoveryStore *store)
-    : m_dialogs(dialogs), m_document(document), m_settings(settings), m_store(store)
+                       const settings::SettingsFile &settings, const recovery::RecoveryStore *store,
+                       const document::CharsetChoice *charset)
+    : m_dialogs(dialogs), m_document(document), m_settings(settings), m_store(store),
+      m_charset(charset)
 { }
 
 QStringList FontExport::nameFilters()
@@ -97,6 +100,8 @@ void FontExport::exportFont(QWidget *parent, const QString &fontFolder) const
 
     fontio::SaveOptions options;
     options.scale = std::clamp(m_settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
+    if (m_charset && format->name == "micropython")
+        options.characters = m_charset->set().codeCharacters();
     fontio::SaveResult saved;
     {
         platform::BusyCursor busy;

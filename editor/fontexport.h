@@ -14,6 +14,7 @@ class DialogService;
 } // namespace platform
 
 namespace document {
+class CharsetChoice;
 class FontDocument;
 } // namespace document
 
@@ -35,7 +36,8 @@ public:
     // What an export replaces is kept in the store, where one is given.
     FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
                const settings::SettingsFile &settings,
-               const recovery::RecoveryStore *store = nullptr);
+               const recovery::RecoveryStore *store = nullptr,
+               const document::CharsetChoice *charset = nullptr);
 
     // Asks for the file, writes it and shows what went wrong, if anything.
     // The dialog starts in the last export's folder, else in fontFolder,
@@ -55,6 +57,8 @@ private:
     const document::FontDocument &m_document;
     const settings::SettingsFile &m_settings;
     const recovery::RecoveryStore *m_store;
+    // The characters a MicroPython module names its glyphs by.
+    const document::CharsetChoice *m_charset;
 };
 
 } // namespace editor

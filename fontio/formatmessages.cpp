@@ -221,6 +221,23 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
                   "are %2")
             .arg(QString::fromStdString(problem.word), names.join(QStringLiteral(", ")));
     }
+    case Kind::MissingName:
+        return tr("the module has no %1").arg(QString::fromStdString(problem.word));
+    case Kind::BadValue:
+        return tr("%1 is not what a font module has there").arg(QString::fromStdString(problem.word));
+    case Kind::BadBytesLiteral:
+        if (problem.word == "unclosed")
+            return tr("a bytes literal is not closed on its line");
+        if (problem.word == "character")
+            return tr("a bytes literal holds a character that is not ASCII");
+        return tr("a bytes literal holds the escape %1, which gives no byte")
+            .arg(QString::fromStdString(problem.word));
+    case Kind::IndexPastFont:
+        return tr("the index gives a glyph at byte %1, where _font's %2 bytes hold no width")
+            .arg(value, QString::number(problem.limit));
+    case Kind::BaselineOutside:
+        return tr("baseline() is %1, outside the %2 rows that height() gives")
+            .arg(value, QString::number(problem.limit));
     case Kind::BadLine:
         // ENCODING, ENDCHAR: the article goes by the keyword's sound.
         if (!problem.word.empty() &&

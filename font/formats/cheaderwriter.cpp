@@ -33,12 +33,6 @@ std::string upperCase(std::string text)
     return text;
 }
 
-std::string hexByte(unsigned value)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    return {'0', 'x', digits[(value >> 4) & 0xF], digits[value & 0xF]};
-}
-
 // The character of a code as a C character literal, which never ends in a
 // backslash and never holds "*/".
 std::string characterOf(int code)
@@ -59,12 +53,63 @@ std::string cIdentifier(std::string_view name)
     return identifiers::identifierOf(name, headerRules);
 }
 
+std::string cIncludeGuard(std::string_view identifier)
+{
+    return "PIXELKILN_" + upperCase(std::string(identifier)) + "_H";
+}
+
+std::string cFlashIncludes()
+{
+    // Adafruit GFX's glcdfont.c does the same; PROGMEM may come from a
+    // platform's own pgmspace.h, which is left alone.
+    return "#include <stdint.h>\n\n#ifdef __AVR__\n#include <avr/pgmspace.h>\n#else\n"
+           "#ifndef PROGMEM\n#define PROGMEM\n#endif\n#endif\n\n";
+}
+
+std::string cHexByte(unsigned value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return {'0', 'x', digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+std::string cGlyphPicture(const GlyphTable &glyphs, int code, std::string_view indent)
+{
+    std::string picture(indent);
+    picture += "/* code " + std::to_string(code);
+    if (const std::string character = characterOf(code); !character.empty())
+        picture += " " + character;
+    picture += "\n";
+    for (int row = 0; row < GlyphRows; ++row) {
+        picture += indent;
+        picture += " * ";
+        for (int column = 0; column < GlyphColumns; ++column)
+            picture += glyphs.GetDot(code, row * GlyphColumns + column) != 0 ? '#' : '.';
+        picture += "\n";
+    }
+    picture += indent;
+    picture += " */\n";
+    return picture;
+}
+
+std::string cColumnBytes(const GlyphTable &glyphs, int code)
+{
+    std::string bytes;
+    for (int column = 0; column < GlyphColumns; ++column) {
+        unsigned byte = 0;
+        for (int row = 0; row < GlyphRows; ++row)
+            if (glyphs.GetDot(code, row * GlyphColumns + column) != 0)
+                byte |= 1u << row;
+        if (column > 0)
+            bytes += ", ";
+        bytes += cHexByte(byte);
+    }
+    return bytes;
+}
+
 std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name, CSource source)
 {
     const std::string identifier = cIdentifier(name);
-    // Prefixed, so that a font named "font" does not take a guard as common
-    // as FONT_H.
-    const std::string guard = "PIXELKILN_" + upperCase(identifier) + "_H";
+    const std::string guard = cIncludeGuard(identifier);
     const int byteCount = GlyphCount * GlyphColumns;
 
     std::string header;
@@ -77,11 +122,7 @@ std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name, CSour
     header += " * On AVR the array stays in flash (PROGMEM), out of the little RAM, and\n";
     header += " * is read with pgm_read_byte(&" + identifier + "[(c - 32) * 6 + x]).\n";
     header += " */\n";
-    header += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
-    // Adafruit GFX's glcdfont.c does the same; PROGMEM may come from a
-    // platform's own pgmspace.h, which is left alone.
-    header += "#ifdef __AVR__\n#include <avr/pgmspace.h>\n#else\n#ifndef PROGMEM\n"
-              "#define PROGMEM\n#endif\n#endif\n\n";
+    header += "#ifndef " + guard + "\n#define " + guard + "\n\n" + cFlashIncludes();
     // static: in C a const array at file scope is an external definition, and
     // two files of one program that include the header would clash; static
     // gives it internal linkage in C as in C++, and neither GCC nor Clang
@@ -92,27 +133,8 @@ std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name, CSour
             " PROGMEM = {\n";
     else
         header += "static const uint8_t " + array + " PROGMEM = {\n";
-    for (int code = FirstCode; code <= LastCode; ++code) {
-        header += "    /* code " + std::to_string(code);
-        if (const std::string character = characterOf(code); !character.empty())
-            header += " " + character;
-        header += "\n";
-        for (int row = 0; row < GlyphRows; ++row) {
-            header += "     * ";
-            for (int column = 0; column < GlyphColumns; ++column)
-                header += glyphs.GetDot(code, row * GlyphColumns + column) != 0 ? '#' : '.';
-            header += "\n";
-        }
-        header += "     */\n    ";
-        for (int column = 0; column < GlyphColumns; ++column) {
-            unsigned byte = 0;
-            for (int row = 0; row < GlyphRows; ++row)
-                if (glyphs.GetDot(code, row * GlyphColumns + column) != 0)
-                    byte |= 1u << row;
-            header += hexByte(byte);
-            header += column + 1 < GlyphColumns ? ", " : ",\n";
-        }
-    }
+    for (int code = FirstCode; code <= LastCode; ++code)
+        header += cGlyphPicture(glyphs, code, "    ") + "    " + cColumnBytes(glyphs, code) + ",\n";
     header += "};\n\n#endif\n";
     return header;
 }

@@ -34,4 +34,21 @@ enum class CSource { No, Yes };
 std::string encodeCHeader(const GlyphTable &glyphs, std::string_view name,
                           CSource source = CSource::No);
 
+// The pieces the C headers of pixelkiln's formats share.
+//
+// The include guard of a header whose array is identifier: prefixed, so that
+// a font named "font" does not take a guard as common as FONT_H.
+std::string cIncludeGuard(std::string_view identifier);
+// <stdint.h>, then PROGMEM: from <avr/pgmspace.h> on AVR, elsewhere defined
+// empty unless the platform defines it.
+std::string cFlashIncludes();
+// "0x7E"
+std::string cHexByte(unsigned value);
+// A glyph's comment, indented: its code, its character and a picture of its
+// dots, a row a line, "#" for a set dot.
+std::string cGlyphPicture(const GlyphTable &glyphs, int code, std::string_view indent);
+// The glyph's six column bytes as the display receives them, column 0 first,
+// bit 0 the top row: "0x00, 0x7E, 0x11, 0x11, 0x7E, 0x00".
+std::string cColumnBytes(const GlyphTable &glyphs, int code);
+
 } // namespace font

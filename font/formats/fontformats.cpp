@@ -7,6 +7,8 @@
 #include "font/formats/fontfile.h"
 #include "font/formats/lvgl.h"
 #include "font/formats/lvglbinary.h"
+#include "font/formats/glcd.h"
+#include "font/formats/micropython.h"
 #include "font/formats/picturesheet.h"
 #include "font/formats/u8g2.h"
 #include "png/pngreader.h"
@@ -89,6 +91,21 @@ std::string writePictureSheet(const GlyphTable &glyphs, const WriteOptions &opti
     return encodePictureSheet(glyphs, options.scale);
 }
 
+std::string writeGlcd(const GlyphTable &glyphs, const WriteOptions &options)
+{
+    return encodeGlcd(glyphs, options.baseName);
+}
+
+std::unique_ptr<FontReader> newMicroPythonReader(const ReadOptions &options)
+{
+    return std::make_unique<MicroPythonReader>(options);
+}
+
+std::string writeMicroPython(const GlyphTable &glyphs, const WriteOptions &options)
+{
+    return encodeMicroPython(glyphs, options.characters);
+}
+
 std::string writePixelkiln(const GlyphTable &glyphs, const WriteOptions &)
 {
     return encodeFontFile(glyphs);
@@ -112,6 +129,7 @@ constexpr std::string_view bdfExtensions[] = {"bdf"};
 constexpr std::string_view cExtensions[] = {"h", "hpp", "c", "cpp"};
 constexpr std::string_view sheetExtensions[] = {"png"};
 constexpr std::string_view lvglBinaryExtensions[] = {"bin"};
+constexpr std::string_view microPythonExtensions[] = {"py"};
 
 constexpr std::array formats {
     FontFormat {
@@ -187,6 +205,25 @@ constexpr std::array formats {
         .newReader = newLvglBinaryReader,
         .maxFileSize = LvglBinaryMaxFile,
         .write = writeLvglBinary,
+    // Written only: C source reads it back, by its FontCreator header.
+    FontFormat {
+        .name = "glcd",
+        .title = "GLCD table",
+        .extensions = {},
+        .usualExtension = "h",
+        .magic = {},
+        .write = writeGlcd,
+    },
+    // Told by its functions and _font before C source, which would take it.
+    FontFormat {
+        .name = "micropython",
+        .title = "MicroPython module",
+        .extensions = microPythonExtensions,
+        .magic = {},
+        .claims = claimsMicroPython,
+        .newReader = newMicroPythonReader,
+        .maxFileSize = MicroPythonMaxFile,
+        .write = writeMicroPython,
     },
     // Last: it takes what the others did not, and a file without a font
     // array is no font, as one with a wrong first line is not.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "font/glyphtable.h"
+
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,11 @@ struct ReadOptions
         long long value = 1;
     };
     std::vector<Define> defines;
+    // The characters codes 32 to 191 stand for, U+0000 for a code that
+    // stands for none, for a font that names its glyphs by their Unicode
+    // characters (a MicroPython module); where not given, a character from
+    // U+0020 to U+00BF is the code of its number.
+    std::optional<std::array<char32_t, GlyphCount>> characters;
 };
 
 } // namespace font

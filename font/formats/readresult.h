@@ -106,6 +106,22 @@ struct ImportProblem
         // word = the array asked for by name, which holds no font the reader
         // reads or is not there; names = the fonts the file holds
         NoSuchArray,
+        // Python: word = what the module lacks ("_font", "height()", "_index")
+        MissingName,
+        // Python: word = the name whose value is not what a font module has
+        // there (a function that returns no number, True or False, an
+        // assignment of no bytes literal, max_ch() below min_ch())
+        BadValue,
+        // Python: a bytes literal not closed on its line (word "unclosed"),
+        // with an escape that gives no byte (word = the escape, as spelt) or
+        // a character that is not ASCII (word "character")
+        BadBytesLiteral,
+        // Python: value = a glyph's offset the index gives, at which _font
+        // (limit bytes) holds no width
+        IndexPastFont,
+        // Python: value = baseline(), limit = height(), the baseline outside
+        // the glyphs' rows
+        BaselineOutside,
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant

@@ -52,6 +52,10 @@ private slots:
             {"u8g2", "c", 1, false},        {"png", "png", 1, false},
             {"png", "png", 3, false},       {"lvgl", "c", 1, false},
             {"lvgl-bin", "bin", 1, false},
+            {"u8g2", "c", 1, false},        {"glcd", "h", 1, false},
+            {"micropython", "py", 1, false}, {"micropython", "py", 1, true},
+            {"png", "png", 1, false},
+            {"png", "png", 3, false},
         };
         for (const char *fontName : {"random", "marked"}) {
             for (const auto &row : rows) {

@@ -216,7 +216,7 @@ void check(const FontFormat &format, std::string_view file)
         checkFontFile(file, whole);
     else if (name == "c")
         checkCArray(file, whole, reader->needsMore());
-    else if (name == "bdf" || name == "adafruit-gfx" || name == "u8g2")
+    else if (name == "bdf" || name == "adafruit-gfx" || name == "u8g2" || name == "micropython")
         require(whole.ok() ||
                 (whole.problem.line >= 0 && whole.problem.line <= linesOf(file, true)));
     // No name was asked for, so none can be missing.
