@@ -92,12 +92,17 @@ QList<std::pair<QString, QString>> formatRows()
 
 ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyphs,
                      const QString &output, const font::FontFormat *format,
-                     const fontio::SaveOptions &options)
+                     fontio::SaveOptions options,
+                     const charset::CharacterSets::Chosen &chosen)
 {
     if (!format)
         format = output == StandardStream ? &font::formatForExtension({})
                                           : &fontio::formatForPath(output);
-    if (options.characters && format->name != "bdf")
+    if (format->writeCompanions && output == StandardStream)
+        return context.usageError(CommandLine::tr("%1 is more than one file, and cannot go to "
+                                                  "standard output; give OUT a file name")
+                                      .arg(text(format->title)));
+    if (options.characters && format->name != "bdf" && !format->mapsCharacters)
         context.console().err(CommandLine::tr("--bdf-encoding is for a BDF font; %1 names its "
                                               "glyphs by their codes\n")
                                   .arg(text(format->title)));
@@ -110,6 +115,9 @@ ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyp
                    fontio::encode(glyphs, *format, QStringLiteral("font"), options))
             ? ExitStatus::Done
             : ExitStatus::Failed;
+    // A format that names glyphs by character names them as the set does.
+    if (format->mapsCharacters && !options.characters && chosen.set)
+        options.characters = chosen.set->codeCharacters();
     // What OUT held is kept in the safety net, as a Save in the editor keeps it.
     const recovery::RecoveryStore store = recovery::RecoveryStore::forUser(context.settings());
     const fontio::SaveResult saved = fontio::save(output, glyphs, format, options, &store);
@@ -199,6 +207,8 @@ std::optional<fontio::Loaded> readFont(const CommandContext &context,
     if (!import)
         return std::nullopt;
     options->shiftRows = shift;
+    if (chosen.set)
+        options->characters = chosen.set->codeCharacters();
     fontio::LoadRequest request;
     request.options = *options;
     const bool shiftFits = std::abs(shift) <= fontimport::MaxShiftRows;
@@ -241,7 +251,7 @@ std::optional<fontio::Loaded> readFont(const CommandContext &context,
 
 // The options given that the reader of the font had no use for.
 void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &font,
-                         const QString &input)
+                         const QString &input, bool writtenByCharacter)
 {
     const QCommandLineParser &parser = context.parser();
     if (!font.format) {
@@ -254,7 +264,8 @@ void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &fo
         return;
     }
     const QString name = input == StandardStream ? CommandContext::standardInputName() : input;
-    if (parser.isSet(CharsetOption) && parser.value(BdfEncodingOption) != u"unicode")
+    if (parser.isSet(CharsetOption) && parser.value(BdfEncodingOption) != u"unicode" &&
+        !font.format->mapsCharacters && !writtenByCharacter)
         context.warn(CommandLine::tr("--charset is for --bdf-encoding unicode and for fonts read "
                                      "through FreeType; %1 was read by pixelkiln's own reader, "
                                      "without it.")
@@ -299,8 +310,11 @@ ExitStatus convert(const CommandContext &context)
     const std::optional<fontio::Loaded> font = readFont(context, chosen, input, *shift, status);
     if (!font)
         return status;
-    warnOfUnusedOptions(context, *font, input);
-    return writeFont(context, font->glyphs, output, format, *saveOptions);
+    const font::FontFormat &written = format ? *format
+        : output == StandardStream                  ? font::formatForExtension({})
+                                                    : fontio::formatForPath(output);
+    warnOfUnusedOptions(context, *font, input, written.mapsCharacters);
+    return writeFont(context, font->glyphs, output, format, *saveOptions, chosen);
 }
 
 } // namespace
