@@ -876,7 +876,7 @@ private:
         if (const auto item = m_file.items.find(name); item != m_file.items.end() && depth < 4)
             return mappingOf(item->second, problem, depth + 1);
         if (name == "ASCII")
-            return mappingOfString(U"\0 ~", '?' - ' ');
+            return mappingOfString(std::u32string(U"\0 ~", 3), '?' - ' ');
         problem = problemOf(Kind::UnknownMapping, line, 0, 0, name);
         return std::nullopt;
     }

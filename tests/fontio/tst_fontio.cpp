@@ -478,13 +478,15 @@ private slots:
         QCOMPARE(
             FormatMessages::notRecognised(QStringLiteral("lcd.png")),
             QStringLiteral("lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, PNG "
-                           "picture sheet, Adafruit GFX, u8g2, C source)"));
+                           "picture sheet, Adafruit GFX, u8g2, embedded-graphics MonoFont, C source)"));
         QCOMPARE(FormatMessages::writtenFormatNames(),
-                 QStringLiteral("pixelkiln, bdf, png, adafruit-gfx, u8g2 or c"));
+                 QStringLiteral("pixelkiln, bdf, png, adafruit-gfx, u8g2, embedded-graphics or c"));
         QCOMPARE(FormatMessages::readFormatTitles(),
-                 QStringLiteral("pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, C source"));
+                 QStringLiteral("pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, "
+                                "embedded-graphics MonoFont, C source"));
         QCOMPARE(FormatMessages::writtenExtensions(),
-                 QStringLiteral(".bdf BDF; .png PNG picture sheet; .h, .hpp, .c, .cpp C source"));
+                 QStringLiteral(".bdf BDF; .png PNG picture sheet; .rs embedded-graphics "
+                                "MonoFont; .h, .hpp, .c, .cpp C source"));
     }
 
 private:
