@@ -370,8 +370,9 @@ Command convertCommand()
                                                    "by default the set chosen in the editor, "
                                                    "else latin1. It chooses the characters that "
                                                    "a font read through FreeType puts in those "
-                                                   "codes, and the characters a BDF written "
-                                                   "with --bdf-encoding unicode names."),
+                                                   "codes, the characters a BDF written "
+                                                   "with --bdf-encoding unicode names, and "
+                                                   "those an embedded-graphics font maps."),
                                    QStringLiteral("SET")),
                 QCommandLineOption(ListOption,
                                    CommandLine::tr("Lists the formats, one a line, for scripts: "

@@ -615,7 +615,8 @@ private slots:
         QCOMPARE(
             m_editor->dialogs().saveRequests().constFirst().filters,
             QStringList({"pixelkiln (*)", "BDF (*.bdf)", "PNG picture sheet (*.png)",
-                         "Adafruit GFX (*.h)", "u8g2 (*.c)", "C source (*.h *.hpp *.c *.cpp)"}));
+                         "Adafruit GFX (*.h)", "u8g2 (*.c)", "embedded-graphics MonoFont (*.rs)",
+                         "C source (*.h *.hpp *.c *.cpp)"}));
     }
 
     void exportStartsWhereTheFontIs_data()

@@ -431,7 +431,7 @@ private slots:
     // both old files as they were.
     void fontOfTwoFiles()
     {
-        const recovery::RecoveryStore store(m_scratch.filePath(QStringLiteral("net")));
+        const recovery::RecoveryStore store(m_scratch.filePath(QStringLiteral("net of two")));
         const font::FontFormat *format = font::formatNamed("embedded-graphics");
         QVERIFY(format != nullptr);
         const QString source = m_scratch.filePath(QStringLiteral("lcd font.rs"));
