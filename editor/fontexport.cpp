@@ -53,8 +53,13 @@ QString nameFilter(const font::FontFormat &format)
 } // namespace
 
 FontExport::FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
-                       const settings::SettingsFile &settings, const recovery::RecoveryStore *store)
-    : m_dialogs(dialogs), m_document(document), m_settings(settings), m_store(store)
+                       const settings::SettingsFile &settings, const recovery::RecoveryStore *store,
+                       std::optional<std::array<char32_t, font::GlyphCount>> characters)
+    : m_dialogs(dialogs),
+      m_document(document),
+      m_settings(settings),
+      m_store(store),
+      m_characters(characters)
 { }
 
 QStringList FontExport::nameFilters()
@@ -97,6 +102,8 @@ void FontExport::exportFont(QWidget *parent, const QString &fontFolder) const
 
     fontio::SaveOptions options;
     options.scale = std::clamp(m_settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
+    if (format->mapsCharacters)
+        options.characters = m_characters;
     fontio::SaveResult saved;
     {
         platform::BusyCursor busy;

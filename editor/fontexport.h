@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -32,10 +35,12 @@ class FontExport
     Q_DECLARE_TR_FUNCTIONS(FontExport)
 
 public:
-    // What an export replaces is kept in the store, where one is given.
+    // What an export replaces is kept in the store, where one is given; a
+    // format that names glyphs by character names them as characters says.
     FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
                const settings::SettingsFile &settings,
-               const recovery::RecoveryStore *store = nullptr);
+               const recovery::RecoveryStore *store = nullptr,
+               std::optional<std::array<char32_t, font::GlyphCount>> characters = {});
 
     // Asks for the file, writes it and shows what went wrong, if anything.
     // The dialog starts in the last export's folder, else in fontFolder,
@@ -55,6 +60,7 @@ private:
     const document::FontDocument &m_document;
     const settings::SettingsFile &m_settings;
     const recovery::RecoveryStore *m_store;
+    std::optional<std::array<char32_t, font::GlyphCount>> m_characters;
 };
 
 } // namespace editor

@@ -479,7 +479,8 @@ void Main::restoreEntry(const recovery::RecoveryEntry &entry)
 
 void Main::exportFont()
 {
-    FontExport(m_dialogs, m_document, m_settings, m_recovery ? &m_recovery->store() : nullptr)
+    FontExport(m_dialogs, m_document, m_settings, m_recovery ? &m_recovery->store() : nullptr,
+               m_charset->set().codeCharacters())
         .exportFont(this, m_fontFolder);
 }
 
@@ -512,6 +513,8 @@ void Main::LoadFile(const QString &FileName)
         platform::BusyCursor busy;
         fontio::LoadRequest request;
         request.freeType = fontio::LoadRequest::FreeType::Tell;
+        // A font that names its glyphs by character is read in the set chosen.
+        request.options.characters = m_charset->set().codeCharacters();
         loaded = fontio::load(FileName, request);
     }
     using Kind = fontio::LoadFailure::Kind;
