@@ -116,12 +116,17 @@ void takeCharacters(const CommandContext &context, const font::GlyphTable &glyph
 
 ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyphs,
                      const QString &output, const font::FontFormat *format,
-                     fontio::SaveOptions options, const charset::CharacterSets::Chosen &chosen)
+                     fontio::SaveOptions options,
+                     const charset::CharacterSets::Chosen &chosen)
 {
     if (!format)
         format = output == StandardStream ? &font::formatForExtension({})
                                           : &fontio::formatForPath(output);
-    if (options.characters && format->name != "bdf" && format->name != "micropython")
+    if (format->writeCompanions && output == StandardStream)
+        return context.usageError(CommandLine::tr("%1 is more than one file, and cannot go to "
+                                                  "standard output; give OUT a file name")
+                                      .arg(text(format->title)));
+    if (options.characters && format->name != "bdf" && !format->mapsCharacters)
         context.console().err(CommandLine::tr("--bdf-encoding is for a BDF font; %1 names its "
                                               "glyphs by their codes\n")
                                   .arg(text(format->title)));
@@ -136,6 +141,9 @@ ExitStatus writeFont(const CommandContext &context, const font::GlyphTable &glyp
                    fontio::encode(glyphs, *format, QStringLiteral("font"), options))
             ? ExitStatus::Done
             : ExitStatus::Failed;
+    // A format that names glyphs by character names them as the set does.
+    if (format->mapsCharacters && !options.characters && chosen.set)
+        options.characters = chosen.set->codeCharacters();
     // What OUT held is kept in the safety net, as a Save in the editor keeps it.
     const recovery::RecoveryStore store = recovery::RecoveryStore::forUser(context.settings());
     const fontio::SaveResult saved = fontio::save(output, glyphs, format, options, &store);
@@ -269,7 +277,7 @@ std::optional<fontio::Loaded> readFont(const CommandContext &context,
 
 // The options given that the reader of the font had no use for.
 void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &font,
-                         const QString &input, bool charactersUsed)
+                         const QString &input, bool writtenByCharacter)
 {
     const QCommandLineParser &parser = context.parser();
     if (!font.format) {
@@ -283,7 +291,7 @@ void warnOfUnusedOptions(const CommandContext &context, const fontio::Loaded &fo
     }
     const QString name = input == StandardStream ? CommandContext::standardInputName() : input;
     if (parser.isSet(CharsetOption) && parser.value(BdfEncodingOption) != u"unicode" &&
-        !charactersUsed)
+        !font.format->mapsCharacters && !writtenByCharacter)
         context.warn(CommandLine::tr("--charset is for --bdf-encoding unicode and for fonts read "
                                      "through FreeType; %1 was read by pixelkiln's own reader, "
                                      "without it.")
@@ -328,14 +336,10 @@ ExitStatus convert(const CommandContext &context)
     const std::optional<fontio::Loaded> font = readFont(context, chosen, input, *shift, status);
     if (!font)
         return status;
-    // A MicroPython module, read or written, names its glyphs by the
-    // characters of the set.
     const font::FontFormat &written = format ? *format
-        : output == StandardStream           ? font::formatForExtension({})
-                                             : fontio::formatForPath(output);
-    warnOfUnusedOptions(context, *font, input,
-                        written.name == "micropython" ||
-                            (font->format && font->format->name == "micropython"));
+        : output == StandardStream                  ? font::formatForExtension({})
+                                                    : fontio::formatForPath(output);
+    warnOfUnusedOptions(context, *font, input, written.mapsCharacters);
     return writeFont(context, font->glyphs, output, format, *saveOptions, chosen);
 }
 
@@ -392,8 +396,9 @@ Command convertCommand()
                                                    "by default the set chosen in the editor, "
                                                    "else latin1. It chooses the characters that "
                                                    "a font read through FreeType puts in those "
-                                                   "codes, and the characters a BDF written "
-                                                   "with --bdf-encoding unicode names."),
+                                                   "codes, the characters a BDF written "
+                                                   "with --bdf-encoding unicode names, and "
+                                                   "those an embedded-graphics font maps."),
                                    QStringLiteral("SET")),
                 QCommandLineOption(ListOption,
                                    CommandLine::tr("Lists the formats, one a line, for scripts: "

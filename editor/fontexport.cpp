@@ -100,7 +100,7 @@ void FontExport::exportFont(QWidget *parent, const QString &fontFolder) const
 
     fontio::SaveOptions options;
     options.scale = std::clamp(m_settings.value(ScaleKey, 1).toInt(), 1, font::SheetMaxScale);
-    if (m_charset && format->name == "micropython")
+    if (m_charset && format->mapsCharacters)
         options.characters = m_charset->set().codeCharacters();
     fontio::SaveResult saved;
     {

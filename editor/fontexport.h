@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -33,7 +36,8 @@ class FontExport
     Q_DECLARE_TR_FUNCTIONS(FontExport)
 
 public:
-    // What an export replaces is kept in the store, where one is given.
+    // What an export replaces is kept in the store, where one is given; a
+    // format that names glyphs by character names them as characters says.
     FontExport(platform::DialogService &dialogs, const document::FontDocument &document,
                const settings::SettingsFile &settings,
                const recovery::RecoveryStore *store = nullptr,

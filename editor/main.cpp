@@ -513,7 +513,7 @@ void Main::LoadFile(const QString &FileName)
         platform::BusyCursor busy;
         fontio::LoadRequest request;
         request.freeType = fontio::LoadRequest::FreeType::Tell;
-        // A MicroPython module names its glyphs by their characters.
+        // A font that names its glyphs by character is read in the set chosen.
         request.options.characters = m_charset->set().codeCharacters();
         loaded = fontio::load(FileName, request);
     }

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -262,6 +264,51 @@ LoadResult readWithTable(QIODevice &file, const QString &name, const font::ReadO
     return result;
 }
 
+// Reads a file that the font file names, beside it, up to limit bytes: only
+// a regular file, as for the font itself.
+font::ReadOptions::Companion readCompanion(const QString &folder, std::string_view name,
+                                           std::size_t limit)
+{
+    using Companion = font::ReadOptions::Companion;
+    Companion companion;
+    companion.status = Companion::Status::Unreadable;
+    const QString path =
+        folder + u'/' + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const PathKind kind = files::pathKind(path);
+    if (kind == PathKind::Missing) {
+        companion.reason = FontFiles::tr("there is no such file").toStdString();
+        return companion;
+    }
+    if (kind != PathKind::RegularFile) {
+        companion.reason =
+            FontFiles::tr("it is not a regular file (it is %1)").arg(FontFiles::kindText(kind)).toStdString();
+        return companion;
+    }
+    QFile file;
+    if (std::optional<LoadResult> failure = openFile(path, file)) {
+        companion.reason = file.errorString().toStdString();
+        return companion;
+    }
+    if (static_cast<std::uint64_t>(file.size()) > limit) {
+        companion.status = Companion::Status::TooLarge;
+        companion.size = static_cast<unsigned long long>(file.size());
+        return companion;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(limit) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        companion.reason = file.errorString().toStdString();
+        return companion;
+    }
+    if (static_cast<std::size_t>(bytes.size()) > limit) {
+        companion.status = Companion::Status::TooLarge;
+        companion.size = static_cast<unsigned long long>(bytes.size());
+        return companion;
+    }
+    companion.status = Companion::Status::Read;
+    companion.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return companion;
+}
+
 } // namespace
 
 LoadResult load(const QString &path, const LoadRequest &request)
@@ -271,8 +318,15 @@ LoadResult load(const QString &path, const LoadRequest &request)
         QFile file;
         if (std::optional<LoadResult> failure = openFile(path, file))
             return std::move(*failure);
+        font::ReadOptions options = request.options;
+        if (!options.companion) {
+            const QString folder = QFileInfo(path).absolutePath();
+            options.companion = [folder](std::string_view name, std::size_t limit) {
+                return readCompanion(folder, name, limit);
+            };
+        }
         LoadResult read =
-            readWithTable(file, path, request.options,
+            readWithTable(file, path, options,
                           request.freeType == LoadRequest::FreeType::No ? nullptr : &binary);
         if (read || read.failure.kind != Kind::NotRecognised ||
             request.freeType == LoadRequest::FreeType::No)
@@ -301,6 +355,46 @@ LoadResult loadInstalled(const QString &name, const LoadRequest &request)
     return FontImporter::importInstalled(name, request.base, request.import);
 }
 
+namespace {
+
+font::WriteOptions writeOptionsOf(const std::string &baseName, const std::string &extension,
+                                  const std::string &fileBaseName, const SaveOptions &options)
+{
+    font::WriteOptions written {baseName, extension, options.scale,
+                                options.characters ? &*options.characters : nullptr};
+    written.fileBaseName = fileBaseName;
+    return written;
+}
+
+// What the file held is kept before it is replaced, so that no moment holds
+// it in memory alone; a copy that could not be kept is said.
+void keepReplaced(const QString &path, const recovery::RecoveryStore *store, QStringList &notes)
+{
+    if (!store || !store->enabled())
+        return;
+    const recovery::Keepable before = recovery::RecoveryStore::contentToKeep(path);
+    switch (before.what) {
+    case recovery::Keepable::What::Nothing:
+        break;
+    case recovery::Keepable::What::Content:
+        if (const files::FileWrite kept = store->keepReplaced(path, before.bytes); !kept)
+            notes << keepFailedMessage(store->folder(), kept);
+        break;
+    case recovery::Keepable::What::TooLarge:
+        notes << FontFiles::tr("%1 held %2 bytes, more than the %3 that the safety net "
+                               "keeps; it was replaced without a copy.")
+                     .arg(path)
+                     .arg(before.size)
+                     .arg(recovery::RecoveryStore::MaxKeptSize);
+        break;
+    case recovery::Keepable::What::Unreadable:
+        notes << FontFiles::tr("Could not keep a copy of %1: %2").arg(path, before.reason);
+        break;
+    }
+}
+
+} // namespace
+
 const font::FontFormat &formatForPath(const QString &path)
 {
     return font::formatForExtension(QFileInfo(path).suffix().toLower().toStdString());
@@ -313,10 +407,32 @@ QByteArray encode(const font::GlyphTable &glyphs, const font::FontFormat &format
     const std::string baseName =
         (options.name.isEmpty() ? info.completeBaseName() : options.name).toStdString();
     const std::string extension = info.suffix().toLower().toStdString();
-    const std::string bytes = format.write(
-        glyphs,
-        {baseName, extension, options.scale, options.characters ? &*options.characters : nullptr});
+    const std::string fileBaseName = info.completeBaseName().toStdString();
+    const std::string bytes =
+        format.write(glyphs, writeOptionsOf(baseName, extension, fileBaseName, options));
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QList<std::pair<QString, QByteArray>> encodeFiles(const font::GlyphTable &glyphs,
+                                                  const font::FontFormat &format,
+                                                  const QString &path, const SaveOptions &options)
+{
+    QList<std::pair<QString, QByteArray>> files {{path, encode(glyphs, format, path, options)}};
+    if (!format.writeCompanions)
+        return files;
+    const QFileInfo info(path);
+    const std::string baseName =
+        (options.name.isEmpty() ? info.completeBaseName() : options.name).toStdString();
+    const std::string extension = info.suffix().toLower().toStdString();
+    const std::string fileBaseName = info.completeBaseName().toStdString();
+    // Beside the file, named after it: lcd.rs and lcd.raw.
+    const QString stem = info.path() + u'/' + info.completeBaseName();
+    for (const font::CompanionFile &companion : format.writeCompanions(
+             glyphs, writeOptionsOf(baseName, extension, fileBaseName, options)))
+        files.append({stem + QString::fromStdString(companion.suffix),
+                      QByteArray(companion.bytes.data(),
+                                 static_cast<qsizetype>(companion.bytes.size()))});
+    return files;
 }
 
 SaveResult save(const QString &path, const font::GlyphTable &glyphs, const font::FontFormat *format,
@@ -328,36 +444,22 @@ SaveResult save(const QString &path, const font::GlyphTable &glyphs, const font:
             false,
             FontFiles::tr("Could not save %1: %2").arg(path, FormatMessages::notWritten(written)),
             {}};
-    return saveBytes(path, encode(glyphs, written, path, options), store);
+    if (!written.writeCompanions)
+        return saveBytes(path, encode(glyphs, written, path, options), store);
+    const QList<std::pair<QString, QByteArray>> files = encodeFiles(glyphs, written, path, options);
+    QStringList notes;
+    for (const auto &file : files)
+        keepReplaced(file.first, store, notes);
+    if (const files::FileWrite write = files::writeFiles(files); !write)
+        return FontFiles::saveFailed(write.path, write);
+    return {true, {}, notes};
 }
 
 SaveResult saveBytes(const QString &path, const QByteArray &bytes,
                      const recovery::RecoveryStore *store)
 {
-    // What the file held is kept before it is replaced, so that no moment
-    // holds it in memory alone; a copy that could not be kept is said.
     QStringList notes;
-    if (store && store->enabled()) {
-        const recovery::Keepable before = recovery::RecoveryStore::contentToKeep(path);
-        switch (before.what) {
-        case recovery::Keepable::What::Nothing:
-            break;
-        case recovery::Keepable::What::Content:
-            if (const files::FileWrite kept = store->keepReplaced(path, before.bytes); !kept)
-                notes << keepFailedMessage(store->folder(), kept);
-            break;
-        case recovery::Keepable::What::TooLarge:
-            notes << FontFiles::tr("%1 held %2 bytes, more than the %3 that the safety net "
-                                   "keeps; it was replaced without a copy.")
-                         .arg(path)
-                         .arg(before.size)
-                         .arg(recovery::RecoveryStore::MaxKeptSize);
-            break;
-        case recovery::Keepable::What::Unreadable:
-            notes << FontFiles::tr("Could not keep a copy of %1: %2").arg(path, before.reason);
-            break;
-        }
-    }
+    keepReplaced(path, store, notes);
     if (const files::FileWrite write = files::writeFile(path, bytes); !write)
         return FontFiles::saveFailed(path, write);
     return {true, {}, notes};

@@ -8,11 +8,13 @@
 #include "fontio/loadresult.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class QIODevice;
 
@@ -79,8 +81,9 @@ struct SaveResult
 // the name's extension (pixelkiln's own for any other). The file is replaced
 // only once the whole font has been written, so a failure leaves it as it
 // was; only a regular file (or a link to one, written through) is replaced,
-// or a new one made. Where a store is given, what the file held is kept in
-// it once the save succeeded.
+// or a new one made. A format of several files (an embedded-graphics font and
+// its raw image) writes them all or none, each as one file is written. Where
+// a store is given, what each file held is kept in it.
 SaveResult save(const QString &path, const font::GlyphTable &glyphs,
                 const font::FontFormat *format = nullptr, const SaveOptions &options = {},
                 const recovery::RecoveryStore *store = nullptr);
@@ -95,6 +98,13 @@ SaveResult saveBytes(const QString &path, const QByteArray &bytes,
 // program. The format must write.
 QByteArray encode(const font::GlyphTable &glyphs, const font::FontFormat &format,
                   const QString &path, const SaveOptions &options = {});
+
+// Every file the font is written as, for a file of that path: the one
+// encode() gives, and those its format writes beside it, named after it.
+QList<std::pair<QString, QByteArray>> encodeFiles(const font::GlyphTable &glyphs,
+                                                  const font::FontFormat &format,
+                                                  const QString &path,
+                                                  const SaveOptions &options = {});
 
 // The message of a replaced file that could not be kept, for a warning.
 QString keepFailedMessage(const QString &path, const files::FileWrite &write);

@@ -238,6 +238,37 @@ QString FormatMessages::importProblem(const font::ImportProblem &problem)
     case Kind::BaselineOutside:
         return tr("baseline() is %1, outside the %2 rows that height() gives")
             .arg(value, QString::number(problem.limit));
+    case Kind::MissingField:
+        return tr("the MonoFont's %1 is missing, or not written as embedded-graphics writes it")
+            .arg(QString::fromStdString(problem.word));
+    case Kind::RawNameRefused:
+        return tr("the raw image %1 is not in the font's folder or below it (an absolute name, "
+                  "or one with ..), and pixelkiln reads no file from elsewhere")
+            .arg(QString::fromStdString(problem.word));
+    case Kind::RawUnreadable:
+        if (problem.detail.empty())
+            return tr("the raw image %1 is a file beside the font's, and a font not read from "
+                      "a file has none")
+                .arg(QString::fromStdString(problem.word));
+        return tr("the raw image %1 cannot be read: %2")
+            .arg(QString::fromStdString(problem.word), QString::fromStdString(problem.detail));
+    case Kind::RawSize:
+        return tr("the raw image's %1 bytes are no whole number of its rows of %2 bytes")
+            .arg(value, QString::number(problem.limit));
+    case Kind::ImageWidth:
+        return tr("the image is %1 pixels wide, which is no whole number of glyphs %2 pixels "
+                  "wide")
+            .arg(value, QString::number(problem.limit));
+    case Kind::MappingPastImage:
+        if (problem.word == "replacement")
+            return tr("the replacement glyph is number %1, but the raw image holds %2 glyphs "
+                      "(from 0)")
+                .arg(value, QString::number(problem.limit));
+        return tr("the glyph mapping names %1 glyphs, but the raw image holds %2")
+            .arg(value, QString::number(problem.limit));
+    case Kind::UnknownMapping:
+        return tr("the glyph mapping %1 is no StrGlyphMapping::new of the file, nor ASCII")
+            .arg(QString::fromStdString(problem.word));
     case Kind::BadLine:
         // ENCODING, ENDCHAR: the article goes by the keyword's sound.
         if (!problem.word.empty() &&

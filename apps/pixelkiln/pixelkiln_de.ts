@@ -693,10 +693,6 @@
         <translation>%1 (%2, aufbewahrt %3) nach %4 geschrieben.</translation>
     </message>
     <message>
-        <source>What codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor, else latin1. It chooses the characters that a font read through FreeType puts in those codes, and the characters a BDF written with --bdf-encoding unicode names.</source>
-        <translation>Wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte, sonst latin1. Er wählt die Zeichen, die eine über FreeType gelesene Schrift in diese Codes setzt, und die Zeichen, die ein mit --bdf-encoding unicode geschriebenes BDF nennt.</translation>
-    </message>
-    <message>
         <source>Moves a font read through FreeType N columns right, left where N is negative, -%1 to %1, after it was placed by its bearings (and centred, for a narrow outline font).</source>
         <translation>Verschiebt eine über FreeType gelesene Schrift um N Spalten nach rechts, bei negativem N nach links, -%1 bis %1, nachdem sie nach ihren Vorbreiten gesetzt (und, bei einer schmalen Outline-Schrift, zentriert) wurde.</translation>
     </message>
@@ -711,6 +707,18 @@
     <message>
         <source>%1 is empty and ignored, as if it were not set.</source>
         <translation>%1 ist leer und wird übergangen, als wäre es nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is more than one file, and cannot go to standard output; give OUT a file name</source>
+        <translation>%1 besteht aus mehr als einer Datei und kann nicht auf die Standardausgabe gehen; geben Sie für OUT einen Dateinamen an</translation>
+    </message>
+    <message>
+        <source>What codes 128 to 191 stand for: latin1, cp437, cp1252 or the file of your own set; by default the set chosen in the editor, else latin1. It chooses the characters that a font read through FreeType puts in those codes, the characters a BDF written with --bdf-encoding unicode names, and those an embedded-graphics font maps.</source>
+        <translation>Wofür die Codes 128 bis 191 stehen: latin1, cp437, cp1252 oder die Datei Ihres eigenen Zeichensatzes; als Vorgabe der im Editor gewählte Zeichensatz, sonst latin1. Er bestimmt die Zeichen, die eine über FreeType gelesene Schrift in diese Codes setzt, die Zeichen, die eine mit --bdf-encoding unicode geschriebene BDF-Schrift nennt, und die, denen eine embedded-graphics-Schrift ihre Zeichen zuordnet.</translation>
+    </message>
+    <message>
+        <source>codes %1 stand for no character of the character set; their glyphs were left out of the module.</source>
+        <translation>die Codes %1 stehen für kein Zeichen des Zeichensatzes; ihre Zeichen wurden im Modul weggelassen.</translation>
     </message>
 </context>
 <context>
@@ -816,6 +824,14 @@
     <message>
         <source>%1; the font was not changed.</source>
         <translation>%1; die Schriftart bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (it is %1)</source>
+        <translation>sie ist keine reguläre Datei (sie ist %1)</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1269,70 @@
     <message>
         <source>the file has no %1 table at byte %2, where it comes</source>
         <translation>die Datei hat an Byte %2, wo sie hingehört, keine Tabelle %1</translation>
+    </message>
+    <message>
+        <source>the module has no %1</source>
+        <translation>dem Modul fehlt %1</translation>
+    </message>
+    <message>
+        <source>%1 is not what a font module has there</source>
+        <translation>%1 ist nicht, was ein Schriftmodul dort hat</translation>
+    </message>
+    <message>
+        <source>a bytes literal is not closed on its line</source>
+        <translation>ein Bytes-Literal wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a bytes literal holds a character that is not ASCII</source>
+        <translation>ein Bytes-Literal enthält ein Zeichen, das kein ASCII ist</translation>
+    </message>
+    <message>
+        <source>a bytes literal holds the escape %1, which gives no byte</source>
+        <translation>ein Bytes-Literal enthält die Escape-Folge %1, die kein Byte ergibt</translation>
+    </message>
+    <message>
+        <source>the index gives a glyph at byte %1, where _font&apos;s %2 bytes hold no width</source>
+        <translation>der Index gibt ein Zeichen bei Byte %1 an, wo die %2 Bytes von _font keine Breite enthalten</translation>
+    </message>
+    <message>
+        <source>baseline() is %1, outside the %2 rows that height() gives</source>
+        <translation>baseline() ist %1, außerhalb der %2 Zeilen, die height() angibt</translation>
+    </message>
+    <message>
+        <source>the MonoFont&apos;s %1 is missing, or not written as embedded-graphics writes it</source>
+        <translation>%1 der MonoFont fehlt oder ist nicht so geschrieben, wie embedded-graphics es schreibt</translation>
+    </message>
+    <message>
+        <source>the raw image %1 is not in the font&apos;s folder or below it (an absolute name, or one with ..), and pixelkiln reads no file from elsewhere</source>
+        <translation>das Rohbild %1 liegt nicht im Ordner der Schrift oder darunter (ein absoluter Name oder einer mit ..), und pixelkiln liest keine Datei von anderswo</translation>
+    </message>
+    <message>
+        <source>the raw image %1 is a file beside the font&apos;s, and a font not read from a file has none</source>
+        <translation>das Rohbild %1 ist eine Datei neben der der Schrift, und eine nicht aus einer Datei gelesene Schrift hat keine</translation>
+    </message>
+    <message>
+        <source>the raw image %1 cannot be read: %2</source>
+        <translation>das Rohbild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the raw image&apos;s %1 bytes are no whole number of its rows of %2 bytes</source>
+        <translation>die %1 Bytes des Rohbilds sind keine ganze Zahl seiner Zeilen zu %2 Bytes</translation>
+    </message>
+    <message>
+        <source>the image is %1 pixels wide, which is no whole number of glyphs %2 pixels wide</source>
+        <translation>das Bild ist %1 Pixel breit, keine ganze Zahl von Zeichen zu %2 Pixeln Breite</translation>
+    </message>
+    <message>
+        <source>the replacement glyph is number %1, but the raw image holds %2 glyphs (from 0)</source>
+        <translation>das Ersatzzeichen ist Nummer %1, das Rohbild enthält aber %2 Zeichen (ab 0)</translation>
+    </message>
+    <message>
+        <source>the glyph mapping names %1 glyphs, but the raw image holds %2</source>
+        <translation>die Zeichenzuordnung nennt %1 Zeichen, das Rohbild enthält aber %2</translation>
+    </message>
+    <message>
+        <source>the glyph mapping %1 is no StrGlyphMapping::new of the file, nor ASCII</source>
+        <translation>die Zeichenzuordnung %1 ist kein StrGlyphMapping::new der Datei und nicht ASCII</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "font/formats/bdf.h"
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
+#include "font/formats/embeddedgraphics.h"
 #include "font/formats/fontfile.h"
 #include "font/formats/lvgl.h"
 #include "font/formats/lvglbinary.h"
@@ -81,6 +82,29 @@ std::string writeLvglBinary(const GlyphTable &glyphs, const WriteOptions &)
     return encodeLvglBinary(glyphs);
 }
 
+std::unique_ptr<FontReader> newEmbeddedGraphicsReader(const ReadOptions &options)
+{
+    return std::make_unique<EmbeddedGraphicsReader>(options);
+}
+
+// The file beside the source that its include_bytes! names.
+std::string rawImageName(const WriteOptions &options)
+{
+    return std::string(options.fileBaseName.empty() ? options.baseName : options.fileBaseName) +
+        ".raw";
+}
+
+std::string writeEmbeddedGraphics(const GlyphTable &, const WriteOptions &options)
+{
+    return encodeEmbeddedGraphics(options.baseName, rawImageName(options), options.characters);
+}
+
+std::vector<CompanionFile> writeEmbeddedGraphicsImage(const GlyphTable &glyphs,
+                                                      const WriteOptions &)
+{
+    return {{".raw", encodeEmbeddedGraphicsImage(glyphs)}};
+}
+
 std::unique_ptr<FontReader> newPictureSheetReader(const ReadOptions &)
 {
     return std::make_unique<PictureSheetReader>();
@@ -130,6 +154,7 @@ constexpr std::string_view cExtensions[] = {"h", "hpp", "c", "cpp"};
 constexpr std::string_view sheetExtensions[] = {"png"};
 constexpr std::string_view lvglBinaryExtensions[] = {"bin"};
 constexpr std::string_view microPythonExtensions[] = {"py"};
+constexpr std::string_view rustExtensions[] = {"rs"};
 
 constexpr std::array formats {
     FontFormat {
@@ -205,6 +230,7 @@ constexpr std::array formats {
         .newReader = newLvglBinaryReader,
         .maxFileSize = LvglBinaryMaxFile,
         .write = writeLvglBinary,
+    },
     // Written only: C source reads it back, by its FontCreator header.
     FontFormat {
         .name = "glcd",
@@ -224,6 +250,21 @@ constexpr std::array formats {
         .newReader = newMicroPythonReader,
         .maxFileSize = MicroPythonMaxFile,
         .write = writeMicroPython,
+        .mapsCharacters = true,
+    },
+    // Rust source, told before C source, which would take it; its raw image
+    // is a file of its own beside it.
+    FontFormat {
+        .name = "embedded-graphics",
+        .title = "embedded-graphics MonoFont",
+        .extensions = rustExtensions,
+        .magic = {},
+        .claims = claimsEmbeddedGraphics,
+        .newReader = newEmbeddedGraphicsReader,
+        .maxFileSize = EmbeddedGraphicsMaxFile,
+        .write = writeEmbeddedGraphics,
+        .writeCompanions = writeEmbeddedGraphicsImage,
+        .mapsCharacters = true,
     },
     // Last: it takes what the others did not, and a file without a font
     // array is no font, as one with a wrong first line is not.

@@ -11,8 +11,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace font {
+
+// A file written beside a format's own: the raw image an embedded-graphics
+// font includes. Its name is the written file's without its extension, and
+// the suffix.
+struct CompanionFile
+{
+    std::string suffix; // ".raw"
+    std::string bytes;
+};
 
 // One font format: how Load tells and reads it, how Save writes it, and the
 // words the command line and the messages use for it. Either the reader or
@@ -40,6 +50,14 @@ struct FontFormat
     std::uint64_t maxFileSize = 0;
     // The file for the glyphs.
     std::string (*write)(const GlyphTable &glyphs, const WriteOptions &options) = nullptr;
+    // The files written beside it, where the format's font is more than one
+    // file: all are written, or none.
+    std::vector<CompanionFile> (*writeCompanions)(const GlyphTable &glyphs,
+                                                  const WriteOptions &options) = nullptr;
+    // Its files name each glyph by the character its code stands for, so it
+    // is read and written with the characters of the set chosen
+    // (ReadOptions::characters, WriteOptions::characters).
+    bool mapsCharacters = false;
 
     constexpr bool reads() const { return newReader != nullptr; }
     constexpr bool writes() const { return write != nullptr; }

@@ -3,8 +3,11 @@
 #include "font/glyphtable.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace font {
@@ -43,10 +46,28 @@ struct ReadOptions
     };
     std::vector<Define> defines;
     // The characters codes 32 to 191 stand for, U+0000 for a code that
-    // stands for none, for a font that names its glyphs by their Unicode
-    // characters (a MicroPython module); where not given, a character from
-    // U+0020 to U+00BF is the code of its number.
+    // stands for none, for a format whose files name glyphs by character;
+    // none given: each code its own number, U+0020 to U+00BF.
     std::optional<std::array<char32_t, GlyphCount>> characters;
+
+    // A file the font's file names, such as the raw image of an
+    // embedded-graphics font, as the file access read it.
+    struct Companion
+    {
+        enum class Status {
+            Read,
+            Unreadable, // reason says why: missing, no regular file, no access
+            TooLarge, // larger than the limit asked
+            NoFolder, // the font was not read from a file, so nothing lies beside it
+        };
+        Status status = Status::NoFolder;
+        std::string bytes;
+        std::string reason;
+        unsigned long long size = 0; // TooLarge: the file's bytes
+    };
+    // Reads the file of that name, relative to the font file's folder, up to
+    // limit bytes; none: the font has no folder (standard input).
+    std::function<Companion(std::string_view name, std::size_t limit)> companion;
 };
 
 } // namespace font

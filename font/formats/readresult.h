@@ -122,6 +122,28 @@ struct ImportProblem
         // Python: value = baseline(), limit = height(), the baseline outside
         // the glyphs' rows
         BaselineOutside,
+        // embedded-graphics: word = a field of the MonoFont (or of its
+        // image, size or mapping) that is missing or not written as read here
+        MissingField,
+        // embedded-graphics: word = the raw image's name, an absolute one or
+        // one that leads out of the font's folder by ".."
+        RawNameRefused,
+        // embedded-graphics: word = the raw image's name, detail = why it
+        // cannot be read; no detail: the font has no folder
+        RawUnreadable,
+        // embedded-graphics: value = the raw image's bytes, limit = the bytes
+        // of one row of its pixels, of which they are no whole number
+        RawSize,
+        // embedded-graphics: value = the image's width, limit = the glyphs'
+        // width, of which it is no whole number
+        ImageWidth,
+        // embedded-graphics: value = the glyphs the mapping names, or the
+        // replacement glyph's index (word "replacement"); limit = the glyphs
+        // the raw image holds
+        MappingPastImage,
+        // embedded-graphics: word = a glyph mapping that is no
+        // StrGlyphMapping::new and none pixelkiln knows by name
+        UnknownMapping,
     };
     Kind kind = Kind::BadLine;
     long long line = 0; // from 1; 0 where the file as a whole is meant
@@ -129,6 +151,7 @@ struct ImportProblem
     long long limit = 0;
     std::string word;
     std::vector<std::string> names;
+    std::string detail;
     // C: the glyphs of so many bytes that a table's values are
     struct TableFit
     {

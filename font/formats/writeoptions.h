@@ -20,6 +20,9 @@ struct WriteOptions
     // stands for none; where given, a BDF font is written in ISO 10646 with
     // each glyph's ENCODING its character, not its code.
     const std::array<char32_t, GlyphCount> *characters = nullptr;
+    // The name of the file itself without its extension ("lcd-font"), which
+    // a file it names beside it is called after; empty: baseName.
+    std::string_view fileBaseName = {};
 };
 
 } // namespace font

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -256,6 +257,149 @@ FileWrite writeFile(const QString &path, const QByteArray &bytes)
         return fail(file.errorString());
     write.result = FileWrite::Result::Written;
     return write;
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A file written whole beside the one it is to replace, not yet renamed.
+struct PendingFile
+{
+    QByteArray target;
+    QByteArray temporary;
+    QByteArray kept; // a second name of the old file, while it may be put back
+    bool existed = false;
+};
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+int writeTemporary(PendingFile &file, const QByteArray &bytes)
+{
+    if (char *real = ::realpath(file.target.constData(), nullptr)) {
+        file.target = real;
+        std::free(real);
+    }
+    const qsizetype slash = file.target.lastIndexOf('/');
+    file.temporary = (slash < 0 ? QByteArray() : file.target.left(slash + 1)) + ".pixelkiln-XXXXXX";
+    const int fd = ::mkstemp(file.temporary.data());
+    if (fd < 0) {
+        file.temporary.clear();
+        return errno;
+    }
+    struct stat status;
+    mode_t mode = 0;
+    if (::stat(file.target.constData(), &status) == 0) {
+        mode = status.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    qsizetype written = 0;
+    int error = 0;
+    while (written < bytes.size() && error == 0) {
+        const ssize_t n = ::write(fd, bytes.constData() + written,
+                                  static_cast<std::size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = n < 0 ? errno : ENOSPC;
+        else
+            written += n;
+    }
+    if (error == 0 && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+} // namespace
+#endif
+
+FileWrite writeFiles(const QList<std::pair<QString, QByteArray>> &files)
+{
+    FileWrite write;
+    for (const auto &[path, bytes] : files) {
+        if (const PathKind kind = pathKind(path);
+            kind != PathKind::RegularFile && kind != PathKind::Missing) {
+            write.result = FileWrite::Result::NotRegular;
+            write.kind = kind;
+            write.path = path;
+            write.reason =
+                QCoreApplication::translate("files::FileWrite", "it is not a regular file");
+            return write;
+        }
+    }
+#ifdef Q_OS_UNIX
+    std::vector<PendingFile> pending(static_cast<std::size_t>(files.size()));
+    const auto removeTemporaries = [&pending] {
+        for (const PendingFile &file : pending)
+            if (!file.temporary.isEmpty())
+                ::unlink(file.temporary.constData());
+    };
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        PendingFile &file = pending[static_cast<std::size_t>(i)];
+        file.target = pathBytes(files[i].first);
+        if (const int error = writeTemporary(file, files[i].second); error != 0) {
+            removeTemporaries();
+            write.path = files[i].first;
+            write.reason = systemReason(error);
+            return write;
+        }
+    }
+    // The old files keep a second name until all are replaced, so that a
+    // rename that fails can put back those replaced before it.
+    for (PendingFile &file : pending) {
+        struct stat status;
+        if (::lstat(file.target.constData(), &status) != 0)
+            continue;
+        file.existed = true;
+        file.kept = file.temporary + "-old";
+        if (::link(file.target.constData(), file.kept.constData()) != 0)
+            file.kept.clear();
+    }
+    const auto forgetKept = [&pending] {
+        for (const PendingFile &file : pending)
+            if (!file.kept.isEmpty())
+                ::unlink(file.kept.constData());
+    };
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (::rename(pending[i].temporary.constData(), pending[i].target.constData()) == 0) {
+            pending[i].temporary.clear();
+            continue;
+        }
+        const int error = errno;
+        for (std::size_t back = 0; back < i; ++back) {
+            if (!pending[back].kept.isEmpty()) {
+                ::rename(pending[back].kept.constData(), pending[back].target.constData());
+                pending[back].kept.clear();
+            } else if (!pending[back].existed) {
+                ::unlink(pending[back].target.constData());
+            }
+        }
+        removeTemporaries();
+        forgetKept();
+        write.path = files[static_cast<qsizetype>(i)].first;
+        write.reason = systemReason(error);
+        return write;
+    }
+    forgetKept();
+    write.result = FileWrite::Result::Written;
+    return write;
+#else
+    for (const auto &[path, bytes] : files) {
+        write = writeFile(path, bytes);
+        if (!write) {
+            write.path = path;
+            return write;
+        }
+    }
+    return write;
+#endif
 }
 
 FileWrite writePng(const QString &path, const QImage &image)

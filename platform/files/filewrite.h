@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <optional>
+#include <utility>
 
 class QImage;
 
@@ -48,6 +51,7 @@ struct FileWrite
     Result result = Result::Failed;
     PathKind kind = PathKind::Missing; // what was there, when NotRegular
     QString reason; // why it failed
+    QString path; // writeFiles: the file that failed
 
     explicit operator bool() const { return result == Result::Written; }
 };
@@ -57,6 +61,12 @@ struct FileWrite
 // Only a regular file (or a link to one, written through) is replaced, or a
 // new one made; anything else at the path is left alone.
 FileWrite writeFile(const QString &path, const QByteArray &bytes);
+
+// Writes several files as one: each to a new file beside it first, and only
+// once all of them are written whole are they renamed over the old ones. A
+// failure before that leaves every old file as it was; a rename that fails
+// puts back the files already replaced. Each path is as for writeFile().
+FileWrite writeFiles(const QList<std::pair<QString, QByteArray>> &files);
 
 // The picture as a PNG file, encoded in memory first and then written as
 // writeFile() writes.

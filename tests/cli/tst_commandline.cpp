@@ -80,7 +80,8 @@ void CommandLineTest::failuresSendNothing_data()
         << QStringList {"send", "$DIR/bad.fnt", "--port", "$LINE", "--pages", "0", "--no-prompt"}
         << 1
         << "$DIR/bad.fnt is not a font file that pixelkiln reads "
-           "(pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, LVGL, LVGL binary, C source)";
+           "(pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, LVGL, LVGL binary, MicroPython module, "
+           "embedded-graphics MonoFont, C source)";
     QTest::newRow("port cannot be opened")
         << QStringList {"send", "$FONT", "--port", "$DIR/ttyGone", "--pages", "0", "--no-prompt"}
         << 1 << "Could not open $DIR/ttyGone";
@@ -134,7 +135,8 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert one file") << QStringList {"convert", "$FONT"} << 2 << usage;
     QTest::newRow("convert to a format pixelkiln lacks")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--to", "gif"} << 2
-        << "--to is pixelkiln, bdf, png, adafruit-gfx, u8g2, lvgl, lvgl-bin or c, not \"gif\"";
+        << "--to is pixelkiln, bdf, png, adafruit-gfx, u8g2, lvgl, lvgl-bin, glcd, micropython, "
+           "embedded-graphics or c, not \"gif\"";
     QTest::newRow("convert shifted by 8 rows")
         << QStringList {"convert", "$FONT", "$DIR/out.png", "--shift-y", "8"} << 2
         << "--shift-y is a number of rows from -7 to 7, not \"8\"";
@@ -233,7 +235,8 @@ void CommandLineTest::failuresSendNothing_data()
     QTest::newRow("convert a file of no format")
         << QStringList {"convert", "$DIR/bad.fnt", "$DIR/out.png"} << 1
         << "$DIR/bad.fnt is not a font file that pixelkiln reads (pixelkiln, BDF, PNG picture "
-           "sheet, Adafruit GFX, u8g2, LVGL, LVGL binary, C source) nor one that FreeType reads, "
+           "sheet, Adafruit GFX, u8g2, LVGL, LVGL binary, MicroPython module, "
+           "embedded-graphics MonoFont, C source) nor one that FreeType reads, "
            "or it is cut short";
     QTest::newRow("convert a TrueType font cut short")
         << QStringList {"convert", "$DIR/cut.ttf", "$DIR/out.png"} << 1

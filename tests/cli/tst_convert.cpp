@@ -509,7 +509,8 @@ void ConvertTest::aDashIsStandardInputOrOutput_data()
         << QStringList {"convert", "-", "$DIR/out.fnt"} << false << false << 1 << QByteArray()
         << "standard input is not a font file that pixelkiln reads (pixelkiln, BDF, PNG picture "
            "sheet, "
-           "Adafruit GFX, u8g2, LVGL, LVGL binary, C source)";
+           "Adafruit GFX, u8g2, LVGL, LVGL binary, MicroPython module, "
+           "embedded-graphics MonoFont, C source)";
     QTest::newRow("standard output full")
         << QStringList {"convert", "$FONT", "-"} << false << true << 1 << QByteArray()
         << "Could not write to standard output: No space left on device";

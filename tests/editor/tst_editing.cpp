@@ -576,6 +576,10 @@ private slots:
         QTest::newRow("png at the settings' scale") << "png"
                                                     << "sheet.png"
                                                     << "PNG picture sheet (*.png)" << 5;
+        QTest::newRow("embedded-graphics, and its raw image beside it")
+            << "embedded-graphics"
+            << "lcd.txt"
+            << "embedded-graphics MonoFont (*.rs)" << 0;
     }
 
     // Ctrl+Shift+E asks for the file; the filter chosen says the format,
@@ -598,12 +602,18 @@ private slots:
 
         QCOMPARE(m_editor->dialogs().saveRequests().size(), 1);
         QVERIFY(m_editor->dialogs().texts().isEmpty());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         const font::FontFormat *written = font::formatNamed(format.toStdString());
         QVERIFY(written);
-        QCOMPARE(file.readAll(),
-                 fontio::encode(document().glyphs(), *written, path, {{}, std::max(scale, 1), {}}));
+        // Every file of the format: the raw image of an embedded-graphics
+        // font beside its source, named after it.
+        const auto files = fontio::encodeFiles(document().glyphs(), *written, path,
+                                               {{}, std::max(scale, 1), {}});
+        QCOMPARE(files.size(), written->writeCompanions ? 2 : 1);
+        for (const auto &[name, bytes] : files) {
+            QFile file(name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(file.readAll(), bytes);
+        }
     }
 
     // Each format by its title and the names its files have: the extensions
@@ -616,6 +626,8 @@ private slots:
             m_editor->dialogs().saveRequests().constFirst().filters,
             QStringList({"pixelkiln (*)", "BDF (*.bdf)", "PNG picture sheet (*.png)",
                          "Adafruit GFX (*.h)", "u8g2 (*.c)", "LVGL (*.c)", "LVGL binary (*.bin)",
+                         "GLCD table (*.h)", "MicroPython module (*.py)",
+                         "embedded-graphics MonoFont (*.rs)",
                          "C source (*.h *.hpp *.c *.cpp)"}));
     }
 

@@ -278,11 +278,30 @@ private slots:
         QFETCH(QString, extension);
         const FontFormat &written = theFormat(format);
         const GlyphTable glyphs = randomFont(22);
-        const std::string file = written.write(glyphs, {"round trip", extension.toStdString()});
+        const std::string ext = extension.toStdString();
+        const font::WriteOptions options {"round trip", ext};
+        const std::string file = written.write(glyphs, options);
         QCOMPARE(&font::formatOfContent(std::string_view(file).substr(0, font::SniffLength)),
                  &written);
+        // The files written beside it, as the file access finds them by name.
+        font::ReadOptions readOptions;
+        if (written.writeCompanions) {
+            std::vector<font::CompanionFile> companions = written.writeCompanions(glyphs, options);
+            readOptions.companion = [companions](std::string_view name, std::size_t) {
+                font::ReadOptions::Companion found;
+                found.status = font::ReadOptions::Companion::Status::Unreadable;
+                for (const font::CompanionFile &companion : companions) {
+                    if (name == "round trip" + companion.suffix) {
+                        found.status = font::ReadOptions::Companion::Status::Read;
+                        found.bytes = companion.bytes;
+                    }
+                }
+                return found;
+            };
+        }
         for (const std::size_t pieceSize : {file.size(), std::size_t(7), std::size_t(1)}) {
-            const font::ReadResult read = readInPieces(*written.newReader({}), file, pieceSize);
+            const font::ReadResult read =
+                readInPieces(*written.newReader(readOptions), file, pieceSize);
             QCOMPARE(read.status, Status::Read);
             QVERIFY(read.glyphs == glyphs);
             QVERIFY(read.clippedCodes.empty());

@@ -9,6 +9,7 @@
 #include "platform/files/filewrite.h"
 #include "recovery/recoverystore.h"
 
+#include "tests/support/filesizelimit.h"
 #include "tests/support/randomfont.h"
 
 #include <QDir>
@@ -424,6 +425,69 @@ private slots:
         QCOMPARE(store.entries().size(), 1);
     }
 
+    // An embedded-graphics font is its source and the raw image beside it:
+    // saved, both are written and both kept in the safety net; loaded, the
+    // image is found beside the source; a save that fails for either leaves
+    // both old files as they were.
+    void fontOfTwoFiles()
+    {
+        const recovery::RecoveryStore store(m_scratch.filePath(QStringLiteral("net of two")));
+        const font::FontFormat *format = font::formatNamed("embedded-graphics");
+        QVERIFY(format != nullptr);
+        const QString source = m_scratch.filePath(QStringLiteral("lcd font.rs"));
+        const QString raw = m_scratch.filePath(QStringLiteral("lcd font.raw"));
+        QVERIFY(fontio::save(source, randomFont(4), nullptr, {}, &store));
+        QVERIFY(readFile(source).contains("include_bytes!(\"lcd font.raw\")"));
+        QCOMPARE(readFile(raw).size(), 960);
+        const fontio::LoadResult loaded = fontio::load(source);
+        QVERIFY2(loaded, qPrintable(loaded.failure.message));
+        QCOMPARE(loaded.loaded->format, format);
+        QVERIFY(loaded.loaded->glyphs == randomFont(4));
+
+        const QByteArray oldSource = readFile(source);
+        const QByteArray oldRaw = readFile(raw);
+        const fontio::SaveResult saved = fontio::save(source, randomFont(5), format, {}, &store);
+        QVERIFY2(saved, qPrintable(saved.message));
+        QList<QByteArray> kept;
+        for (const recovery::RecoveryEntry &entry : store.entries())
+            kept << recovery::RecoveryStore::content(entry).value_or(QByteArray());
+        QCOMPARE(store.entries().size(), 2);
+        QVERIFY(kept.contains(oldSource));
+        QVERIFY(kept.contains(oldRaw));
+
+#ifdef Q_OS_UNIX
+        // Room for the source, not for the image.
+        const QByteArray before = readFile(source);
+        const QByteArray beforeRaw = readFile(raw);
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(before.size() + 16));
+            const fontio::SaveResult failed = fontio::save(source, randomFont(6), format);
+            QVERIFY(!failed);
+            QVERIFY2(failed.message.contains(QStringLiteral("lcd font.raw")),
+                     qPrintable(failed.message));
+        }
+        QCOMPARE(readFile(source), before);
+        QCOMPARE(readFile(raw), beforeRaw);
+        QCOMPARE(QDir(m_scratch.path()).entryList(QDir::Hidden | QDir::Files).filter(".pixelkiln"),
+                 QStringList());
+#endif
+        // A folder where the image goes: nothing is replaced.
+        const QString other = m_scratch.filePath(QStringLiteral("other.rs"));
+        QVERIFY(fontio::save(other, randomFont(7)));
+        const QByteArray otherBefore = readFile(other);
+        QVERIFY(QFile::remove(m_scratch.filePath(QStringLiteral("other.raw"))));
+        QVERIFY(QDir().mkpath(m_scratch.filePath(QStringLiteral("other.raw"))));
+        QVERIFY(!fontio::save(other, randomFont(8)));
+        QCOMPARE(readFile(other), otherBefore);
+
+        // Without its image, the source is refused, and says which file it lacks.
+        QVERIFY(QDir(m_scratch.filePath(QStringLiteral("other.raw"))).removeRecursively());
+        const fontio::LoadResult missing = fontio::load(other);
+        QVERIFY(!missing);
+        QVERIFY2(missing.failure.message.contains(QStringLiteral("other.raw")),
+                 qPrintable(missing.failure.message));
+    }
+
     // A sheet in which libpng passed over a damaged ancillary chunk loads,
     // with libpng's warning as a note.
     void pictureSheetNotes()
@@ -478,15 +542,19 @@ private slots:
         QCOMPARE(
             FormatMessages::notRecognised(QStringLiteral("lcd.png")),
             QStringLiteral("lcd.png is not a font file that pixelkiln reads (pixelkiln, BDF, PNG "
-                           "picture sheet, Adafruit GFX, u8g2, LVGL, LVGL binary, C source)"));
+                           "picture sheet, Adafruit GFX, u8g2, LVGL, LVGL binary, MicroPython module, "
+           "embedded-graphics MonoFont, C source)"));
         QCOMPARE(FormatMessages::writtenFormatNames(),
-                 QStringLiteral("pixelkiln, bdf, png, adafruit-gfx, u8g2, lvgl, lvgl-bin or c"));
+                 QStringLiteral("pixelkiln, bdf, png, adafruit-gfx, u8g2, lvgl, lvgl-bin, glcd, micropython, "
+           "embedded-graphics or c"));
         QCOMPARE(FormatMessages::readFormatTitles(),
                  QStringLiteral("pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, LVGL, "
-                                "LVGL binary, C source"));
-        QCOMPARE(FormatMessages::writtenExtensions(),
-                 QStringLiteral(".bdf BDF; .png PNG picture sheet; .bin LVGL binary; .h, .hpp, .c, .cpp "
+                                "LVGL binary, MicroPython module, embedded-graphics MonoFont, "
                                 "C source"));
+        QCOMPARE(FormatMessages::writtenExtensions(),
+                 QStringLiteral(".bdf BDF; .png PNG picture sheet; .bin LVGL binary; .py MicroPython "
+                                "module; .rs embedded-graphics MonoFont; .h, .hpp, .c, .cpp C "
+                                "source"));
     }
 
 private:

@@ -49,13 +49,14 @@ void requireSame(const ReadResult &a, const ReadResult &b)
 // The pieces are cut where a generator seeded from the bytes says, so that
 // a run is repeatable: mostly short pieces, now and then one past the line
 // that BDF's reader keeps.
-ReadResult readInRandomPieces(const FontFormat &format, std::string_view file)
+ReadResult readInRandomPieces(const FontFormat &format, std::string_view file,
+                              const font::ReadOptions &options)
 {
     std::uint32_t seed = 2166136261u;
     for (const char c : file)
         seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     std::minstd_rand random(seed);
-    return readInPieces(*format.newReader({}), file, [&random] {
+    return readInPieces(*format.newReader(options), file, [&random] {
         const std::size_t most = random() % 8 == 0 ? 3 * font::BdfMaxLine : 16;
         return std::size_t(1 + random() % most);
     });
@@ -201,22 +202,49 @@ void checkFontChoice(const FontFormat &format, std::string_view file, const Read
     }
 }
 
-void check(const FontFormat &format, std::string_view file)
+// Options whose file access finds any file the font names, with these bytes.
+font::ReadOptions withCompanion(std::string bytes)
 {
-    const auto reader = format.newReader({});
+    font::ReadOptions options;
+    options.companion = [bytes](std::string_view, std::size_t limit) {
+        font::ReadOptions::Companion companion;
+        companion.status = bytes.size() > limit ? font::ReadOptions::Companion::Status::TooLarge
+                                                : font::ReadOptions::Companion::Status::Read;
+        companion.size = bytes.size();
+        if (companion.status == font::ReadOptions::Companion::Status::Read)
+            companion.bytes = bytes;
+        return companion;
+    };
+    return options;
+}
+
+void check(const FontFormat &format, std::string_view input)
+{
+    // A format of several files gets its font's file up to the first NUL
+    // byte, and after it the bytes of the file it names (none without one).
+    std::string_view file = input;
+    font::ReadOptions options;
+    if (format.writeCompanions) {
+        const std::size_t nul = input.find('\0');
+        file = input.substr(0, nul);
+        if (nul != std::string_view::npos)
+            options = withCompanion(std::string(input.substr(nul + 1)));
+    }
+    const auto reader = format.newReader(options);
     const bool wantedMore = reader->feed(file);
     require(wantedMore == reader->needsMore());
     const ReadResult whole = reader->finish();
-    requireSame(readInRandomPieces(format, file), whole);
+    requireSame(readInRandomPieces(format, file, options), whole);
     if (file.size() <= 4096)
-        requireSame(readInPieces(*format.newReader({}), file, 1), whole);
+        requireSame(readInPieces(*format.newReader(options), file, 1), whole);
 
     const std::string_view name = format.name;
     if (name == "pixelkiln")
         checkFontFile(file, whole);
     else if (name == "c")
         checkCArray(file, whole, reader->needsMore());
-    else if (name == "bdf" || name == "adafruit-gfx" || name == "u8g2" || name == "micropython")
+    else if (name == "bdf" || name == "adafruit-gfx" || name == "u8g2" || name == "micropython" ||
+             name == "embedded-graphics")
         require(whole.ok() ||
                 (whole.problem.line >= 0 && whole.problem.line <= linesOf(file, true)));
     // No name was asked for, so none can be missing.
@@ -240,8 +268,16 @@ void check(const FontFormat &format, std::string_view file)
     if (!format.writes())
         return;
     const int scale = 1 + int(file.size() % 4);
-    const std::string written = format.write(whole.glyphs, {"fuzz", {}, scale});
-    const auto again = format.newReader({});
+    const font::WriteOptions writeOptions {"fuzz", {}, scale};
+    const std::string written = format.write(whole.glyphs, writeOptions);
+    font::ReadOptions againOptions;
+    if (format.writeCompanions) {
+        const std::vector<font::CompanionFile> companions =
+            format.writeCompanions(whole.glyphs, writeOptions);
+        require(companions.size() == 1);
+        againOptions = withCompanion(companions.front().bytes);
+    }
+    const auto again = format.newReader(againOptions);
     again->feed(written);
     const ReadResult back = again->finish();
     require(back.ok());

@@ -1,4 +1,5 @@
-/* Not a font of bytes: 16-bit values, a negative one, and a list that
+
+/* Not a font of bytes: 16-bit values, a negative one, and a list that
  * never closes. */
 #include <stdint.h>
 

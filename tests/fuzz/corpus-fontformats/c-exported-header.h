@@ -1,4 +1,5 @@
-/* lcd_font: a font of the 120 x 32 serial graphic LCD, from pixelkiln.
+
+/* lcd_font: a font of the 120 x 32 serial graphic LCD, from pixelkiln.
  *
  * 160 glyphs, codes 32 to 191, six column bytes a glyph, as the display
  * receives them: column 0 first, bit 0 the top row, bit 7 the bottom one.

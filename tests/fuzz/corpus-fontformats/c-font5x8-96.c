@@ -1,4 +1,5 @@
-// 5 x 8 font, 96 glyphs from code 32; one byte a column, bit 0 on top.
+
+// 5 x 8 font, 96 glyphs from code 32; one byte a column, bit 0 on top.
 #include <avr/pgmspace.h>
 
 const unsigned char font5x8[96 * 5] PROGMEM = {

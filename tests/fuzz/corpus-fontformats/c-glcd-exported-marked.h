@@ -1,4 +1,5 @@
-/* marked: a font of the 120 x 32 serial graphic LCD, from pixelkiln,
+
+/* marked: a font of the 120 x 32 serial graphic LCD, from pixelkiln,
  * in the FontCreator layout of SSD1306Ascii's and openGLCD's fonts:
  * oled.setFont(marked) in SSD1306Ascii.
  *

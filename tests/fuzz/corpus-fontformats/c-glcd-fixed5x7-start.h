@@ -1,4 +1,5 @@
-static const uint8_t font5x7[] PROGMEM = {
+
+static const uint8_t font5x7[] PROGMEM = {
     0x0, 0x0, // size of zero indicates fixed width font
     0x05, // width
     0x07, // height

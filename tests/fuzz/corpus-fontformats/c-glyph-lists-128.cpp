@@ -1,4 +1,5 @@
-#pragma once
+
+#pragma once
 #include <cstdint>
 
 #define GLYPHS 128 /* { */

@@ -1,4 +1,4 @@
-# A font of the 120 x 32 serial graphic LCD, from pixelkiln: the module
+# A font of the 120 x 32 serial graphic LCD, from pixelkiln: the module
 # font_to_py -x writes for a fixed-width font of 6 x 8 dots. Each glyph in
 # _font is its width in 2 bytes, little-endian, then a byte a row, top row
 # first, the highest bit its left dot. get_ch(ch) gives a memoryview of its

@@ -1,4 +1,4 @@
-def height():
+def height():
     return 10
 def baseline():
     return 8
