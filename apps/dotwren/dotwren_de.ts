@@ -122,6 +122,61 @@
     </message>
 </context>
 <context>
+    <name>lcdpreview::DisplayPreview</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Display Preview</source>
+        <translation>Displayvorschau</translation>
+    </message>
+    <message>
+        <source>\0 to \7: the custom characters; \xNN: any code in hexadecimal; \n: the next line; \\: a backslash</source>
+        <translation>\0 bis \7: die eigenen Zeichen; \xNN: ein beliebiger Code hexadezimal; \n: die nächste Zeile; \\: ein Backslash</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>ROM A00 (Japanese)</source>
+        <translation>ROM A00 (japanisch)</translation>
+    </message>
+    <message>
+        <source>ROM A02 (European)</source>
+        <translation>ROM A02 (europäisch)</translation>
+    </message>
+    <message>
+        <source>Yellow-green</source>
+        <translation>Gelbgrün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>ROM %1 has no %2; the display leaves their cells blank.</source>
+        <translation>ROM %1 hat kein %2; das Display lässt diese Stellen leer.</translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than the display&apos;s %2 characters.</source>
+        <translation>Zeile %1 ist länger als die %2 Zeichen des Displays.</translation>
+    </message>
+    <message>
+        <source>The display has %1 lines; the lines after them are not shown.</source>
+        <translation>Das Display hat %1 Zeilen; die Zeilen danach werden nicht gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>patterneditor::CharactersWindow</name>
     <message>
         <source>Character sets (*.txt)</source>

@@ -3,6 +3,7 @@
 #include "patterneditor/code/cellgrid.h"
 #include "patterneditor/code/codeforms.h"
 #include "patterneditor/code/codeline.h"
+#include "patterneditor/lcdpreview/window/displaypreview.h"
 #include "patterneditor/set/setdocument.h"
 #include "patterneditor/setwindow/characterswindow.h"
 #include "platform/arguments/programarguments.h"
@@ -83,7 +84,8 @@ public:
         if (modifiers == Qt::AltModifier && code >= Qt::Key_0 && code <= Qt::Key_7)
             return true;
         if (modifiers == Qt::ControlModifier &&
-            (code == Qt::Key_E || code == Qt::Key_Z || code == Qt::Key_S || code == Qt::Key_O))
+            (code == Qt::Key_E || code == Qt::Key_Z || code == Qt::Key_S || code == Qt::Key_O ||
+             code == Qt::Key_P))
             return true;
         return modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && code == Qt::Key_Z;
     }
@@ -186,6 +188,7 @@ void Main::addShortcuts()
         connect(shortcut, &QShortcut::activated, this, action);
     };
     add(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { showCharacters(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { showDisplayPreview(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { m_set->undo(); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_set->redo(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { charactersWindow()->saveSet(); });
@@ -199,6 +202,23 @@ CharactersWindow *Main::charactersWindow()
     if (!m_characters)
         m_characters = new CharactersWindow(*m_set, *m_dialogs, this);
     return m_characters;
+}
+
+lcdpreview::DisplayPreview *Main::showDisplayPreview()
+{
+    if (!m_displayPreview) {
+        m_displayPreview = new lcdpreview::DisplayPreview(this);
+        m_displayPreview->setWindowFlag(Qt::Window);
+        m_displayPreview->setCustomSet(m_set->set());
+        connect(m_set.get(), &SetDocument::changed, m_displayPreview,
+                [this] { m_displayPreview->setCustomSet(m_set->set()); });
+        connect(m_displayPreview, &lcdpreview::DisplayPreview::slotPicked, m_set.get(),
+                &SetDocument::pick);
+    }
+    m_displayPreview->show();
+    m_displayPreview->raise();
+    m_displayPreview->activateWindow();
+    return m_displayPreview;
 }
 
 bool Main::openSetFile(const QString &path)

@@ -21,6 +21,10 @@ class CheckBox;
 class DotSquareSet;
 } // namespace platform
 
+namespace lcdpreview {
+class DisplayPreview;
+} // namespace lcdpreview
+
 namespace patterneditor {
 
 class CellGrid;
@@ -37,7 +41,8 @@ enum class CodeForm;
 // that slot, and picking another slot (Alt+0 to Alt+7, or in the Characters
 // window, Ctrl+E) puts its dots and name in the boxes. Ctrl+Z and
 // Ctrl+Shift+Z undo and redo every change of the set; Ctrl+S and Ctrl+O save
-// and open its file. The code line exists only as the text of Code.
+// and open its file; Ctrl+P shows it on a character LCD. The code line
+// exists only as the text of Code.
 class Main : public QWidget
 {
     Q_OBJECT
@@ -52,6 +57,9 @@ public:
     void setDialogs(platform::DialogService &dialogs) { m_dialogs = &dialogs; }
     // The Characters window, opened where it was not.
     CharactersWindow *showCharacters();
+    // The Display Preview (Ctrl+P): the set on a character LCD among the
+    // controller's own characters, opened where it was not.
+    lcdpreview::DisplayPreview *showDisplayPreview();
     // A set's file, as Open Set… reads it: false, with the message shown,
     // where it is none.
     bool openSetFile(const QString &path);
@@ -92,6 +100,7 @@ private:
     platform::MessageBoxDialogs m_ownDialogs {QStringLiteral("Dotwren")};
     platform::DialogService *m_dialogs = &m_ownDialogs;
     QPointer<CharactersWindow> m_characters;
+    QPointer<lcdpreview::DisplayPreview> m_displayPreview;
 };
 
 // dotwren's arguments: a set's file to open, --help and --version.

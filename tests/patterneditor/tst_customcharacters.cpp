@@ -1,3 +1,5 @@
+#include "patterneditor/lcdpreview/window/displaypanel.h"
+#include "patterneditor/lcdpreview/window/displaypreview.h"
 #include "patterneditor/set/setdocument.h"
 #include "patterneditor/setwindow/characterswindow.h"
 #include "patterneditor/window/main.h"
@@ -253,6 +255,33 @@ private slots:
                  QStringLiteral("dotwren's eight characters when it ended"));
         QCOMPARE(recovery::RecoveryStore::content(entries.constFirst()).value_or(QByteArray()),
                  QByteArray::fromStdString(patterneditor::writeSetFile(set)));
+    }
+
+    // Ctrl+P, from the name box, shows the set on a character LCD: a tick
+    // lights its dot there at once, and a click on the character picks its
+    // slot.
+    void displayPreviewShowsTheSet()
+    {
+        QTest::keyClick(charName(), Qt::Key_2, Qt::AltModifier);
+        charName()->setFocus();
+        QTest::keyClick(charName(), Qt::Key_P, Qt::ControlModifier);
+        auto *preview = m_main->findChild<lcdpreview::DisplayPreview *>();
+        QVERIFY(preview && preview->isVisible());
+        auto *text = control<QLineEdit>(preview, "text");
+        text->setText(QStringLiteral("A\\2"));
+        auto *display = control<lcdpreview::DisplayPanel>(preview, "display");
+        QCOMPARE(display->codeAt(0, 1), 2);
+        const QPoint dot = display->dotCentre(0, 1, 0, 0); // row 0, column 0 of slot 2
+        const auto colour = [&] { return display->grab().toImage().pixelColor(dot); };
+        const QColor before = colour();
+        QTest::mouseClick(px(0), Qt::LeftButton);
+        QVERIFY(colour() != before);
+
+        QTest::keyClick(charName(), Qt::Key_5, Qt::AltModifier);
+        QCOMPARE(set().current(), 5);
+        QTest::mouseClick(display, Qt::LeftButton, {}, dot);
+        QCOMPARE(set().current(), 2);
+        QVERIFY(px(0)->isChecked());
     }
 
     // Set from Clipboard reads several characters into the slots from 0.
