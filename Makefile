@@ -14,8 +14,8 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev 
 # Clang, and AVR's with avr-libc for the header in flash), the X11 bitmap fonts
 # and the converters between their forms; the import through FreeType against
 # the same bitmap fonts as PCF and OTB, and DejaVu's outlines as otf2bdf
-# renders them; LVGL's lv_font_conv, installed from npm where the registry answers.
-TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr nodejs npm \
+# renders them.
+TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr \
 	xfonts-base xfonts-terminus fonts-terminus-otb fonts-dejavu-core xfonts-utils pcf2bdf otf2bdf \
 	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
 # The installed tree's checks use the Debian tools that judge desktop entries,
@@ -36,8 +36,16 @@ all: dev
 deps:
 	@./tools/install-packages $(PACKAGES)
 
+# LVGL's lv_font_conv comes from npm where the registry answers: Debian's
+# nodejs and npm where no node and npm are there yet (another node, such as
+# NodeSource's, brings its own npm and conflicts with Debian's). Without them
+# that one test skips, so a failed install stops nothing.
 test-deps:
 	@./tools/install-packages $(TEST_PACKAGES)
+	@if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then \
+		./tools/install-packages nodejs npm || \
+			echo "nodejs and npm could not be installed; the lv_font_conv test will skip"; \
+	fi
 
 bench-deps:
 	@./tools/install-packages $(BENCH_PACKAGES)

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>could not read %1: %2</source>
+        <translation>konnte %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>line %1 is no code line (a name, &quot; data &quot; and eight rows such as $0,$A,$1F,$1F,$E,$4,$0,$0)</source>
+        <translation>Zeile %1 ist keine Codezeile (ein Name, &quot; data &quot; und acht Zeilen wie $0,$A,$1F,$1F,$E,$4,$0,$0)</translation>
+    </message>
+    <message>
+        <source>line %1 has a row past $1F, which five dots cannot show</source>
+        <translation>Zeile %1 hat einen Wert über $1F, den fünf Punkte nicht zeigen können</translation>
+    </message>
+    <message>
+        <source>it has %1 lines; a set has 8, one a character</source>
+        <translation>sie hat %1 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
+    </message>
+    <message>
+        <source>it has more than 8 lines; a set has 8, one a character</source>
+        <translation>sie hat mehr als 8 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
+    </message>
+    <message>
+        <source>line %1 is no UTF-8 text</source>
+        <translation>Zeile %1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1 is no character set: %2</source>
+        <translation>%1 ist kein Satz eigener Zeichen: %2</translation>
+    </message>
+    <message>
+        <source>Usage:
+</source>
+        <translation>Aufruf:
+</translation>
+    </message>
+    <message>
+        <source>--form is line, c, arduino, micropython or rplcd, not &quot;%1&quot;</source>
+        <translation>--form ist line, c, arduino, micropython oder rplcd, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.png</source>
+        <translation>render braucht -o AUS.png</translation>
+    </message>
+    <message>
+        <source>--size is one of %1, not &quot;%2&quot;</source>
+        <translation>--size ist eine von %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--rom is a00 or a02, not &quot;%1&quot;</source>
+        <translation>--rom ist a00 oder a02, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--panel is green or blue, not &quot;%1&quot;</source>
+        <translation>--panel ist green oder blue, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--scale is a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--scale ist eine ganze Zahl von 1 bis %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>ROM %1 has no %2; nothing was written</source>
+        <translation>ROM %1 hat kein %2; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>the text has %1 lines, more than the %2 of a %3x%2 display; nothing was written</source>
+        <translation>der Text hat %1 Zeilen, mehr als die %2 eines %3x%2-Displays; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1 of the text has %2 characters, more than the %3 of a %3x%4 display; nothing was written</source>
+        <translation>Zeile %1 des Textes hat %2 Zeichen, mehr als die %3 eines %3x%4-Displays; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>konnte %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>  dotwren code SET [--form line|c|arduino|micropython|rplcd]
+  dotwren render SET -o OUT.png [--text TEXT] [--size 16x2] [--rom a00|a02]
+                 [--panel green|blue] [--scale N]
+</source>
+        <translation>  dotwren code SET [--form line|c|arduino|micropython|rplcd]
+  dotwren render SET -o OUT.png [--text TEXT] [--size 16x2] [--rom a00|a02]
+                 [--panel green|blue] [--scale N]
+</translation>
+    </message>
+    <message>
+        <source>%1 needs the set&apos;s file (- for standard input)</source>
+        <translation>%1 braucht die Datei des Satzes (- für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>%1 takes one set, not also &quot;%2&quot;</source>
+        <translation>%1 nimmt einen Satz, nicht auch &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1: cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY names a display. What works without one: %2.</source>

@@ -3,6 +3,7 @@
 #include "patterneditor/code/cellgrid.h"
 #include "patterneditor/code/codeforms.h"
 #include "patterneditor/code/codeline.h"
+#include "patterneditor/commands/commands.h"
 #include "patterneditor/lcdpreview/window/displaypreview.h"
 #include "patterneditor/set/setdocument.h"
 #include "patterneditor/setwindow/characterswindow.h"
@@ -352,6 +353,7 @@ platform::ProgramArguments programArguments()
                        patterneditor::Main::tr("A set of eight characters to open: a text file "
                                                "of their eight code lines, as Save Set writes "
                                                "it."));
+    arguments.setCommandsUsage(Commands::usage());
     return arguments;
 }
 

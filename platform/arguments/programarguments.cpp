@@ -104,7 +104,7 @@ ProgramArguments::Result ProgramArguments::read(const QStringList &arguments) co
                           QStringLiteral("  ") + m_fileName +
                               QString(std::max<qsizetype>(1, column - 2 - m_fileName.size()), u' '),
                           column);
-        result.out = usage() + u'\n' + wrappedText(m_description) + u'\n' + file +
+        result.out = usage() + m_commandsUsage + u'\n' + wrappedText(m_description) + u'\n' + file +
             (file.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Options:") + u'\n' + options;
     } else if (parser.isSet(version)) {
         result.startWindow = false;

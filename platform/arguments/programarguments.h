@@ -43,6 +43,9 @@ public:
     // One file the window opens, FILE in the usage; more than one is a
     // usage error.
     void takeFile(QString name, QString description);
+    // The usage of commands the program also has, shown by --help as given,
+    // after the window's usage.
+    void setCommandsUsage(QString usage) { m_commandsUsage = std::move(usage); }
 
 private:
     QString usage() const;
@@ -53,6 +56,7 @@ private:
     QList<QCommandLineOption> m_options;
     QString m_fileName; // none: the program takes no argument
     QString m_fileDescription;
+    QString m_commandsUsage;
 };
 
 // Writes the texts of the result; the status to end with, or none when the
