@@ -103,6 +103,8 @@ CharactersWindow::CharactersWindow(SetDocument &document, platform::DialogServic
     connect(m_slots, &QWidget::customContextMenuRequested, this, &CharactersWindow::showMenu);
     connect(&m_document, &SetDocument::changed, this, &CharactersWindow::refresh);
     refresh();
+    // All eight slots in view.
+    m_slots->setMinimumHeight(m_slots->sizeHintForRow(0) * SlotCount + 2 * m_slots->frameWidth());
 }
 
 void CharactersWindow::refresh()
