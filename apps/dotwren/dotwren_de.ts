@@ -12,26 +12,6 @@
         <translation>die Standardeingabe</translation>
     </message>
     <message>
-        <source>line %1 is no code line (a name, &quot; data &quot; and eight rows such as $0,$A,$1F,$1F,$E,$4,$0,$0)</source>
-        <translation>Zeile %1 ist keine Codezeile (ein Name, &quot; data &quot; und acht Zeilen wie $0,$A,$1F,$1F,$E,$4,$0,$0)</translation>
-    </message>
-    <message>
-        <source>line %1 has a row past $1F, which five dots cannot show</source>
-        <translation>Zeile %1 hat einen Wert über $1F, den fünf Punkte nicht zeigen können</translation>
-    </message>
-    <message>
-        <source>it has %1 lines; a set has 8, one a character</source>
-        <translation>sie hat %1 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
-    </message>
-    <message>
-        <source>it has more than 8 lines; a set has 8, one a character</source>
-        <translation>sie hat mehr als 8 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
-    </message>
-    <message>
-        <source>line %1 is no UTF-8 text</source>
-        <translation>Zeile %1 ist kein UTF-8-Text</translation>
-    </message>
-    <message>
         <source>%1 is no character set: %2</source>
         <translation>%1 ist kein Satz eigener Zeichen: %2</translation>
     </message>
@@ -199,6 +179,29 @@
     <message>
         <source>dotwren&apos;s eight characters when it ended</source>
         <translation>die acht Zeichen von dotwren bei seinem Ende</translation>
+    </message>
+</context>
+<context>
+    <name>SetFileMessages</name>
+    <message>
+        <source>line %1 is no code line (a name, &quot; data &quot; and eight rows such as $0,$A,$1F,$1F,$E,$4,$0,$0)</source>
+        <translation>Zeile %1 ist keine Codezeile (ein Name, &quot; data &quot; und acht Zeilen wie $0,$A,$1F,$1F,$E,$4,$0,$0)</translation>
+    </message>
+    <message>
+        <source>line %1 has a row past $1F, which five dots cannot show</source>
+        <translation>Zeile %1 hat einen Wert über $1F, den fünf Punkte nicht zeigen können</translation>
+    </message>
+    <message>
+        <source>it has %1 lines; a set has 8, one a character</source>
+        <translation>sie hat %1 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
+    </message>
+    <message>
+        <source>it has more than 8 lines; a set has 8, one a character</source>
+        <translation>sie hat mehr als 8 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
+    </message>
+    <message>
+        <source>line %1 is no UTF-8 text</source>
+        <translation>Zeile %1 ist kein UTF-8-Text</translation>
     </message>
 </context>
 <context>
@@ -380,26 +383,6 @@
     <message>
         <source>Could not open %1: %2. The set was not changed.</source>
         <translation>Konnte %1 nicht öffnen: %2. Der Satz blieb unverändert.</translation>
-    </message>
-    <message>
-        <source>line %1 is no code line (a name, &quot; data &quot; and eight rows such as $0,$A,$1F,$1F,$E,$4,$0,$0)</source>
-        <translation>Zeile %1 ist keine Codezeile (ein Name, &quot; data &quot; und acht Zeilen wie $0,$A,$1F,$1F,$E,$4,$0,$0)</translation>
-    </message>
-    <message>
-        <source>line %1 has a row past $1F, which five dots cannot show</source>
-        <translation>Zeile %1 hat einen Wert über $1F, den fünf Punkte nicht zeigen können</translation>
-    </message>
-    <message>
-        <source>it has %1 lines; a set has 8, one a character</source>
-        <translation>sie hat %1 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
-    </message>
-    <message>
-        <source>it has more than 8 lines; a set has 8, one a character</source>
-        <translation>sie hat mehr als 8 Zeilen; ein Satz hat 8, eine je Zeichen</translation>
-    </message>
-    <message>
-        <source>line %1 is no UTF-8 text</source>
-        <translation>Zeile %1 ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>%1 is no character set: %2. The set was not changed.</source>

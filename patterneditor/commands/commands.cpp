@@ -4,6 +4,7 @@
 #include "patterneditor/code/setforms.h"
 #include "patterneditor/lcdpreview/model/displaytext.h"
 #include "patterneditor/lcdpreview/window/displaypanel.h"
+#include "patterneditor/set/setfilemessages.h"
 #include "platform/files/filewrite.h"
 
 #include <QCommandLineParser>
@@ -17,8 +18,6 @@ namespace patterneditor {
 namespace {
 
 const QString Program = QStringLiteral("dotwren");
-// A set is eight short lines; far more is no set.
-constexpr qint64 LargestSetFile = 64 * 1024;
 constexpr int LargestScale = 8;
 
 struct Failure
@@ -36,37 +35,13 @@ std::variant<CustomSet, Failure> readSet(const QString &name, const Commands::Co
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             return Failure {1, Commands::tr("could not read %1: %2").arg(name, file.errorString())};
-        bytes = file.read(LargestSetFile + 1);
+        bytes = file.read(SetFileMessages::LargestFile + 1);
     }
     const QString shown = name == u"-" ? Commands::tr("standard input") : name;
-    using Kind = SetFileProblem::Kind;
-    const auto read = bytes.size() > LargestSetFile
-        ? std::variant<CustomSet, SetFileProblem>(SetFileProblem {Kind::TooManyLines, 9})
-        : readSetFile(bytes.toStdString());
-    if (const auto *problem = std::get_if<SetFileProblem>(&read)) {
-        QString why;
-        switch (problem->kind) {
-        case Kind::NotACodeLine:
-            why = Commands::tr("line %1 is no code line (a name, \" data \" and eight rows such as "
-                               "$0,$A,$1F,$1F,$E,$4,$0,$0)")
-                      .arg(problem->line);
-            break;
-        case Kind::RowOutOfRange:
-            why = Commands::tr("line %1 has a row past $1F, which five dots cannot show")
-                      .arg(problem->line);
-            break;
-        case Kind::TooFewLines:
-            why = Commands::tr("it has %1 lines; a set has 8, one a character").arg(problem->line - 1);
-            break;
-        case Kind::TooManyLines:
-            why = Commands::tr("it has more than 8 lines; a set has 8, one a character");
-            break;
-        case Kind::NotText:
-            why = Commands::tr("line %1 is no UTF-8 text").arg(problem->line);
-            break;
-        }
-        return Failure {1, Commands::tr("%1 is no character set: %2").arg(shown, why)};
-    }
+    const auto read = SetFileMessages::read(bytes);
+    if (const auto *problem = std::get_if<SetFileProblem>(&read))
+        return Failure {1, Commands::tr("%1 is no character set: %2")
+                               .arg(shown, SetFileMessages::reason(*problem))};
     return std::get<CustomSet>(read);
 }
 

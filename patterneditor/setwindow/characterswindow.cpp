@@ -3,6 +3,7 @@
 #include "patterneditor/code/codeline.h"
 #include "patterneditor/code/setforms.h"
 #include "patterneditor/set/setdocument.h"
+#include "patterneditor/set/setfilemessages.h"
 #include "platform/dialogservice.h"
 #include "platform/files/filewrite.h"
 #include "platform/settings/settingsfile.h"
@@ -211,41 +212,15 @@ bool CharactersWindow::openSet()
 bool CharactersWindow::openSetFile(const QString &path)
 {
     QFile file(path);
-    // A set is eight short lines; far more is no set.
-    constexpr qint64 Largest = 64 * 1024;
     if (!file.open(QIODevice::ReadOnly)) {
         m_dialogs.showMessage(this, tr("Could not open %1: %2. The set was not changed.")
                                         .arg(path, file.errorString()));
         return false;
     }
-    const QByteArray bytes = file.read(Largest + 1);
-    using Kind = SetFileProblem::Kind;
-    const auto read = bytes.size() > Largest
-        ? std::variant<CustomSet, SetFileProblem>(SetFileProblem {Kind::TooManyLines, 9})
-        : readSetFile(bytes.toStdString());
+    const auto read = SetFileMessages::read(file.read(SetFileMessages::LargestFile + 1));
     if (const auto *problem = std::get_if<SetFileProblem>(&read)) {
-        QString why;
-        switch (problem->kind) {
-        case Kind::NotACodeLine:
-            why = tr("line %1 is no code line (a name, \" data \" and eight rows such as "
-                     "$0,$A,$1F,$1F,$E,$4,$0,$0)")
-                      .arg(problem->line);
-            break;
-        case Kind::RowOutOfRange:
-            why = tr("line %1 has a row past $1F, which five dots cannot show").arg(problem->line);
-            break;
-        case Kind::TooFewLines:
-            why = tr("it has %1 lines; a set has 8, one a character").arg(problem->line - 1);
-            break;
-        case Kind::TooManyLines:
-            why = tr("it has more than 8 lines; a set has 8, one a character");
-            break;
-        case Kind::NotText:
-            why = tr("line %1 is no UTF-8 text").arg(problem->line);
-            break;
-        }
         m_dialogs.showMessage(this, tr("%1 is no character set: %2. The set was not changed.")
-                                        .arg(path, why));
+                                        .arg(path, SetFileMessages::reason(*problem)));
         return false;
     }
     m_document.replace(std::get<CustomSet>(read));
