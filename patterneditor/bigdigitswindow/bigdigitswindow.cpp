@@ -76,6 +76,8 @@ void BigDigitsWindow::showDesign()
 {
     const bigdigits::Design &shown = design();
     m_digits->setDisplaySize({10 * shown.columns, shown.rows});
+    // The window takes the digits' new size at once.
+    layout()->activate();
     m_digits->setText(lcdpreview::layOutText(TenDigits, lcdpreview::CharacterRom::A00, &shown));
     refresh();
     emit designChosen(shown);
