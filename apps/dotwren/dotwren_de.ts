@@ -238,10 +238,6 @@
         <translation>Displayvorschau</translation>
     </message>
     <message>
-        <source>\0 to \7: the custom characters; \xNN: any code in hexadecimal; \n: the next line; \\: a backslash</source>
-        <translation>\0 bis \7: die eigenen Zeichen; \xNN: ein beliebiger Code hexadezimal; \n: die nächste Zeile; \\: ein Backslash</translation>
-    </message>
-    <message>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
@@ -276,6 +272,37 @@
     <message>
         <source>The display has %1 lines; the lines after them are not shown.</source>
         <translation>Das Display hat %1 Zeilen; die Zeilen danach werden nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>\0 to \7: the custom characters; \xNN: any code in hexadecimal; \n: the next line; \\: a backslash; \b: big digits up to the line&apos;s end</source>
+        <translation>\0 bis \7: die eigenen Zeichen; \xNN: ein beliebiger Code hexadezimal; \n: die nächste Zeile; \\: ein Backslash; \b: große Ziffern bis zum Zeilenende</translation>
+    </message>
+    <message>
+        <source>The big digits (%1) have no %2; their cells stay blank.</source>
+        <translation>Die großen Ziffern (%1) haben kein %2; ihre Zellen bleiben leer.</translation>
+    </message>
+</context>
+<context>
+    <name>patterneditor::BigDigitsWindow</name>
+    <message>
+        <source>Big Digits</source>
+        <translation>Große Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;Use Design</source>
+        <translation>Entwurf &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Arduino</source>
+        <translation>Als Arduino &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Design:</source>
+        <translation>Entwurf:</translation>
+    </message>
+    <message>
+        <source>In the Display Preview (Ctrl+P), \b begins big digits and \n or the end of the text ends them.</source>
+        <translation>In der Displayvorschau (Strg+P) beginnt \b große Ziffern, \n oder das Ende des Textes beendet sie.</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,10 @@
     <message>
         <source>%1 is no character set: %2. The set was not changed.</source>
         <translation>%1 ist kein Satz eigener Zeichen: %2. Der Satz blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Big Digits…</source>
+        <translation>Große Ziffern…</translation>
     </message>
 </context>
 <context>

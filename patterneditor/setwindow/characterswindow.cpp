@@ -140,6 +140,8 @@ void CharactersWindow::showMenu(const QPoint &position)
     add(tr("Copy Set as MicroPython"), [this] { copyAs(SetForm::MicroPython); });
     add(tr("Copy Set as RPLCD"), [this] { copyAs(SetForm::Rplcd); });
     add(tr("Set from Clipboard"), [this] { setFromClipboard(); });
+    menu->addSeparator();
+    add(tr("Big Digits…"), [this] { emit bigDigitsRequested(); });
     menu->popup(m_slots->viewport()->mapToGlobal(position));
 }
 

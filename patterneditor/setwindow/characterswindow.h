@@ -36,6 +36,10 @@ public:
     void copyAs(SetForm form);
     void setFromClipboard();
 
+signals:
+    // Big Digits… in the list's menu.
+    void bigDigitsRequested();
+
 private:
     void refresh();
     void showMenu(const QPoint &position);

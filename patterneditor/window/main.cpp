@@ -1,5 +1,7 @@
 #include "patterneditor/window/main.h"
 
+#include "patterneditor/bigdigits/bigdigits.h"
+#include "patterneditor/bigdigitswindow/bigdigitswindow.h"
 #include "patterneditor/code/cellgrid.h"
 #include "patterneditor/code/codeforms.h"
 #include "patterneditor/code/codeline.h"
@@ -86,7 +88,7 @@ public:
             return true;
         if (modifiers == Qt::ControlModifier &&
             (code == Qt::Key_E || code == Qt::Key_Z || code == Qt::Key_S || code == Qt::Key_O ||
-             code == Qt::Key_P))
+             code == Qt::Key_P || code == Qt::Key_B))
             return true;
         return modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && code == Qt::Key_Z;
     }
@@ -190,6 +192,7 @@ void Main::addShortcuts()
     };
     add(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { showCharacters(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { showDisplayPreview(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { showBigDigits(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { m_set->undo(); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_set->redo(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { charactersWindow()->saveSet(); });
@@ -200,9 +203,27 @@ void Main::addShortcuts()
 
 CharactersWindow *Main::charactersWindow()
 {
-    if (!m_characters)
+    if (!m_characters) {
         m_characters = new CharactersWindow(*m_set, *m_dialogs, this);
+        connect(m_characters, &CharactersWindow::bigDigitsRequested, this, &Main::showBigDigits);
+    }
     return m_characters;
+}
+
+BigDigitsWindow *Main::showBigDigits()
+{
+    if (!m_bigDigits) {
+        m_bigDigits = new BigDigitsWindow(*m_set, this);
+        connect(m_bigDigits, &BigDigitsWindow::designChosen, this,
+                [this](const bigdigits::Design &design) {
+                    if (m_displayPreview)
+                        m_displayPreview->setBigDigits(design);
+                });
+    }
+    m_bigDigits->show();
+    m_bigDigits->raise();
+    m_bigDigits->activateWindow();
+    return m_bigDigits;
 }
 
 lcdpreview::DisplayPreview *Main::showDisplayPreview()
@@ -211,6 +232,8 @@ lcdpreview::DisplayPreview *Main::showDisplayPreview()
         m_displayPreview = new lcdpreview::DisplayPreview(this);
         m_displayPreview->setWindowFlag(Qt::Window);
         m_displayPreview->setCustomSet(m_set->set());
+        if (m_bigDigits)
+            m_displayPreview->setBigDigits(m_bigDigits->design());
         connect(m_set.get(), &SetDocument::changed, m_displayPreview,
                 [this] { m_displayPreview->setCustomSet(m_set->set()); });
         connect(m_displayPreview, &lcdpreview::DisplayPreview::slotPicked, m_set.get(),

@@ -28,6 +28,7 @@ class DisplayPreview;
 namespace patterneditor {
 
 class CellGrid;
+class BigDigitsWindow;
 class CharactersWindow;
 class SetDocument;
 enum class CodeForm;
@@ -60,6 +61,9 @@ public:
     // The Display Preview (Ctrl+P): the set on a character LCD among the
     // controller's own characters, opened where it was not.
     lcdpreview::DisplayPreview *showDisplayPreview();
+    // Big Digits (Ctrl+B, or the Characters window's menu), opened where it
+    // was not.
+    BigDigitsWindow *showBigDigits();
     // A set's file, as Open Set… reads it: false, with the message shown,
     // where it is none.
     bool openSetFile(const QString &path);
@@ -101,6 +105,7 @@ private:
     platform::DialogService *m_dialogs = &m_ownDialogs;
     QPointer<CharactersWindow> m_characters;
     QPointer<lcdpreview::DisplayPreview> m_displayPreview;
+    QPointer<BigDigitsWindow> m_bigDigits;
 };
 
 // dotwren's arguments: a set's file to open, --help and --version.

@@ -116,10 +116,35 @@ std::vector<int> romCodes(char32_t character, CharacterRom rom)
     return rom == CharacterRom::A00 ? a00Codes(character) : a02Codes(character);
 }
 
-LaidOutText layOutText(std::u32string_view typed, CharacterRom rom)
+LaidOutText layOutText(std::u32string_view typed, CharacterRom rom, const bigdigits::Design *big)
 {
     LaidOutText text;
     text.lines.emplace_back();
+    // Big text: the line it began on, and the column it began at.
+    std::optional<std::size_t> bigLine;
+    const auto endBig = [&] {
+        if (!bigLine)
+            return;
+        text.lines.resize(std::max(text.lines.size(), *bigLine + std::size_t(big->rows)));
+        bigLine.reset();
+    };
+    const auto newLine = [&] {
+        endBig();
+        text.lines.emplace_back();
+    };
+    const auto putBig = [&](char32_t c) {
+        const std::size_t width = std::size_t(big->columns);
+        const std::vector<int> *cells = big->cellsOf(c);
+        if (!cells && std::find(text.missingBig.begin(), text.missingBig.end(), c) ==
+                text.missingBig.end())
+            text.missingBig.push_back(c);
+        for (std::size_t row = 0; row < std::size_t(big->rows); ++row) {
+            std::vector<TextCell> &line = text.lines[*bigLine + row];
+            for (std::size_t column = 0; column < width; ++column)
+                line.push_back(cells ? TextCell {(*cells)[row * width + column], 0}
+                                     : TextCell {bigdigits::Blank, 0});
+        }
+    };
     const auto put = [&](int code) { text.lines.back().push_back(TextCell {code, 0}); };
     const auto putCharacter = [&](char32_t c) {
         const std::vector<int> codes = romCodes(c, rom);
@@ -135,11 +160,15 @@ LaidOutText layOutText(std::u32string_view typed, CharacterRom rom)
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const char32_t c = typed[i];
         if (c == U'\n') {
-            text.lines.emplace_back();
+            newLine();
             continue;
         }
         if (c == U'\r')
             continue;
+        if (bigLine && (c != U'\\' || i + 1 == typed.size() || typed[i + 1] != U'n')) {
+            putBig(c == U'\\' && i + 1 < typed.size() && typed[i + 1] == U'\\' ? typed[++i] : c);
+            continue;
+        }
         if (c != U'\\' || i + 1 == typed.size()) {
             putCharacter(c);
             continue;
@@ -149,7 +178,18 @@ LaidOutText layOutText(std::u32string_view typed, CharacterRom rom)
             put(static_cast<int>(next - U'0'));
             ++i;
         } else if (next == U'n') {
-            text.lines.emplace_back();
+            newLine();
+            ++i;
+        } else if (next == U'b' && big) {
+            // The lines big text takes, each as long as the line it began on,
+            // so that it stands after what that line had.
+            bigLine = text.lines.size() - 1;
+            const std::size_t column = text.lines.back().size();
+            text.lines.resize(std::max(text.lines.size(), *bigLine + std::size_t(big->rows)));
+            for (std::size_t row = 1; row < std::size_t(big->rows); ++row)
+                text.lines[*bigLine + row].resize(
+                    std::max(text.lines[*bigLine + row].size(), column),
+                    TextCell {bigdigits::Blank, 0});
             ++i;
         } else if (next == U'\\') {
             putCharacter(U'\\');
@@ -162,6 +202,7 @@ LaidOutText layOutText(std::u32string_view typed, CharacterRom rom)
             putCharacter(c);
         }
     }
+    endBig();
     return text;
 }
 

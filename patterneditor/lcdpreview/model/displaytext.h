@@ -1,5 +1,6 @@
 #pragma once
 
+#include "patterneditor/bigdigits/bigdigits.h"
 #include "patterneditor/lcdpreview/model/characterrom.h"
 
 #include <array>
@@ -49,6 +50,8 @@ struct LaidOutText
 {
     std::vector<std::vector<TextCell>> lines;
     std::vector<char32_t> missing;
+    // What big text had that the big digits' design lacks.
+    std::vector<char32_t> missingBig;
 };
 
 // The codes of a character in the ROM: one, two for a voiced full-width
@@ -63,7 +66,11 @@ std::vector<int> romCodes(char32_t character, CharacterRom rom);
 
 // The typed text in the ROM's codes: \0 to \7 are the custom characters,
 // \xNN (two hexadecimal digits) any code, \n or a line break begins the next
-// line, and \\ is a backslash; any other backslash stands for itself.
-LaidOutText layOutText(std::u32string_view typed, CharacterRom rom);
+// line, and \\ is a backslash; any other backslash stands for itself. \b
+// starts big text, which \n or the end ends: each character the design's
+// cells, on as many lines as the design has rows, the lines after it
+// following them; a character the design lacks leaves its cells blank.
+LaidOutText layOutText(std::u32string_view typed, CharacterRom rom,
+                       const bigdigits::Design *big = nullptr);
 
 } // namespace lcdpreview

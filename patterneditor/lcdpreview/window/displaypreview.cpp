@@ -37,7 +37,8 @@ DisplayPreview::DisplayPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     m_text = new QLineEdit(QStringLiteral("\\0\\1\\2\\3\\4\\5\\6\\7 dotwren"), this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setToolTip(tr("\\0 to \\7: the custom characters; \\xNN: any code in hexadecimal; "
-                          "\\n: the next line; \\\\: a backslash"));
+                          "\\n: the next line; \\\\: a backslash; \\b: big digits up to the "
+                          "line's end"));
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("size"));
     for (const DisplaySize size : DisplaySizes)
@@ -84,6 +85,12 @@ void DisplayPreview::setCustomSet(const patterneditor::CustomSet &set)
     m_display->setCustomSet(m_set);
 }
 
+void DisplayPreview::setBigDigits(const bigdigits::Design &design)
+{
+    m_big = design;
+    redraw();
+}
+
 void DisplayPreview::redraw()
 {
     const auto rom = static_cast<CharacterRom>(m_rom->currentData().toInt());
@@ -93,7 +100,7 @@ void DisplayPreview::redraw()
     layout()->activate();
     m_display->setRom(rom);
     m_display->setPanelColour(static_cast<PanelColour>(m_panel->currentData().toInt()));
-    LaidOutText text = layOutText(m_text->text().toStdU32String(), rom);
+    LaidOutText text = layOutText(m_text->text().toStdU32String(), rom, &m_big);
     m_status->setText(statusText(text, rom));
     m_display->setText(std::move(text));
 }
@@ -108,6 +115,13 @@ QString DisplayPreview::statusText(const LaidOutText &text, CharacterRom rom) co
             missing << tr("“%1”").arg(QString::fromUcs4(&c, 1));
         status << tr("ROM %1 has no %2; the display leaves their cells blank.")
                       .arg(QString::fromLatin1(romName(rom)), listed(missing));
+    }
+    if (!text.missingBig.empty()) {
+        QStringList missing;
+        for (const char32_t c : text.missingBig)
+            missing << tr("“%1”").arg(QString::fromUcs4(&c, 1));
+        status << tr("The big digits (%1) have no %2; their cells stay blank.")
+                      .arg(QString::fromStdString(m_big.name), listed(missing));
     }
     for (std::size_t line = 0; line < text.lines.size() && line < std::size_t(size.lines); ++line)
         if (text.lines.at(line).size() > std::size_t(size.columns))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "patterneditor/bigdigits/bigdigits.h"
 #include "patterneditor/code/customset.h"
 #include "patterneditor/lcdpreview/model/characterrom.h"
 
@@ -30,6 +31,8 @@ public:
     // The set the display shows at codes 0 to 7 and again at 8 to 15; the
     // display is drawn anew with it.
     void setCustomSet(const patterneditor::CustomSet &set);
+    // The design big text (\b) is drawn in; the first at start.
+    void setBigDigits(const bigdigits::Design &design);
 
 signals:
     // A cell showing a custom character was clicked: its slot, 0 to 7.
@@ -40,6 +43,7 @@ private:
     QString statusText(const LaidOutText &text, CharacterRom rom) const;
 
     patterneditor::CustomSet m_set = patterneditor::emptySet();
+    bigdigits::Design m_big = bigdigits::designs().front();
     QLineEdit *m_text = nullptr;
     QComboBox *m_size = nullptr;
     QComboBox *m_rom = nullptr;
