@@ -1,3 +1,4 @@
+#include "patterneditor/bigdigitswindow/bigdigitswindow.h"
 #include "patterneditor/lcdpreview/window/displaypanel.h"
 #include "patterneditor/lcdpreview/window/displaypreview.h"
 #include "patterneditor/set/setdocument.h"
@@ -282,6 +283,21 @@ private slots:
         QTest::mouseClick(display, Qt::LeftButton, {}, dot);
         QCOMPARE(set().current(), 2);
         QVERIFY(px(0)->isChecked());
+    }
+
+    // Ctrl+B, from the code line, opens Big Digits; its design, used, is one
+    // step back.
+    void bigDigitsOpenFromAnyBox()
+    {
+        code()->setFocus();
+        QTest::keyClick(code(), Qt::Key_B, Qt::ControlModifier);
+        auto *window = m_main->findChild<patterneditor::BigDigitsWindow *>();
+        QVERIFY(window && window->isVisible());
+        const patterneditor::CustomSet before = set().set();
+        control<QPushButton>(window, "useDesign")->click();
+        QVERIFY(!(set().set() == before));
+        QTest::keyClick(charName(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(set().set() == before);
     }
 
     // Set from Clipboard reads several characters into the slots from 0.
