@@ -121,12 +121,14 @@ LaidOutText layOutText(std::u32string_view typed, CharacterRom rom, const bigdig
     LaidOutText text;
     text.lines.emplace_back();
     // Big text: the line it began on, and the column it began at.
-    std::optional<std::size_t> bigLine;
+    // The first line of the big text under way, or none.
+    constexpr std::size_t NoBigLine = static_cast<std::size_t>(-1);
+    std::size_t bigLine = NoBigLine;
     const auto endBig = [&] {
-        if (!bigLine)
+        if (bigLine == NoBigLine)
             return;
-        text.lines.resize(std::max(text.lines.size(), *bigLine + std::size_t(big->rows)));
-        bigLine.reset();
+        text.lines.resize(std::max(text.lines.size(), bigLine + std::size_t(big->rows)));
+        bigLine = NoBigLine;
     };
     const auto newLine = [&] {
         endBig();
@@ -139,7 +141,7 @@ LaidOutText layOutText(std::u32string_view typed, CharacterRom rom, const bigdig
                 text.missingBig.end())
             text.missingBig.push_back(c);
         for (std::size_t row = 0; row < std::size_t(big->rows); ++row) {
-            std::vector<TextCell> &line = text.lines[*bigLine + row];
+            std::vector<TextCell> &line = text.lines[bigLine + row];
             for (std::size_t column = 0; column < width; ++column)
                 line.push_back(cells ? TextCell {(*cells)[row * width + column], 0}
                                      : TextCell {bigdigits::Blank, 0});
@@ -165,7 +167,7 @@ LaidOutText layOutText(std::u32string_view typed, CharacterRom rom, const bigdig
         }
         if (c == U'\r')
             continue;
-        if (bigLine && (c != U'\\' || i + 1 == typed.size() || typed[i + 1] != U'n')) {
+        if (bigLine != NoBigLine && (c != U'\\' || i + 1 == typed.size() || typed[i + 1] != U'n')) {
             putBig(c == U'\\' && i + 1 < typed.size() && typed[i + 1] == U'\\' ? typed[++i] : c);
             continue;
         }
@@ -185,10 +187,10 @@ LaidOutText layOutText(std::u32string_view typed, CharacterRom rom, const bigdig
             // so that it stands after what that line had.
             bigLine = text.lines.size() - 1;
             const std::size_t column = text.lines.back().size();
-            text.lines.resize(std::max(text.lines.size(), *bigLine + std::size_t(big->rows)));
+            text.lines.resize(std::max(text.lines.size(), bigLine + std::size_t(big->rows)));
             for (std::size_t row = 1; row < std::size_t(big->rows); ++row)
-                text.lines[*bigLine + row].resize(
-                    std::max(text.lines[*bigLine + row].size(), column),
+                text.lines[bigLine + row].resize(
+                    std::max(text.lines[bigLine + row].size(), column),
                     TextCell {bigdigits::Blank, 0});
             ++i;
         } else if (next == U'\\') {
