@@ -1,7 +1,9 @@
 # Set-up commands: each installs the Debian packages it needs when they are
 # missing (apt-get as root, else through sudo), configures and builds.
-#   make run            build and start pixelkiln
-#   make run-dotwren    build and start dotwren
+#   make run            build the three programs (no tests, no benches) and start pixelkiln
+#   make run-lcd        the same, and start the virtual display pixelkiln-lcd
+#   make run-dotwren    the same, and start dotwren
+#   make programs       build the three programs only, in build/dev/apps/
 #   make test           sanitizer build with warnings as errors, then all tests
 #   make bench          release build, then the benchmarks
 #   make fuzz           libFuzzer on the font readers, the C source tokenizer, the import
@@ -28,7 +30,8 @@ PACKAGE_PACKAGES := dpkg-dev file binutils
 SCREENSHOT_BASE_URL ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps test-deps bench-deps package-deps dev release run run-dotwren test bench fuzz \
+.PHONY: all deps test-deps bench-deps package-deps dev release programs run run-lcd run-dotwren test \
+	bench fuzz \
 	package clean
 
 all: dev
@@ -61,10 +64,21 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release -j
 
-run: dev
+# The programs and what they link, not the tests and benches: the first
+# window comes after under half of the whole build.
+PROGRAMS := pixelkiln pixelkiln-lcd dotwren
+
+programs: deps
+	cmake --preset dev
+	cmake --build --preset dev -j --target $(PROGRAMS)
+
+run: programs
 	./build/dev/apps/pixelkiln/pixelkiln
 
-run-dotwren: dev
+run-lcd: programs
+	./build/dev/apps/pixelkiln-lcd/pixelkiln-lcd
+
+run-dotwren: programs
 	./build/dev/apps/dotwren/dotwren
 
 test: deps test-deps
