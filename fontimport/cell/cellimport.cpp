@@ -399,28 +399,59 @@ int FittedSize::poorlyRead() const
     return static_cast<int>(std::unique(codes.begin(), codes.end()) - codes.begin());
 }
 
-std::optional<FittedSize> fitAt(FontFace &face, const ImportSettings &settings, int pixelSize)
+namespace {
+
+// The settings a size is fitted with: the font's own placement, shifts
+// aside, and every printable glyph, whatever codes are asked for.
+ImportSettings fitSettings(const ImportSettings &settings, int pixelSize)
 {
     ImportSettings trial = settings;
     trial.codes.clear();
     trial.shiftColumns = 0;
     trial.shiftRows = 0;
     trial.render.pixelSize = pixelSize;
-    const Placement placement = place(face, trial);
-    if (!placement.ok)
-        return std::nullopt;
+    return trial;
+}
+
+// How a placement at a size fits: the dots it loses, and in dots all those
+// of its glyphs.
+FittedSize measured(const Placement &placement, int pixelSize, long long *dots = nullptr)
+{
     FittedSize fitted {pixelSize, 0, {}, {}};
+    long long all = 0;
     for (const PlacedGlyph &placed : placement.glyphs) {
         fitted.lostDots += placed.dotsBeside;
+        all += placed.dotsBeside;
+        for (const BaselineRow &row : placed.glyph.rows)
+            all += std::popcount(static_cast<unsigned>(row.columns));
         if (judgesHeight(placed.glyph.code))
             fitted.lostDots += dotsAboveOrBelow(placed.glyph, placement.split);
     }
-    References references(face, nullptr);
+    if (dots)
+        *dots = std::max(all, 1LL);
+    return fitted;
+}
+
+// Which of printable ASCII read poorly at that size.
+void judgeReading(const Placement &placement, References &references, FittedSize &fitted)
+{
     const Readings readings =
         readingsOf(placement.glyphs, placement.split, references,
                    [](const PlacedGlyph &placed) { return isPrintable(placed.glyph.code); });
     fitted.mergedCodes = readings.merged;
     fitted.alikeCodes = readings.alike;
+}
+
+} // namespace
+
+std::optional<FittedSize> fitAt(FontFace &face, const ImportSettings &settings, int pixelSize)
+{
+    const Placement placement = place(face, fitSettings(settings, pixelSize));
+    if (!placement.ok)
+        return std::nullopt;
+    FittedSize fitted = measured(placement, pixelSize);
+    References references(face, nullptr);
+    judgeReading(placement, references, fitted);
     return fitted;
 }
 
@@ -429,20 +460,7 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
 {
     std::vector<int> sizes = offeredSizes(face);
     std::reverse(sizes.begin(), sizes.end());
-    // The size is the font's, whatever the user then moves it by.
-    ImportSettings trial = settings;
-    trial.codes.clear();
-    trial.shiftColumns = 0;
-    trial.shiftRows = 0;
     References references(face, kept);
-    const auto readingsAt = [&](const Placement &placement, FittedSize &fitted) {
-        const Readings readings = readingsOf(placement.glyphs, placement.split, references,
-                                             [](const PlacedGlyph &placed) {
-                                                 return isPrintable(placed.glyph.code);
-                                             });
-        fitted.mergedCodes = readings.merged;
-        fitted.alikeCodes = readings.alike;
-    };
     std::optional<FittedSize> fitting; // the best of the sizes that fit
     std::optional<FittedSize> losing; // the best of those that do not
     long long losingDots = 1;
@@ -451,27 +469,18 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
         // has few: it is tried only where no larger one renders at all.
         if ((fitting || losing) && size < SmallestFallbackSize)
             break;
-        trial.render.pixelSize = size;
-        const Placement placement = place(face, trial);
+        // The size is the font's, whatever the user then moves it by.
+        const Placement placement = place(face, fitSettings(settings, size));
         if (placement.failedCharacter)
             return std::nullopt;
         if (!placement.ok)
             continue;
-        FittedSize fitted {size, 0, {}, {}};
-        long long dots = 0;
-        for (const PlacedGlyph &placed : placement.glyphs) {
-            fitted.lostDots += placed.dotsBeside;
-            dots += placed.dotsBeside;
-            for (const BaselineRow &row : placed.glyph.rows)
-                dots += std::popcount(static_cast<unsigned>(row.columns));
-            if (judgesHeight(placed.glyph.code))
-                fitted.lostDots += dotsAboveOrBelow(placed.glyph, placement.split);
-        }
-        dots = std::max(dots, 1LL);
+        long long dots = 1;
+        FittedSize fitted = measured(placement, size, &dots);
         if (fitted.lostDots == 0) {
             // From the largest size down, a smaller one that fits wins only
             // by reading better.
-            readingsAt(placement, fitted);
+            judgeReading(placement, references, fitted);
             if (!fitting || fitted.poorlyRead() < fitting->poorlyRead())
                 fitting = fitted;
             if (fitting->poorlyRead() == 0)
@@ -481,7 +490,7 @@ std::optional<FittedSize> fittedSize(FontFace &face, const ImportSettings &setti
         // Among the sizes that lose dots, the one that loses the smallest
         // share of its glyphs' dots, a larger one winning a tie.
         if (!fitting && (!losing || fitted.lostDots * losingDots < losing->lostDots * dots)) {
-            readingsAt(placement, fitted);
+            judgeReading(placement, references, fitted);
             losing = fitted;
             losingDots = dots;
         }

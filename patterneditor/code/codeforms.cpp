@@ -55,22 +55,11 @@ void appendHexByte(std::string &out, unsigned value)
     out += digits[value % 16];
 }
 
-void appendBinaryRow(std::string &out, unsigned value)
+void appendBinaryRow(std::string &out, const char *prefix, unsigned value)
 {
-    out += 'B';
+    out += prefix;
     for (int column = 0; column < CellColumns; ++column)
         out += (value & (1u << (CellColumns - 1 - column))) ? '1' : '0';
-}
-
-std::string rowList(const CellGrid &grid, void (*appendRow)(std::string &, unsigned))
-{
-    std::string list;
-    for (int row = 0; row < CellRows; ++row) {
-        if (row > 0)
-            list += ", ";
-        appendRow(list, grid.rowByte(row));
-    }
-    return list;
 }
 
 int digitValue(char c)
@@ -167,6 +156,28 @@ bool isPunctuation(const std::vector<Token> &list, std::size_t index, char c)
 
 } // namespace
 
+std::string rowList(RowNotation notation, const CellGrid &grid)
+{
+    std::string list;
+    for (int row = 0; row < CellRows; ++row) {
+        if (row > 0)
+            list += ", ";
+        const unsigned byte = grid.rowByte(row);
+        switch (notation) {
+        case RowNotation::Hex:
+            appendHexByte(list, byte);
+            break;
+        case RowNotation::ArduinoBinary:
+            appendBinaryRow(list, "B", byte);
+            break;
+        case RowNotation::Binary:
+            appendBinaryRow(list, "0b", byte);
+            break;
+        }
+    }
+    return list;
+}
+
 std::string codeIdentifier(const std::string &name)
 {
     return identifiers::identifierOf(name, formRules);
@@ -179,11 +190,11 @@ std::string makeCodeForm(CodeForm form, const std::string &name, const CellGrid 
     case CodeForm::C:
         // Not const: LiquidCrystal's createChar(uint8_t, uint8_t[]) takes no
         // const array, and drivers that take a const one take this too.
-        return "uint8_t " + identifier + "[8] = {" + rowList(grid, appendHexByte) + "};";
+        return "uint8_t " + identifier + "[8] = {" + rowList(RowNotation::Hex, grid) + "};";
     case CodeForm::Arduino:
-        return "byte " + identifier + "[8] = {" + rowList(grid, appendBinaryRow) + "};";
+        return "byte " + identifier + "[8] = {" + rowList(RowNotation::ArduinoBinary, grid) + "};";
     case CodeForm::MicroPython:
-        return identifier + " = bytearray([" + rowList(grid, appendHexByte) + "])";
+        return identifier + " = bytearray([" + rowList(RowNotation::Hex, grid) + "])";
     }
     return {};
 }

@@ -39,6 +39,11 @@ std::string codeIdentifier(const std::string &name);
 // in Arduino's B binary constants of five digits, which show the picture.
 std::string makeCodeForm(CodeForm form, const std::string &name, const CellGrid &grid);
 
+// How a form writes the eight rows: 0x0A, B01010 (Arduino's binary.h) or
+// 0b01010 (C++14 and Python), separated by ", ".
+enum class RowNotation { Hex, ArduinoBinary, Binary };
+std::string rowList(RowNotation notation, const CellGrid &grid);
+
 // The first eight numbers of a text, as row bytes; none when the text has
 // fewer than eight or one of them is not 0 to 31.
 // - A number is $ or 0x and hex digits, 0b or B and binary digits, or decimal

@@ -24,33 +24,6 @@ std::vector<std::string> identifiers(const CustomSet &set)
     return names;
 }
 
-std::string hexRows(const CellGrid &grid, const char *prefix)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int row = 0; row < CellRows; ++row) {
-        const unsigned byte = grid.rowByte(row);
-        text += row > 0 ? ", " : "";
-        text += prefix;
-        text += digits[byte / 16];
-        text += digits[byte % 16];
-    }
-    return text;
-}
-
-std::string binaryRows(const CellGrid &grid, const char *prefix)
-{
-    std::string text;
-    for (int row = 0; row < CellRows; ++row) {
-        const unsigned byte = grid.rowByte(row);
-        text += row > 0 ? ", " : "";
-        text += prefix;
-        for (int bit = CellColumns - 1; bit >= 0; --bit)
-            text += (byte >> bit) & 1 ? '1' : '0';
-    }
-    return text;
-}
-
 std::string trimmed(std::string text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
@@ -86,14 +59,14 @@ std::string makeSetForm(SetForm form, const CustomSet &set)
     case SetForm::C:
         text << "uint8_t customChars[8][8] = {\n";
         for (int slot = 0; slot < SlotCount; ++slot)
-            text << "    {" << hexRows(set[std::size_t(slot)].grid, "0x") << "}, // " << slot << ' '
+            text << "    {" << rowList(RowNotation::Hex, set[std::size_t(slot)].grid) << "}, // " << slot << ' '
                  << names[std::size_t(slot)] << '\n';
         text << "};\n";
         break;
     case SetForm::Arduino:
         for (int slot = 0; slot < SlotCount; ++slot)
             text << "byte " << names[std::size_t(slot)] << "[8] = {"
-                 << binaryRows(set[std::size_t(slot)].grid, "B") << "};\n";
+                 << rowList(RowNotation::ArduinoBinary, set[std::size_t(slot)].grid) << "};\n";
         text << "byte *customChars[8] = {";
         for (int slot = 0; slot < SlotCount; ++slot)
             text << (slot > 0 ? ", " : "") << names[std::size_t(slot)];
@@ -107,7 +80,7 @@ std::string makeSetForm(SetForm form, const CustomSet &set)
     case SetForm::MicroPython:
         for (int slot = 0; slot < SlotCount; ++slot)
             text << names[std::size_t(slot)] << " = bytearray(["
-                 << hexRows(set[std::size_t(slot)].grid, "0x") << "])\n";
+                 << rowList(RowNotation::Hex, set[std::size_t(slot)].grid) << "])\n";
         text << "\n# lcd_api: chr(0) to chr(7) then show them.\nfor i, c in enumerate((";
         for (int slot = 0; slot < SlotCount; ++slot)
             text << (slot > 0 ? ", " : "") << names[std::size_t(slot)];
@@ -115,7 +88,7 @@ std::string makeSetForm(SetForm form, const CustomSet &set)
         break;
     case SetForm::Rplcd:
         for (int slot = 0; slot < SlotCount; ++slot)
-            text << names[std::size_t(slot)] << " = (" << binaryRows(set[std::size_t(slot)].grid, "0b")
+            text << names[std::size_t(slot)] << " = (" << rowList(RowNotation::Binary, set[std::size_t(slot)].grid)
                  << ")\n";
         text << "\n# RPLCD: '\\x00' to '\\x07' then show them.\n";
         for (int slot = 0; slot < SlotCount; ++slot)
