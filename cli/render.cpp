@@ -68,7 +68,7 @@ ExitStatus render(const CommandContext &context)
     display::DisplayModel display;
     display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(*glyphs, *pagePair, text)));
 
-    const QImage screen = display::screenImage(display, *scale, true);
+    const picture::Picture screen = display::screenImage(display, *scale, true);
     if (output == StandardStream) {
         const std::optional<QByteArray> png = files::encodePng(screen);
         if (!png) {

@@ -1,6 +1,7 @@
 #include "editor/previewscreen.h"
 
 #include "display/image/screenimage.h"
+#include "platform/pictureimage.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -63,7 +64,7 @@ void PreviewScreen::paintEvent(QPaintEvent *)
 {
     const int now = scale();
     if (m_imageScale != now) {
-        m_image = display::screenImage(m_display, now, true);
+        m_image = platform::imageOf(display::screenImage(m_display, now, true));
         m_imageScale = now;
     }
     QPainter painter(this);

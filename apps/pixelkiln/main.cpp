@@ -3,44 +3,44 @@
 #include "platform/arguments/displaycheck.h"
 #include "platform/catalogues/translations.h"
 #include "platform/files/filewrite.h"
-#include "startup/startup.h"
+#include "startup/launch/editorlaunch.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
-namespace {
+#include <cstdio>
+#include <optional>
+#include <vector>
 
-void setUp()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("pixelkiln"));
-}
-
-} // namespace
-
+// pixelkiln runs its commands on Qt Core alone: a script that converts or
+// sends a font loads no window library. A window opens in the editor's own
+// program, which replaces this one.
 int main(int argc, char *argv[])
 {
+    // As the program was started, before the application takes any word out.
+    const std::vector<char *> words(argv, argv + argc + 1);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << files::pathFromBytes(QByteArray(argv[i]));
-    // Qt Serial Port words some of the reasons a port fails.
-    const QStringList qtCatalogues {QStringLiteral("qtbase"), QStringLiteral("qtserialport")};
-
-    // A command needs no display, and without one the editor cannot start.
     const bool command = cli::CommandLine::needsNoWindow(arguments);
-    if (command || !platform::hasDisplay(arguments)) {
-        QCoreApplication app(argc, argv);
-        setUp();
-        const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
-        if (!command)
-            return platform::endForLackOfDisplay(QStringLiteral("pixelkiln"),
-                                                 cli::CommandLine::commandNames());
-        cli::StandardConsole console;
-        return cli::CommandLine(console, settings::SettingsFile::forUser()).run(arguments);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pixelkiln"));
+    std::optional<startup::EditorRun> editor;
+    if (!command && platform::hasDisplay(arguments)) {
+        editor = startup::runEditorProgram(words);
+        if (editor->ran)
+            return editor->status;
     }
-    QApplication app(argc, argv);
-    setUp();
-    // The desktop entry that installs with the program: the window's icon
-    // and name in docks and on Wayland come from it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pixelkiln.pixelkiln"));
-    const platform::Translations translations(QStringLiteral("pixelkiln"), qtCatalogues);
-    return startup::startEditor(app, arguments);
+    // Qt Serial Port words some of the reasons a port fails.
+    const platform::Translations translations(
+        QStringLiteral("pixelkiln"), {QStringLiteral("qtbase"), QStringLiteral("qtserialport")});
+    if (editor) {
+        std::fprintf(stderr, "pixelkiln: %s\n", qPrintable(editor->failure()));
+        return 1;
+    }
+    if (!command)
+        return platform::endForLackOfDisplay(QStringLiteral("pixelkiln"),
+                                             cli::CommandLine::commandNames());
+    cli::StandardConsole console;
+    return cli::CommandLine(console, settings::SettingsFile::forUser()).run(arguments);
 }

@@ -2155,4 +2155,15 @@ Seite 2</translation>
         <translation>%1, nicht gesetzt</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>it did not run</source>
+        <translation>es lief nicht</translation>
+    </message>
+    <message>
+        <source>Could not start the editor %1: %2</source>
+        <translation>Der Editor %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+</context>
 </TS>

@@ -8,30 +8,29 @@ namespace {
 
 struct Look
 {
-    QRgb set;
-    QRgb clear;
-    QRgb glass;
+    picture::Colour set;
+    picture::Colour clear;
+    picture::Colour glass;
 };
 
 // A yellow-green backlit panel and a grey unlit one.
-constexpr Look LitLook {qRgb(0x1c, 0x2a, 0x10), qRgb(0x9c, 0xc0, 0x3c), qRgb(0xae, 0xd0, 0x4c)};
-constexpr Look UnlitLook {qRgb(0x22, 0x26, 0x22), qRgb(0x8a, 0x90, 0x84), qRgb(0x96, 0x9c, 0x90)};
+constexpr Look LitLook {picture::rgb(0x1c, 0x2a, 0x10), picture::rgb(0x9c, 0xc0, 0x3c), picture::rgb(0xae, 0xd0, 0x4c)};
+constexpr Look UnlitLook {picture::rgb(0x22, 0x26, 0x22), picture::rgb(0x8a, 0x90, 0x84), picture::rgb(0x96, 0x9c, 0x90)};
 
 } // namespace
 
-QImage screenImage(const DisplayModel &display, int scale, bool lit)
+picture::Picture screenImage(const DisplayModel &display, int scale, bool lit)
 {
     const Look &look = lit ? LitLook : UnlitLook;
     scale = std::max(1, scale);
-    QImage image(DisplayModel::Width * scale, DisplayModel::Height * scale, QImage::Format_RGB32);
-    image.fill(look.glass);
+    picture::Picture image(DisplayModel::Width * scale, DisplayModel::Height * scale, look.glass);
     const int gap = scale >= 3 ? 1 : 0;
     const int size = scale - gap;
     for (int y = 0; y < DisplayModel::Height; ++y) {
         for (int x = 0; x < DisplayModel::Width; ++x) {
-            const QRgb colour = display.dot(x, y) ? look.set : look.clear;
+            const picture::Colour colour = display.dot(x, y) ? look.set : look.clear;
             for (int dy = 0; dy < size; ++dy) {
-                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y * scale + dy));
+                picture::Colour *line = image.row(y * scale + dy);
                 std::fill_n(line + x * scale, size, colour);
             }
         }

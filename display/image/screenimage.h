@@ -2,7 +2,7 @@
 
 #include "display/displaymodel.h"
 
-#include <QImage>
+#include "picture/picture.h"
 
 namespace display {
 
@@ -10,6 +10,6 @@ namespace display {
 // 1 exactly 120 x 32 pixels, set dots darker than clear ones; from scale 3 on,
 // a line of glass between the dots, as an LCD shows them. Lit, the colours
 // of a backlit screen; else those of an unlit one.
-QImage screenImage(const DisplayModel &display, int scale, bool lit);
+picture::Picture screenImage(const DisplayModel &display, int scale, bool lit);
 
 } // namespace display

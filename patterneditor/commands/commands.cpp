@@ -6,6 +6,7 @@
 #include "patterneditor/lcdpreview/window/displaypanel.h"
 #include "patterneditor/set/setfilemessages.h"
 #include "platform/files/filewrite.h"
+#include "platform/pictureimage.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -161,7 +162,7 @@ int render(QCommandLineParser &parser, const QString &set, const Commands::Conso
     QImage picture = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (scale > 1)
         picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const files::FileWrite written = files::writePng(output, picture);
+    const files::FileWrite written = files::writePng(output, platform::pictureOf(picture));
     if (!written)
         return fail(console, {1, Commands::tr("could not write %1: %2").arg(output, written.reason)});
     return 0;

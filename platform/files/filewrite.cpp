@@ -1,12 +1,10 @@
 #include "platform/files/filewrite.h"
 
-#include "png/pngwriter.h"
+#include "picture/pictureformats.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -402,7 +400,19 @@ FileWrite writeFiles(const QList<std::pair<QString, QByteArray>> &files)
 #endif
 }
 
-FileWrite writePng(const QString &path, const QImage &image)
+namespace {
+
+std::optional<QByteArray> encoded(const picture::Picture &image, picture::PictureFormat format)
+{
+    const std::optional<std::string> bytes = picture::encode(image, format);
+    if (!bytes)
+        return std::nullopt;
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+}
+
+} // namespace
+
+FileWrite writePng(const QString &path, const picture::Picture &image)
 {
     const std::optional<QByteArray> bytes = encodePng(image);
     if (!bytes) {
@@ -414,44 +424,21 @@ FileWrite writePng(const QString &path, const QImage &image)
     return writeFile(path, *bytes);
 }
 
-namespace {
-
-std::optional<QByteArray> encodeImage(const QImage &image, const QString &format)
+std::optional<QByteArray> encodePng(const picture::Picture &image)
 {
-    if (format == u"png")
-        return encodePng(image);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // A dot is lit or dark: a threshold, where dithering would speckle it.
-    const QImage written = format == u"pbm"
-        ? image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)
-        : image;
-    if (!written.save(&buffer, format.toLatin1().constData()))
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
-
-std::optional<QByteArray> encodePng(const QImage &image)
-{
-    const bool alpha = image.hasAlphaChannel();
-    const QImage pixels =
-        image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const std::optional<std::string> bytes = png::encode(
-        {static_cast<std::uint32_t>(pixels.width()), static_cast<std::uint32_t>(pixels.height()),
-         alpha ? png::PixelLayout::Rgba : png::PixelLayout::Rgb, pixels.constBits(),
-         static_cast<std::size_t>(pixels.bytesPerLine())});
-    if (!bytes)
-        return std::nullopt;
-    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    return encoded(image, picture::PictureFormat::Png);
 }
 
 QStringList pictureExtensions()
 {
-    return {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("ppm"),
-            QStringLiteral("pbm")};
+    QStringList extensions;
+    for (const picture::PictureFormat format :
+         {picture::PictureFormat::Png, picture::PictureFormat::Bmp, picture::PictureFormat::Ppm,
+          picture::PictureFormat::Pbm}) {
+        const std::string_view extension = picture::extensionOf(format);
+        extensions << QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
+    }
+    return extensions;
 }
 
 std::optional<QString> pictureFormatOf(const QString &path)
@@ -459,15 +446,16 @@ std::optional<QString> pictureFormatOf(const QString &path)
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension.isEmpty())
         return QStringLiteral("png");
-    if (pictureExtensions().contains(extension))
+    if (picture::formatOfExtension(extension.toStdString()))
         return extension;
     return std::nullopt;
 }
 
-FileWrite writePicture(const QString &path, const QImage &image)
+FileWrite writePicture(const QString &path, const picture::Picture &image)
 {
     const QString format = pictureFormatOf(path).value_or(QStringLiteral("png"));
-    const std::optional<QByteArray> bytes = encodeImage(image, format);
+    const std::optional<QByteArray> bytes = encoded(
+        image, picture::formatOfExtension(format.toStdString()).value_or(picture::PictureFormat::Png));
     if (!bytes) {
         FileWrite write;
         write.reason = QCoreApplication::translate("files::FileWrite",

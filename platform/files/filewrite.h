@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/picture.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,8 +10,6 @@
 
 #include <optional>
 #include <utility>
-
-class QImage;
 
 namespace files {
 
@@ -70,10 +70,10 @@ FileWrite writeFiles(const QList<std::pair<QString, QByteArray>> &files);
 
 // The picture as a PNG file, encoded in memory first and then written as
 // writeFile() writes.
-FileWrite writePng(const QString &path, const QImage &image);
+FileWrite writePng(const QString &path, const picture::Picture &image);
 // The bytes of the picture as a PNG written by libpng, in colour, with its
 // alpha where it has one; none where it cannot be encoded.
-std::optional<QByteArray> encodePng(const QImage &image);
+std::optional<QByteArray> encodePng(const picture::Picture &image);
 
 // The picture formats a picture of the screen is written in, by the name's
 // extension in any case: "png", "bmp", "ppm" (colour) and "pbm" (black and
@@ -83,6 +83,6 @@ QStringList pictureExtensions();
 std::optional<QString> pictureFormatOf(const QString &path);
 // The picture in the format its name asks for, encoded in memory first and
 // then written as writeFile() writes. The name must have a format.
-FileWrite writePicture(const QString &path, const QImage &image);
+FileWrite writePicture(const QString &path, const picture::Picture &image);
 
 } // namespace files

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using cli::CommandLine;
@@ -53,6 +54,10 @@ private slots:
 
     void commandsRunWithoutADisplay_data();
     void commandsRunWithoutADisplay();
+    void commandsLoadNoWindowLibrary_data();
+    void commandsLoadNoWindowLibrary();
+    void windowsOpenInTheEditorsProgram_data();
+    void windowsOpenInTheEditorsProgram();
     void outputThatFailsIsAFailure_data();
     void outputThatFailsIsAFailure();
 
@@ -541,6 +546,96 @@ void CommandLineTest::commandsRunWithoutADisplay()
         QCOMPARE(out, QString());
     }
     QVERIFY(m_cli.line->take().isEmpty());
+}
+
+// A command loads neither the toolkit's window libraries nor any of its
+// plugins, at start or later, as the dynamic linker reports what it loads.
+void CommandLineTest::commandsLoadNoWindowLibrary_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--version") << QStringList {"--version"};
+    QTest::newRow("ports") << QStringList {"ports"};
+    QTest::newRow("fonts") << QStringList {"fonts", "DejaVu Sans Mono"};
+    QTest::newRow("convert") << QStringList {"convert", "$FONT", "$DIR/font.bdf"};
+    QTest::newRow("render") << QStringList {"render", "$FONT", "-o", "$DIR/screen.png"};
+    QTest::newRow("render a BMP") << QStringList {"render", "$FONT", "-o", "$DIR/screen.bmp"};
+}
+
+void CommandLineTest::commandsLoadNoWindowLibrary()
+{
+    QTemporaryDir scratch;
+    QFETCH(QStringList, arguments);
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("$FONT"), m_cli.fontFile)
+            .replace(QStringLiteral("$DIR"), scratch.path());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QStringLiteral(PIXELKILN_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.exitCode() == 0, qPrintable(err.right(2000)));
+    int loaded = 0;
+    for (const QString &line : err.split(u'\n')) {
+        if (!line.contains(QStringLiteral("file=")))
+            continue;
+        ++loaded;
+        QVERIFY2(!line.contains(QStringLiteral("Qt6Gui")) &&
+                     !line.contains(QStringLiteral("Qt6Widgets")) &&
+                     !line.contains(QStringLiteral("/plugins/")),
+                 qPrintable(line));
+    }
+    // The dynamic linker did report: Qt Core itself is among what it loads.
+    QVERIFY(err.contains(QStringLiteral("Qt6Core")));
+    QVERIFY(loaded > 0);
+}
+
+// Where a window is to open, pixelkiln gives its place to the editor's
+// program with the words as the user typed them: the toolkit's own options
+// reach the editor's toolkit, and the editor's answers are pixelkiln's.
+// Without the editor's program beside it, pixelkiln says so.
+void CommandLineTest::windowsOpenInTheEditorsProgram_data()
+{
+    QTest::addColumn<bool>("alone");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("an entry the safety net lacks")
+        << false << QStringList {"--restore", "99999"} << 1 << "There is no entry 99999";
+    QTest::newRow("the toolkit's option, then a wrong one")
+        << false << QStringList {"-platform", "offscreen", "--no-such-option"} << 2
+        << "pixelkiln: Unknown option 'no-such-option'.";
+    QTest::newRow("no editor beside it")
+        << true << QStringList {} << 1 << "pixelkiln: Could not start the editor ";
+}
+
+void CommandLineTest::windowsOpenInTheEditorsProgram()
+{
+    QFETCH(bool, alone);
+    QString program = QStringLiteral(PIXELKILN_EXECUTABLE);
+    QTemporaryDir scratch;
+    if (alone) {
+        const QString copy = scratch.filePath(QStringLiteral("pixelkiln"));
+        QVERIFY(QFile::copy(program, copy));
+        program = copy;
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QFETCH(QStringList, arguments);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QTEST(process.exitCode(), "status");
+    QFETCH(QString, error);
+    QVERIFY2(err.contains(error), qPrintable(err));
 }
 
 // Text that never reached its reader is no success: with standard output a

@@ -1,6 +1,7 @@
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
 #include "lcdlink/bytes/lcdbytes.h"
+#include "platform/pictureimage.h"
 #include "tests/support/commandrun.h"
 #include "tests/support/lcdstream.h"
 #include "tests/support/screencells.h"
@@ -226,7 +227,7 @@ void SendTest::sendFromTheProgram()
     display.feed(std::span(reinterpret_cast<const std::uint8_t *>(sent.constData()),
                            static_cast<std::size_t>(sent.size())));
     QCOMPARE(display.font(), 12);
-    const QImage screen = display::screenImage(display, 1, true);
+    const QImage screen = platform::imageOf(display::screenImage(display, 1, true));
     QCOMPARE(cellColumns(screen, 1), glyphColumns(m_cli.glyphs, 'H'));
     QCOMPARE(cellColumns(screen, 52), glyphColumns(m_cli.glyphs, '.'));
 }

@@ -1,6 +1,7 @@
 #include "display/displaymodel.h"
 #include "display/image/screenimage.h"
 #include "font/formats/fontfile.h"
+#include "platform/pictureimage.h"
 #include "tests/support/commandrun.h"
 #include "tests/support/screencells.h"
 
@@ -102,7 +103,7 @@ void ShowTest::showAndRenderAgreeDotForDot()
              0);
     const QImage rendered(m_cli.path(QStringLiteral("screen.png")));
     QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32),
-             display::screenImage(display, 1, true));
+             platform::imageOf(display::screenImage(display, 1, true)));
     QCOMPARE(cellColumns(rendered, 3), glyphColumns(m_cli.glyphs, 0x81));
     QCOMPARE(m_cli.console.errors, QString());
 }

@@ -1,6 +1,6 @@
 #include "editor/main.h"
 #include "font/formats/fontfile.h"
-#include "startup/startup.h"
+#include "startup/editor/editorstart.h"
 #include "tests/support/randomfont.h"
 #include "tests/support/scripteddialogs.h"
 

@@ -8,6 +8,7 @@
 #include "lcdlink/port/port.h"
 #include "lcdlink/port/portnames.h"
 #include "lcdlink/window/sendtodisplay.h"
+#include "platform/pictureimage.h"
 #include "tests/support/control.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/lcdstream.h"
@@ -76,7 +77,7 @@ class TestTextPreview : public QObject
     {
         display::DisplayModel display;
         display.feed(lcdlink::sequenceBytes(lcdlink::fullDownload(document().glyphs(), 0, codes)));
-        return display::screenImage(display, scale, true);
+        return platform::imageOf(display::screenImage(display, scale, true));
     }
 
     // Types the text over what the box holds: a line break as Return, a

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -502,38 +501,6 @@ private slots:
             QStringList {
                 QStringLiteral("libpng passed over what it could not use in %1: teXt: CRC error.")
                     .arg(path)});
-    }
-
-    // A picture written as a PNG by libpng reads back as it was, its alpha
-    // kept where it has one; an empty picture is no PNG.
-    void picturesAsPng_data()
-    {
-        QTest::addColumn<QImage>("picture");
-        QImage screen(120, 32, QImage::Format_RGB32);
-        screen.fill(qRgb(150, 190, 60));
-        for (int x = 0; x < screen.width(); x += 3)
-            screen.setPixel(x, x % screen.height(), qRgb(20, 40, 10));
-        QTest::newRow("the screen, opaque") << screen;
-        QImage glass(7, 5, QImage::Format_ARGB32);
-        glass.fill(qRgba(255, 255, 255, 0));
-        glass.setPixel(3, 2, qRgba(10, 200, 30, 128));
-        QTest::newRow("with alpha") << glass;
-        QImage grey(9, 4, QImage::Format_Grayscale8);
-        grey.fill(90);
-        QTest::newRow("grey, of an odd width") << grey;
-    }
-
-    void picturesAsPng()
-    {
-        QFETCH(QImage, picture);
-        const std::optional<QByteArray> png = files::encodePng(picture);
-        QVERIFY(png);
-        QVERIFY(png->startsWith("\x89PNG\r\n\x1a\n"));
-        const QImage read = QImage::fromData(*png, "PNG");
-        QCOMPARE(read.hasAlphaChannel(), picture.hasAlphaChannel());
-        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
-                 picture.convertToFormat(QImage::Format_ARGB32));
-        QVERIFY(!files::encodePng(QImage()));
     }
 
     // The command line's words for the formats, from the table.

@@ -10,7 +10,7 @@
 #include "platform/dialogservice.h"
 #include "platform/signals/endsignals.h"
 #include "recovery/recoverystore.h"
-#include "startup/startup.h"
+#include "startup/editor/editorstart.h"
 #include "tests/startup/signalededit.h"
 
 #include <QApplication>

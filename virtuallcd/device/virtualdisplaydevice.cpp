@@ -56,7 +56,7 @@ VirtualDisplayDevice::~VirtualDisplayDevice()
         writeSnapshot();
 }
 
-QImage VirtualDisplayDevice::screen(int scale) const
+picture::Picture VirtualDisplayDevice::screen(int scale) const
 {
     return display::screenImage(m_display, scale, m_display.backlight());
 }

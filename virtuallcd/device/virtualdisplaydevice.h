@@ -1,11 +1,11 @@
 #pragma once
 
 #include "display/displaymodel.h"
+#include "picture/picture.h"
 #include "virtuallcd/device/displaylog.h"
 #include "virtuallcd/device/pseudoterminal.h"
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -47,7 +47,7 @@ public:
     // The settings the sender last set; none before it set any.
     std::optional<QString> lineSettings() const { return m_lineSettings; }
     // The screen as it looks now, scale pixels a dot.
-    QImage screen(int scale) const;
+    picture::Picture screen(int scale) const;
 
 signals:
     // A character, a clear or the backlight changed what the screen shows.

@@ -4,6 +4,7 @@
 #include "platform/dialogservice.h"
 #include "platform/files/filewrite.h"
 #include "platform/flowlayout.h"
+#include "platform/pictureimage.h"
 #include "virtuallcd/device/virtualdisplaydevice.h"
 
 #include <QCoreApplication>
@@ -169,7 +170,7 @@ void VirtualDisplay::showLog()
 
 void VirtualDisplay::showScreen()
 {
-    m_screen->setPixmap(QPixmap::fromImage(m_device.screen(Scale)));
+    m_screen->setPixmap(QPixmap::fromImage(platform::imageOf(m_device.screen(Scale))));
     m_backlight->setText(m_device.display().backlight() ? tr("Backlight: on")
                                                         : tr("Backlight: off"));
 }

@@ -1,4 +1,4 @@
-#include "startup/startup.h"
+#include "startup/editor/editorstart.h"
 
 #include "cli/commandline.h"
 #include "cli/console.h"
