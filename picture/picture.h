@@ -18,10 +18,22 @@ constexpr Colour rgba(int red, int green, int blue, int alpha)
 {
     return (Colour(alpha & 0xff) << 24) | (rgb(red, green, blue) & 0xffffffu);
 }
-constexpr int red(Colour colour) { return int((colour >> 16) & 0xff); }
-constexpr int green(Colour colour) { return int((colour >> 8) & 0xff); }
-constexpr int blue(Colour colour) { return int(colour & 0xff); }
-constexpr int alpha(Colour colour) { return int(colour >> 24); }
+constexpr int red(Colour colour)
+{
+    return int((colour >> 16) & 0xff);
+}
+constexpr int green(Colour colour)
+{
+    return int((colour >> 8) & 0xff);
+}
+constexpr int blue(Colour colour)
+{
+    return int(colour & 0xff);
+}
+constexpr int alpha(Colour colour)
+{
+    return int(colour >> 24);
+}
 
 // Pixels row after row, the top row first. An opaque picture's alpha is
 // ignored: it is written without one.

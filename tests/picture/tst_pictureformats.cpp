@@ -45,16 +45,18 @@ private slots:
         QFETCH(picture::PictureFormat, format);
         const std::optional<std::string> bytes = picture::encode(written, format);
         QVERIFY(bytes);
-        const QImage read = QImage::fromData(
-            QByteArray(bytes->data(), qsizetype(bytes->size())), picture::extensionOf(format).data());
+        const QImage read = QImage::fromData(QByteArray(bytes->data(), qsizetype(bytes->size())),
+                                             picture::extensionOf(format).data());
         QCOMPARE(read.size(), QSize(written.width(), written.height()));
-        QCOMPARE(read.hasAlphaChannel(), format == picture::PictureFormat::Png && !written.opaque());
+        QCOMPARE(read.hasAlphaChannel(),
+                 format == picture::PictureFormat::Png && !written.opaque());
         QImage expected = platform::imageOf(written);
         if (format == picture::PictureFormat::Pbm) {
             for (int y = 0; y < expected.height(); ++y)
                 for (int x = 0; x < expected.width(); ++x)
-                    expected.setPixel(x, y, qGray(expected.pixel(x, y)) < 128 ? qRgb(0, 0, 0)
-                                                                               : qRgb(255, 255, 255));
+                    expected.setPixel(x, y,
+                                      qGray(expected.pixel(x, y)) < 128 ? qRgb(0, 0, 0)
+                                                                        : qRgb(255, 255, 255));
         }
         QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
                  expected.convertToFormat(QImage::Format_ARGB32));
