@@ -13,8 +13,44 @@ namespace {
 constexpr std::array Extensions {std::string_view("png"), std::string_view("bmp"),
                                  std::string_view("ppm"), std::string_view("pbm")};
 
+// An opaque picture of at most 16 colours, as the screen's pictures are,
+// goes as a palette: a fraction of the bytes, and of the time deflate takes.
+std::optional<std::string> encodePaletted(const Picture &picture)
+{
+    std::vector<Colour> colours;
+    std::string indices(std::size_t(picture.width()) * std::size_t(picture.height()), '\0');
+    std::size_t at = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const Colour *row = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x, ++at) {
+            const Colour colour = row[x] | 0xff000000u;
+            auto found = std::find(colours.begin(), colours.end(), colour);
+            if (found == colours.end()) {
+                if (colours.size() == 16)
+                    return std::nullopt;
+                found = colours.insert(colours.end(), colour);
+            }
+            indices[at] = char(found - colours.begin());
+        }
+    }
+    png::Picture paletted {
+        std::uint32_t(picture.width()), std::uint32_t(picture.height()),
+        png::PixelLayout::Palette,      reinterpret_cast<const std::uint8_t *>(indices.data()),
+        std::size_t(picture.width()),   {}};
+    for (const Colour colour : colours) {
+        paletted.palette.push_back(std::uint8_t(red(colour)));
+        paletted.palette.push_back(std::uint8_t(green(colour)));
+        paletted.palette.push_back(std::uint8_t(blue(colour)));
+    }
+    return png::encode(paletted);
+}
+
 std::optional<std::string> encodePng(const Picture &picture)
 {
+    if (picture.opaque()) {
+        if (std::optional<std::string> paletted = encodePaletted(picture))
+            return paletted;
+    }
     const std::size_t channels = picture.opaque() ? 3 : 4;
     std::string pixels;
     pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()) * channels);
@@ -28,10 +64,12 @@ std::optional<std::string> encodePng(const Picture &picture)
                 pixels += char(alpha(row[x]));
         }
     }
-    return png::encode({std::uint32_t(picture.width()), std::uint32_t(picture.height()),
+    return png::encode({std::uint32_t(picture.width()),
+                        std::uint32_t(picture.height()),
                         picture.opaque() ? png::PixelLayout::Rgb : png::PixelLayout::Rgba,
                         reinterpret_cast<const std::uint8_t *>(pixels.data()),
-                        std::size_t(picture.width()) * channels});
+                        std::size_t(picture.width()) * channels,
+                        {}});
 }
 
 void appendLittleEndian(std::string &bytes, std::uint32_t value, int size)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace png {
 
@@ -12,6 +13,9 @@ enum class PixelLayout {
     // highest bit
     BlackAndWhite,
     Rgb, // 3 bytes a pixel: red, green, blue
+    // 8 bits a pixel, an index into the palette; written with as few bits
+    // as the palette's size needs
+    Palette,
     Rgba, // 4 bytes a pixel: red, green, blue and alpha, not premultiplied
 };
 
@@ -23,6 +27,8 @@ struct Picture
     PixelLayout layout = PixelLayout::Rgb;
     const std::uint8_t *pixels = nullptr;
     std::size_t stride = 0;
+    // For Palette: red, green, blue of each colour, at most 256 of them.
+    std::vector<std::uint8_t> palette;
 };
 
 // The picture as a PNG file, written by libpng at its best compression, not

@@ -210,7 +210,7 @@ std::string encodePictureSheet(const GlyphTable &glyphs, int scale)
         }
     }
     std::optional<std::string> png =
-        png::encode({width, height, png::PixelLayout::BlackAndWhite, rows.data(), rowBytes});
+        png::encode({width, height, png::PixelLayout::BlackAndWhite, rows.data(), rowBytes, {}});
     // libpng refuses a sheet's rows only when it runs out of memory.
     if (!png)
         throw std::bad_alloc();

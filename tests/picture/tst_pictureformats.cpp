@@ -37,6 +37,11 @@ private slots:
             QTest::addRow("9 pixels wide, %s", name.constData()) << odd << format;
         }
         QTest::newRow("with alpha, png") << glass << PictureFormat::Png;
+        // More colours than a palette of 16 holds: written as RGB.
+        picture::Picture gradient(40, 2);
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, 1, picture::rgb(x * 6, 255 - x * 6, x));
+        QTest::newRow("40 colours, png") << gradient << PictureFormat::Png;
     }
 
     void picturesReadBack()
