@@ -22,7 +22,7 @@ TEST_PACKAGES := gcc clang gcc-avr avr-libc binutils-avr \
 	desktop-file-utils appstream man-db libxml2-utils shared-mime-info
 # The installed tree's checks use the Debian tools that judge desktop entries,
 # metainfo, man pages and MIME packages (the last five).
-BENCH_PACKAGES := xvfb xauth xfonts-unifont xfonts-base pcf2bdf xfonts-utils
+BENCH_PACKAGES := xvfb xauth xfonts-unifont xfonts-base pcf2bdf xfonts-utils libxcb-damage0-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # CPack's DEB generator: dpkg-shlibdeps for Depends, file to find the binaries.
 PACKAGE_PACKAGES := dpkg-dev file binutils
@@ -86,7 +86,7 @@ test: deps test-deps
 	cmake --build --preset asan -j
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
 
-bench: release bench-deps
+bench: bench-deps release
 	./tools/run-benches build/release
 
 fuzz: deps

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,14 +35,20 @@ inline Spread spreadOf(std::vector<double> values)
 
 // "  label   1.23 (1.10 to 1.40)", and the target where there is one.
 inline void printSpread(const char *label, const std::vector<double> &values, const char *unit = "",
-                        const char *target = nullptr)
+                        const char *target = nullptr, const char *targetWord = "target")
 {
     const Spread spread = spreadOf(values);
     std::printf("  %-38s %8.3f%s  (%.3f to %.3f)", label, spread.median, unit, spread.min,
                 spread.max);
     if (target)
-        std::printf("  target: %s", target);
+        std::printf("  %s: %s", targetWord, target);
     std::printf("\n");
+}
+
+// The same with the goal the figure is held to beside it.
+inline void printAgainstGoal(const char *label, const std::vector<double> &values, const char *goal)
+{
+    printSpread(label, values, "", goal, "goal");
 }
 
 // The processor time, user and system, of the children waited for so far.
@@ -76,6 +83,35 @@ inline double processCpuSeconds(long long pid)
         }
     }
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The same to the nanosecond, where /proc/PID/stat counts in ticks of 10 ms:
+// the time on a processor of each of its threads still running, from their
+// schedstat. Threads that have ended are not counted.
+inline double processThreadsCpuSeconds(long long pid)
+{
+    std::error_code error;
+    unsigned long long nanoseconds = 0;
+    for (const auto &task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream file(task.path() / "schedstat");
+        unsigned long long onProcessor = 0;
+        if (file >> onProcessor)
+            nanoseconds += onProcessor;
+    }
+    return double(nanoseconds) / 1e9;
+}
+
+// The resident set of a process still running, from /proc/PID/status, in
+// kibibytes; 0 where it cannot be read.
+inline double processResidentKiB(long long pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6));
+    }
+    return 0;
 }
 
 } // namespace bench
