@@ -33,22 +33,22 @@ inline Spread spreadOf(std::vector<double> values)
     return {values[values.size() / 2], values.front(), values.back()};
 }
 
-// "  label   1.23 (1.10 to 1.40)", and the target where there is one.
+// "  label   1.23 (1.10 to 1.40)", and the goal where there is one.
 inline void printSpread(const char *label, const std::vector<double> &values, const char *unit = "",
-                        const char *target = nullptr, const char *targetWord = "target")
+                        const char *goal = nullptr)
 {
     const Spread spread = spreadOf(values);
     std::printf("  %-38s %8.3f%s  (%.3f to %.3f)", label, spread.median, unit, spread.min,
                 spread.max);
-    if (target)
-        std::printf("  %s: %s", targetWord, target);
+    if (goal)
+        std::printf("  goal: %s", goal);
     std::printf("\n");
 }
 
 // The same with the goal the figure is held to beside it.
 inline void printAgainstGoal(const char *label, const std::vector<double> &values, const char *goal)
 {
-    printSpread(label, values, "", goal, "goal");
+    printSpread(label, values, "", goal);
 }
 
 // The processor time, user and system, of the children waited for so far.
