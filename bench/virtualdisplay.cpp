@@ -202,7 +202,7 @@ int main(int argc, char *argv[])
     const long long before = wakeUps(lcd.pid());
     QThread::sleep(unsigned(idleSeconds));
     const long long after = wakeUps(lcd.pid());
-    std::printf("idle for %d s: %.2f wake-ups a second (target: at most 1)\n", idleSeconds,
+    std::printf("idle for %d s: %.2f wake-ups a second (goal: at most 1)\n", idleSeconds,
                 double(after - before) / idleSeconds);
     ::close(lcdLine);
     lcd.process.terminate();
