@@ -13,6 +13,9 @@
 // show and backlight to a pseudo-terminal without pauses, and the safety
 // net's --restore (the list, and an entry written to a file) in a scratch
 // data folder. fonts has its own bench, next to fc-list.
+//
+// bench_commands [ROUNDS [PIXELKILN]] measures another build of pixelkiln
+// where one is named.
 
 #include "font/formats/fontfile.h"
 #include "tests/support/ptypair.h"
@@ -152,7 +155,8 @@ int main(int argc, char *argv[])
     // folder's: one entry in it, which --restore lists and writes out.
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
-    const std::string pixelkiln = PIXELKILN_EXECUTABLE;
+    // Another build of pixelkiln may be given, to set one build beside another.
+    const std::string pixelkiln = argc > 2 ? argv[2] : PIXELKILN_EXECUTABLE;
     const std::string dir = local(scratch.path());
     const std::string port = local(line.slavePath());
     if (!runOnce({"", {pixelkiln, "convert", local(font), dir + "/replaced.fnt"}}) ||
