@@ -433,7 +433,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QSize size = editor::Main::innerSize();
-    const std::vector<std::string> editorCommand {PIXELKILN_EXECUTABLE};
+    // Another program may be given in pixelkiln's place, such as the
+    // editor's own, to see what the way through pixelkiln costs.
+    const std::vector<std::string> editorCommand {argc > 2 ? argv[2] : PIXELKILN_EXECUTABLE};
     const std::vector<std::string> emptyCommand {
         EMPTY_WINDOW_EXECUTABLE, std::to_string(size.width()), std::to_string(size.height())};
     Side editor, empty;
