@@ -4,7 +4,7 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "fontimport/fontconfig/installedfonts.h"
-#include "fontio/fontimporter.h"
+#include "fontio/wholesizecache.h"
 
 #include <QFile>
 #include <QStringList>
@@ -29,6 +29,10 @@ ExitStatus fonts(const CommandContext &context)
             u'\n');
         return ExitStatus::Failed;
     }
+    // Judging whether a bitmap font fits opens and renders it: the answers
+    // are kept for the next run. One that cannot be kept costs that run
+    // only the time of judging again, so the command says nothing of it.
+    fontio::WholeSizeCache judged(fontio::WholeSizeCache::userPath());
     QString lines;
     for (const fontimport::InstalledFont &font : installed) {
         const auto listed = [](const std::vector<int> &sizes) {
@@ -39,8 +43,9 @@ ExitStatus fonts(const CommandContext &context)
         };
         const QString kind = font.scalable ? QStringLiteral("outline")
                                            : QStringLiteral("bitmap ") + listed(font.pixelSizes);
-        const std::vector<int> whole = fontio::FontImporter::wholeSizes(font);
-        const QString fits = whole.empty() ? QStringLiteral("-") : QStringLiteral("fits ") + listed(whole);
+        const std::vector<int> whole = judged.wholeSizes(font);
+        const QString fits =
+            whole.empty() ? QStringLiteral("-") : QStringLiteral("fits ") + listed(whole);
         lines +=
             QStringList {QString::fromStdString(font.family), QString::fromStdString(font.style),
                          QFile::decodeName(font.file.c_str()), kind, fits}
@@ -48,6 +53,7 @@ ExitStatus fonts(const CommandContext &context)
             u'\n';
     }
     context.console().out(lines);
+    judged.save();
     return ExitStatus::Done;
 }
 
