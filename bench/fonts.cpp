@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
     const std::vector<std::string> emptyCore {EMPTYCORE_EXECUTABLE};
 
     std::vector<double> fontsMs, fcListMs, versionMs, emptyMs;
-    std::vector<double> cpuRatios, wallRatios, versionRatios, emptyRatios, beyondEmpty;
+    std::vector<double> cpuRatios, wallRatios, versionRatios, emptyRatios, beyondVersion,
+        onCoreStartUp;
     std::vector<double> fontsCpu, fcListCpu;
     for (int round = 0; round <= rounds; ++round) {
         const Sample a = run(fonts);
@@ -101,7 +102,8 @@ int main(int argc, char *argv[])
         wallRatios.push_back(a.ms / b.ms);
         versionRatios.push_back(c.cpuMs / b.cpuMs);
         emptyRatios.push_back(d.cpuMs / b.cpuMs);
-        beyondEmpty.push_back((a.cpuMs - d.cpuMs) / b.cpuMs);
+        beyondVersion.push_back((a.cpuMs - c.cpuMs) / b.cpuMs);
+        onCoreStartUp.push_back((a.cpuMs - c.cpuMs + d.cpuMs) / b.cpuMs);
     }
     std::printf("pixelkiln fonts, fc-list of the same fields, pixelkiln --version and an empty "
                 "Qt Core program in turns, %d rounds (median, min to max):\n",
@@ -115,7 +117,10 @@ int main(int argc, char *argv[])
     bench::printSpread("fonts over fc-list, wall time", wallRatios);
     bench::printSpread("--version over fc-list, processor", versionRatios);
     bench::printSpread("empty Qt Core over fc-list, processor", emptyRatios);
-    bench::printSpread("fonts beyond empty Qt Core, of fc-list", beyondEmpty);
+    // The command's own work, its program's start-up aside; and what the
+    // command would take on a start-up no dearer than Qt Core's.
+    bench::printSpread("fonts beyond --version, of fc-list", beyondVersion);
+    bench::printSpread("fonts, Qt Core's start-up, of fc-list", onCoreStartUp);
     bench::printSpread("fonts over fc-list, processor time", cpuRatios, "", "at most 1.2");
     return 0;
 }
