@@ -11,8 +11,9 @@
 // for the other; the round that warms up also leaves pixelkiln's own answers
 // of which bitmap fonts fit in the user's cache folder, as any run before
 // would. pixelkiln lists the X11 folders' bitmap fonts too, which fontconfig
-// may reject: its list can be longer. The processor time of each is its user and system time as
-// getrusage(RUSAGE_CHILDREN) counts it once the child has been waited for.
+// may reject: its list can be longer. The processor time of each is its
+// user and system time as getrusage(RUSAGE_CHILDREN) counts it once the
+// child has been waited for.
 
 #include "bench/rounds.h"
 
