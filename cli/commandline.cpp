@@ -208,7 +208,11 @@ QString CommandLine::helpText(const QList<Command> &commands) const
                      tr("The safety net, where XDG_DATA_HOME is ~/.local/share unless set: "
                         "font.pkf, the editor's font as it was last changed, "
                         "and under replaced/ the files that were replaced, each with a note of "
-                        "its path and time.")}});
+                        "its path and time.")},
+                    {QStringLiteral("$XDG_CACHE_HOME/pixelkiln/wholesizes"),
+                     tr("Which bitmap fonts \"pixelkiln fonts\" found to fit the cell whole, "
+                        "where XDG_CACHE_HOME is ~/.cache unless set; a font whose file "
+                        "changes is judged again, and the file may be removed at any time.")}});
     text += u'\n' + tr("See also:") + u'\n' +
         twoColumns({{QStringLiteral("pixelkiln-lcd"),
                      tr("A virtual display on a pseudo-terminal, to try a font, send and the "

@@ -4,10 +4,10 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "fontimport/fontconfig/installedfonts.h"
-#include "fontio/fontimporter.h"
+#include "fontio/wholesizecache.h"
 
 #include <QFile>
-#include <QStringList>
+#include <QString>
 
 namespace cli {
 
@@ -29,25 +29,42 @@ ExitStatus fonts(const CommandContext &context)
             u'\n');
         return ExitStatus::Failed;
     }
+    // Judging whether a bitmap font fits opens and renders it: the answers
+    // are kept for the next run. One that cannot be kept costs that run
+    // only the time of judging again, so the command says nothing of it.
+    fontio::WholeSizeCache judged(fontio::WholeSizeCache::userPath());
     QString lines;
+    const auto appendSizes = [&lines](const std::vector<int> &sizes) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (i > 0)
+                lines += u',';
+            lines += QString::number(sizes[i]);
+        }
+    };
     for (const fontimport::InstalledFont &font : installed) {
-        const auto listed = [](const std::vector<int> &sizes) {
-            QStringList texts;
-            for (const int size : sizes)
-                texts << QString::number(size);
-            return texts.join(u',');
-        };
-        const QString kind = font.scalable ? QStringLiteral("outline")
-                                           : QStringLiteral("bitmap ") + listed(font.pixelSizes);
-        const std::vector<int> whole = fontio::FontImporter::wholeSizes(font);
-        const QString fits = whole.empty() ? QStringLiteral("-") : QStringLiteral("fits ") + listed(whole);
-        lines +=
-            QStringList {QString::fromStdString(font.family), QString::fromStdString(font.style),
-                         QFile::decodeName(font.file.c_str()), kind, fits}
-                .join(u'\t') +
-            u'\n';
+        lines += QString::fromStdString(font.family);
+        lines += u'\t';
+        lines += QString::fromStdString(font.style);
+        lines += u'\t';
+        lines += QFile::decodeName(font.file.c_str());
+        if (font.scalable) {
+            lines += QLatin1StringView("\toutline\t");
+        } else {
+            lines += QLatin1StringView("\tbitmap ");
+            appendSizes(font.pixelSizes);
+            lines += u'\t';
+        }
+        const std::vector<int> whole = judged.wholeSizes(font);
+        if (whole.empty()) {
+            lines += u'-';
+        } else {
+            lines += QLatin1StringView("fits ");
+            appendSizes(whole);
+        }
+        lines += u'\n';
     }
     context.console().out(lines);
+    judged.save();
     return ExitStatus::Done;
 }
 

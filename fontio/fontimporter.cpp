@@ -236,22 +236,31 @@ FontImporter::fitOver(const std::vector<fontimport::FontFace *> &faces,
     };
     std::optional<FitOver> best;
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        const std::optional<fontimport::FittedSize> fitted =
-            fontimport::fittedSize(*faces[i], settings,
-                                   i < references.size() ? references[i] : nullptr);
+        const std::optional<fontimport::FittedSize> fitted = fontimport::fittedSize(
+            *faces[i], settings, i < references.size() ? references[i] : nullptr);
         if (fitted && (!best || better(*fitted, best->fitted)))
             best = FitOver {*fitted, i};
     }
     return best;
 }
 
+namespace {
+
+// Past this no bitmap font's capitals and descenders fit 8 rows.
+constexpr int Tallest = 10;
+
+} // namespace
+
+bool FontImporter::mayFitWhole(const fontimport::InstalledFont &font)
+{
+    return !font.scalable &&
+        std::ranges::any_of(font.pixelSizes, [](int size) { return size <= Tallest; });
+}
+
 std::vector<int> FontImporter::wholeSizes(const fontimport::InstalledFont &font)
 {
-    // Past this no bitmap font's capitals and descenders fit 8 rows.
-    constexpr int Tallest = 10;
     std::vector<int> sizes;
-    if (font.scalable ||
-        std::ranges::none_of(font.pixelSizes, [](int size) { return size <= Tallest; }))
+    if (!mayFitWhole(font))
         return sizes;
     QString message;
     const Face face = openFace(QFile::decodeName(font.file.c_str()), font.faceIndex, message);

@@ -76,6 +76,9 @@ public:
     // with the glyphs of printable ASCII none the worse to read; none for an
     // outline font, or one only of sizes too tall to fit.
     static std::vector<int> wholeSizes(const fontimport::InstalledFont &font);
+    // Whether wholeSizes() has anything to judge: a bitmap font of a size
+    // small enough to fit, which only opening it tells.
+    static bool mayFitWhole(const fontimport::InstalledFont &font);
 
     // "160 to 175, 180": codes as ranges, for the notes.
     static QString codeRanges(const std::vector<int> &codes);

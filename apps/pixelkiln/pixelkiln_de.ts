@@ -720,6 +720,10 @@
         <source>codes %1 stand for no character of the character set; their glyphs were left out of the module.</source>
         <translation>die Codes %1 stehen für kein Zeichen des Zeichensatzes; ihre Zeichen wurden im Modul weggelassen.</translation>
     </message>
+    <message>
+        <source>Which bitmap fonts &quot;pixelkiln fonts&quot; found to fit the cell whole, where XDG_CACHE_HOME is ~/.cache unless set; a font whose file changes is judged again, and the file may be removed at any time.</source>
+        <translation>Welche Bitmap-Schriften &quot;pixelkiln fonts&quot; ganz in die Zelle passend fand, wobei XDG_CACHE_HOME ~/.cache ist, wenn nicht gesetzt; eine Schrift, deren Datei sich ändert, wird neu beurteilt, und die Datei darf jederzeit gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

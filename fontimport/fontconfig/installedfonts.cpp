@@ -3,13 +3,16 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -90,6 +93,27 @@ std::string comparable(std::string_view family)
     return text;
 }
 
+bool sameInAnyCase(std::string_view text, std::string_view lower)
+{
+    return std::ranges::equal(text, lower, {}, [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+}
+
+// The number a field begins with, as atoi() reads it; 0 for none.
+int leadingNumber(std::string_view field)
+{
+    const char *start = field.data();
+    const char *end = field.data() + field.size();
+    while (start != end && std::isspace(static_cast<unsigned char>(*start)))
+        ++start;
+    if (start != end && *start == '+')
+        ++start;
+    int value = 0;
+    std::from_chars(start, end, value);
+    return value;
+}
+
 bool isOfFamily(const FcPattern *pattern, const std::string &family)
 {
     for (int i = 0;; ++i) {
@@ -143,7 +167,9 @@ private:
                 FcPatternDestroy(pattern);
         }
         Entry() = default;
-        Entry(Entry &&other) noexcept : rank(other.rank), pattern(std::exchange(other.pattern, nullptr)) { }
+        Entry(Entry &&other) noexcept
+            : rank(other.rank), pattern(std::exchange(other.pattern, nullptr))
+        { }
         Entry &operator=(Entry &&other) noexcept
         {
             std::swap(rank, other.rank);
@@ -166,57 +192,73 @@ private:
     static void readFolder(const std::string &folder, const std::set<std::string> &known,
                            std::map<std::tuple<std::string, std::string, int>, Entry> &chosen)
     {
-        std::ifstream dir(folder + "/fonts.dir");
-        std::string line;
-        if (!std::getline(dir, line)) // the count
+        // Most folders have none; most lines are of other character sets.
+        std::ifstream dir(folder + "/fonts.dir", std::ios::binary);
+        if (!dir)
             return;
-        while (std::getline(dir, line)) {
+        std::string content;
+        std::array<char, 65536> buffer {};
+        while (dir.read(buffer.data(), buffer.size()) || dir.gcount() > 0)
+            content.append(buffer.data(), static_cast<std::size_t>(dir.gcount()));
+        std::string_view rest(content);
+        const auto nextLine = [&rest] {
+            const std::size_t end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            return line;
+        };
+        if (content.empty())
+            return;
+        nextLine(); // the count
+        while (!rest.empty()) {
+            const std::string_view line = nextLine();
             const std::size_t blank = line.find_first_of(" \t");
-            if (blank == std::string::npos)
+            if (blank == std::string_view::npos)
                 continue;
-            const std::string file = line.substr(0, blank);
-            const std::string name = line.substr(line.find_first_not_of(" \t", blank));
-            const bool bitmap = file.ends_with(".pcf") || file.ends_with(".pcf.gz") ||
-                file.ends_with(".bdf") || file.ends_with(".bdf.gz");
-            const std::string path = folder + '/' + file;
-            if (!bitmap)
+            const std::string_view file = line.substr(0, blank);
+            if (!file.ends_with(".pcf") && !file.ends_with(".pcf.gz") && !file.ends_with(".bdf") &&
+                !file.ends_with(".bdf.gz"))
+                continue;
+            const std::size_t nameStart = line.find_first_not_of(" \t", blank);
+            if (nameStart == std::string_view::npos)
                 continue;
             // -foundry-family-weight-slant-setwidth-style-pixels-points-x-y-spacing-average-registry-encoding
-            std::vector<std::string> fields;
-            std::size_t at = 0;
-            while (at <= name.size()) {
-                const std::size_t dash = name.find('-', at);
-                fields.push_back(name.substr(at, dash == std::string::npos ? std::string::npos
-                                                                            : dash - at));
-                if (dash == std::string::npos)
+            std::array<std::string_view, 15> fields;
+            std::size_t count = 0;
+            for (std::string_view name = line.substr(nameStart);; ++count) {
+                const std::size_t dash = name.find('-');
+                if (count < fields.size())
+                    fields[count] = name.substr(0, dash);
+                if (dash == std::string_view::npos)
                     break;
-                at = dash + 1;
+                name.remove_prefix(dash + 1);
             }
-            if (fields.size() != 15 || !fields[0].empty())
+            if (count + 1 != fields.size() || !fields[0].empty())
                 continue;
-            std::string charset = fields[13] + '-' + fields[14];
-            for (char &c : charset)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            const int charsetRank = charset == "iso10646-1" ? 0
-                : charset == "iso8859-1"                   ? 1
-                : charset == "iso646.1991-irv"             ? 2
-                                                           : -1;
-            const int pixels = std::atoi(fields[7].c_str());
+            const auto charsetIs = [&](std::string_view registry, std::string_view encoding) {
+                return sameInAnyCase(fields[13], registry) && sameInAnyCase(fields[14], encoding);
+            };
+            const int charsetRank = charsetIs("iso10646", "1") ? 0
+                : charsetIs("iso8859", "1")                    ? 1
+                : charsetIs("iso646.1991", "irv")              ? 2
+                                                               : -1;
+            const int pixels = leadingNumber(fields[7]);
             if (charsetRank < 0 || pixels <= 0 || fields[2].empty())
                 continue;
-            const std::string family = capitalised(fields[2]);
+            const std::string path = folder + '/' + std::string(file);
+            const std::string family = capitalised(std::string(fields[2]));
             if (known.contains(comparable(family)))
                 continue;
             std::vector<std::string> words;
-            const std::string weight = capitalised(fields[3]);
+            const std::string weight = capitalised(std::string(fields[3]));
             if (!weight.empty() && weight != "Medium" && weight != "Regular" && weight != "Normal")
                 words.push_back(weight);
-            const std::string width = fields[5];
+            const std::string_view width = fields[5];
             if (width == "semicondensed")
                 words.push_back("SemiCondensed");
             else if (!width.empty() && width != "normal")
-                words.push_back(capitalised(width));
-            const std::string slant = fields[4];
+                words.push_back(capitalised(std::string(width)));
+            const std::string_view slant = fields[4];
             if (slant == "i")
                 words.push_back("Italic");
             else if (slant == "o")
@@ -226,7 +268,7 @@ private:
                 style += (style.empty() ? "" : " ") + word;
             if (style.empty())
                 style = "Regular";
-            const int average = std::atoi(fields[12].c_str());
+            const int average = leadingNumber(fields[12]);
             const int rank = charsetRank * 100000 + average;
             Entry &entry = chosen[{family, style, pixels}];
             if (entry.pattern != nullptr && entry.rank <= rank)
@@ -244,16 +286,16 @@ private:
             FcPatternAddInteger(pattern, FC_WEIGHT,
                                 weight == "Bold" ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
             FcPatternAddInteger(pattern, FC_SLANT,
-                                slant == "i"   ? FC_SLANT_ITALIC
+                                slant == "i"       ? FC_SLANT_ITALIC
                                     : slant == "o" ? FC_SLANT_OBLIQUE
                                                    : FC_SLANT_ROMAN);
-            const std::string spacing = fields[11];
+            const std::string_view spacing = fields[11];
             FcPatternAddInteger(pattern, FC_SPACING,
-                                spacing == "c"   ? FC_CHARCELL
+                                spacing == "c"       ? FC_CHARCELL
                                     : spacing == "m" ? FC_MONO
                                                      : FC_PROPORTIONAL);
             FcPatternAddString(pattern, FC_FONTFORMAT,
-                               text(file.find(".pcf") != std::string::npos ? "PCF" : "BDF"));
+                               text(file.find(".pcf") != std::string_view::npos ? "PCF" : "BDF"));
             Entry fresh;
             fresh.rank = rank;
             fresh.pattern = pattern;

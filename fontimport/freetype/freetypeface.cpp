@@ -126,6 +126,18 @@ FreeTypeFace::Opened FreeTypeFace::open(const std::string &path, int faceIndex)
     return opened(std::move(library), {}, faceIndex, error);
 }
 
+std::string FreeTypeFace::libraryVersion()
+{
+    Library library;
+    if (FT_Init_FreeType(&library.library) != 0)
+        return {};
+    FT_Int major = 0;
+    FT_Int minor = 0;
+    FT_Int patch = 0;
+    FT_Library_Version(library.library, &major, &minor, &patch);
+    return std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(patch);
+}
+
 FreeTypeFace::Opened FreeTypeFace::fromBytes(std::string bytes, int faceIndex)
 {
     auto library = std::make_unique<Library>();

@@ -35,6 +35,9 @@ public:
     static Opened open(const std::string &path, int faceIndex = 0);
     // The face of a font file's bytes, which it keeps.
     static Opened fromBytes(std::string bytes, int faceIndex = 0);
+    // The version of the FreeType library the program runs with ("2.12.1"),
+    // which may be newer than the one it was built against.
+    static std::string libraryVersion();
 
     ~FreeTypeFace() override;
     FreeTypeFace(const FreeTypeFace &) = delete;

@@ -1,5 +1,6 @@
 #include "tests/support/commandrun.h"
 
+#include <QFile>
 #include <QTest>
 
 class FontsTest : public QObject
@@ -11,6 +12,7 @@ private slots:
 
     void fontsListsTheInstalledFonts_data();
     void fontsListsTheInstalledFonts();
+    void theListIsTheSameWithTheAnswersKept();
 
 private:
     CommandRun m_cli;
@@ -64,6 +66,27 @@ void FontsTest::fontsListsTheInstalledFonts()
     } else {
         QVERIFY2(m_cli.console.errors.startsWith(line), qPrintable(m_cli.console.errors));
         QCOMPARE(m_cli.console.output, QString());
+    }
+}
+
+// Whether a bitmap font fits is judged once and kept in the cache folder;
+// a list from the kept answers, or from a cache file that is of no use, is
+// the list judged afresh.
+void FontsTest::theListIsTheSameWithTheAnswersKept()
+{
+    const QString cache = m_cli.path(QStringLiteral("cache/pixelkiln/wholesizes"));
+    QFile::remove(cache);
+    QCOMPARE(m_cli.run({"fonts"}), 0);
+    const QString judged = m_cli.console.output;
+    QVERIFY(judged.contains("\tfits 8\n"));
+    QVERIFY(readFile(cache).contains(QFile::encodeName(X11Misc) + "5x8.pcf.gz\t"));
+    for (const QByteArray &content : {QByteArray(), QByteArray("pixelkiln whole sizes 1\tx\n")}) {
+        if (!content.isNull())
+            QVERIFY(writeFile(cache, content));
+        QVERIFY(m_cli.start());
+        QCOMPARE(m_cli.run({"fonts"}), 0);
+        QCOMPARE(m_cli.console.output, judged);
+        QCOMPARE(m_cli.console.errors, QString());
     }
 }
 

@@ -32,6 +32,7 @@ bool CommandRun::start()
     if (!writeFile(fontFile, QByteArray::fromStdString(font::encodeFontFile(glyphs))))
         return false;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("cache"))));
     QFile::remove(settings::SettingsFile::forUser().path());
     return writeFile(m_folder.filePath(QStringLiteral("own.txt")), "0x81 ü\nß\n");
 }
