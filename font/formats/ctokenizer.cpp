@@ -22,10 +22,6 @@ constexpr bool isNameStart(char c)
 {
     return isLetter(c) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
 }
-constexpr bool isNameChar(char c)
-{
-    return isNameStart(c) || isDigit(c);
-}
 constexpr bool isExponent(char c)
 {
     return c == 'e' || c == 'E' || c == 'p' || c == 'P';
@@ -42,6 +38,34 @@ constexpr int digitValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return 99;
+}
+
+// What a byte may begin, looked up once for the bytes between tokens and in
+// names, which are most of a source.
+enum class ByteClass : std::uint8_t { Other, Blank, LineEnd, NameStart, Digit };
+constexpr std::array<ByteClass, 256> byteClasses = [] {
+    std::array<ByteClass, 256> classes {};
+    for (int c = 0; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        if (byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f')
+            classes[static_cast<std::size_t>(c)] = ByteClass::Blank;
+        else if (byte == '\n')
+            classes[static_cast<std::size_t>(c)] = ByteClass::LineEnd;
+        else if (isNameStart(byte))
+            classes[static_cast<std::size_t>(c)] = ByteClass::NameStart;
+        else if (isDigit(byte))
+            classes[static_cast<std::size_t>(c)] = ByteClass::Digit;
+    }
+    return classes;
+}();
+constexpr ByteClass classOf(char c)
+{
+    return byteClasses[static_cast<unsigned char>(c)];
+}
+constexpr bool continuesName(char c)
+{
+    const ByteClass byteClass = classOf(c);
+    return byteClass == ByteClass::NameStart || byteClass == ByteClass::Digit;
 }
 
 // A raw string's delimiter holds no blank, control character, parenthesis or
@@ -61,7 +85,7 @@ constexpr std::array<bool, 256> longPunctuatorStarts = [] {
 }();
 
 // The length of the longest punctuator that the characters ahead begin with.
-std::size_t punctuatorLength(std::string_view ahead)
+inline std::size_t punctuatorLength(std::string_view ahead)
 {
     const char second = ahead.size() > 1 ? ahead[1] : '\0';
     const char third = ahead.size() > 2 ? ahead[2] : '\0';
@@ -397,7 +421,7 @@ void CTokenizer::stage(std::string_view raw)
 
 // The line ends passed are counted where they are passed; the splices, which
 // lie anywhere, as a position past them is asked for.
-long long CTokenizer::lineAt(std::size_t position)
+inline long long CTokenizer::lineAt(std::size_t position)
 {
     while (m_nextSplice < m_splices.size() && m_splices[m_nextSplice] <= position) {
         ++m_line;
@@ -409,7 +433,7 @@ long long CTokenizer::lineAt(std::size_t position)
 // Whether the characters ahead, up to three, tell the token they begin: a
 // punctuator that none longer begins with, a comment or a number; at the
 // source's end, whatever they are.
-bool CTokenizer::decided(std::string_view ahead) const
+inline bool CTokenizer::decided(std::string_view ahead) const
 {
     static constexpr std::string_view undecided[] = {"<<", ">>", "->", "<=", ".."};
     if (m_lastStaged || ahead.size() >= 3)
@@ -440,7 +464,7 @@ void CTokenizer::keepText(std::string_view part)
     m_heldLength += part.size();
 }
 
-void CTokenizer::fill(CToken &token, Kind kind, std::size_t start, std::size_t end)
+inline void CTokenizer::fill(CToken &token, Kind kind, std::size_t start, std::size_t end)
 {
     token.kind = kind;
     token.line = lineAt(start);
@@ -487,16 +511,17 @@ bool CTokenizer::between(CToken &token)
     bool lineStart = m_lineStart;
     bool space = m_space;
     long long line = m_line;
+    ByteClass byteClass = ByteClass::Other;
     for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\n') {
+        byteClass = classOf(text[at]);
+        if (byteClass == ByteClass::LineEnd) {
             lineStart = true;
             ++line;
-        } else if (c != ' ' && c != '\t' && c != '\v' && c != '\f') {
+        } else if (byteClass != ByteClass::Blank) {
             break;
         }
-        space = true;
     }
+    space = space || at != m_at;
     m_at = at;
     m_lineStart = lineStart;
     m_space = space;
@@ -504,9 +529,9 @@ bool CTokenizer::between(CToken &token)
     if (at >= text.size())
         return false;
     const char c = text[at];
-    if (isNameStart(c)) {
+    if (byteClass == ByteClass::NameStart) {
         std::size_t end = at + 1;
-        while (end < text.size() && isNameChar(text[end]))
+        while (end < text.size() && continuesName(text[end]))
             ++end;
         // A name the piece holds whole, and no literal's prefix.
         if (end < text.size() && text[end] != '"' && text[end] != '\'') {
@@ -518,7 +543,9 @@ bool CTokenizer::between(CToken &token)
         ++m_at;
         return name(token);
     }
-    if (isDigit(c)) {
+    if (byteClass == ByteClass::Digit) {
+        if (plainInteger(token, at))
+            return true;
         startToken(State::Number);
         m_literal.start(c);
         m_lastChar = c;
@@ -534,6 +561,46 @@ bool CTokenizer::between(CToken &token)
         return quoted(token);
     }
     return punctuator(token);
+}
+
+// The values of a table are mostly short hex and decimal literals that the
+// piece holds whole: those are read here in one go, and the number's state
+// machine takes the rest (suffixes, separators, octal, one that the piece's
+// end may cut).
+bool CTokenizer::plainInteger(CToken &token, std::size_t at)
+{
+    const std::string_view text = m_buffer;
+    // 15 hex or 18 decimal digits cannot overflow 64 bits.
+    constexpr std::size_t mostHexDigits = 15;
+    constexpr std::size_t mostDecimalDigits = 18;
+    std::uint64_t value = 0;
+    std::size_t end = at + 1;
+    if (text[at] == '0' && end < text.size() && (text[end] == 'x' || text[end] == 'X')) {
+        const std::size_t digits = ++end;
+        for (; end < text.size() && end - digits < mostHexDigits; ++end) {
+            const int digit = digitValue(text[end]);
+            if (digit >= 16)
+                break;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        if (end == digits)
+            return false;
+    } else if (text[at] != '0') {
+        value = static_cast<unsigned>(text[at] - '0');
+        for (; end < text.size() && end - at < mostDecimalDigits && isDigit(text[end]); ++end)
+            value = value * 10 + static_cast<unsigned>(text[end] - '0');
+    }
+    if (end >= text.size())
+        return false;
+    const char after = text[end];
+    if (isLetter(after) || isDigit(after) || after == '_' || after == '.' || after == '\'' ||
+        ((after == '+' || after == '-') && isExponent(text[end - 1])))
+        return false;
+    fill(token, Kind::Number, at, end);
+    token.integer = true;
+    token.value = value;
+    m_at = end;
+    return true;
 }
 
 bool CTokenizer::punctuator(CToken &token)
@@ -650,7 +717,7 @@ bool CTokenizer::quoteAfterNumber(CToken &token)
 bool CTokenizer::name(CToken &token)
 {
     const std::string_view text = m_buffer;
-    while (m_at < text.size() && isNameChar(text[m_at]))
+    while (m_at < text.size() && continuesName(text[m_at]))
         ++m_at;
     if (m_at >= text.size() && !m_lastStaged)
         return false;
@@ -847,7 +914,16 @@ void CTokenizer::blockComment()
         m_space = true;
         return;
     }
-    const std::size_t end = std::min(m_buffer.find("*/", m_at), m_buffer.size());
+    // A comment's lines often begin with '*': its '/' is the rarer byte to
+    // look for.
+    std::size_t end = m_buffer.size();
+    for (std::size_t slash = m_buffer.find('/', m_at); slash != std::string_view::npos;
+         slash = m_buffer.find('/', slash + 1)) {
+        if (slash > m_at && m_buffer[slash - 1] == '*') {
+            end = slash - 1;
+            break;
+        }
+    }
     m_line += std::count(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_at),
                          m_buffer.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     if (end == m_buffer.size()) {

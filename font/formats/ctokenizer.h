@@ -144,6 +144,7 @@ private:
     void fill(CToken &token, CToken::Kind kind, std::size_t start, std::size_t end);
     void finishToken(CToken &token, CToken::Kind kind, std::size_t end);
     bool between(CToken &token);
+    bool plainInteger(CToken &token, std::size_t at);
     bool punctuator(CToken &token);
     bool prefix(CToken &token);
     bool quoteAfterNumber(CToken &token);
