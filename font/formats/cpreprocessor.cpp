@@ -17,6 +17,8 @@ using Problem = ImportProblem::Kind;
 constexpr std::size_t MaxExpansionDepth = 64;
 constexpr int MaxExpressionDepth = 256;
 
+static_assert(CPreprocessor::MaxMacros <= 0xFFFF, "m_macroStarts counts in 16 bits");
+
 constexpr std::array<std::pair<std::string_view, int>, 18> binaryOperators {{
     {"||", 1},
     {"&&", 2},
@@ -492,7 +494,7 @@ bool CPreprocessor::next(CToken &token)
             if (m_problem)
                 return false;
         }
-        if (read.kind == Kind::Name && !m_macros.empty()) {
+        if (read.kind == Kind::Name && mayBeMacro(read.text)) {
             const auto found = m_macros.find(read.text);
             if (found != m_macros.end() && found->second.expands) {
                 Macro &macro = found->second;
@@ -660,8 +662,12 @@ void CPreprocessor::endDirective()
             return;
         if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name)
             return fail(Problem::BadDirective, m_directiveLine, wordOf(m_directive));
-        if (m_macros.erase(m_directiveTokens.front().text) > 0)
+        if (const auto found = m_macros.find(m_directiveTokens.front().text);
+            found != m_macros.end()) {
+            --m_macroStarts[static_cast<unsigned char>(found->first.front())];
+            m_macros.erase(found);
             ++m_generation;
+        }
         return;
     case Directive::None:
     case Directive::Other:
@@ -775,6 +781,7 @@ void CPreprocessor::define(std::string_view name, std::vector<Kept> body, bool e
                         static_cast<long long>(m_macros.size()) + 1,
                         static_cast<long long>(MaxMacros));
         found = m_macros.emplace(std::string(name), Macro()).first;
+        ++m_macroStarts[static_cast<unsigned char>(name.front())];
         found->second.name = name;
     }
     found->second.body = std::move(body);
