@@ -42,7 +42,9 @@ constexpr int digitValue(char c)
 
 // What a byte may begin, looked up once for the bytes between tokens and in
 // names, which are most of a source.
-enum class ByteClass : std::uint8_t { Other, Blank, LineEnd, NameStart, Digit };
+// A lone punctuator is one that begins no longer one, no comment and no
+// number: the commas and braces of a table.
+enum class ByteClass : std::uint8_t { Other, Blank, LineEnd, NameStart, Digit, LonePunctuator };
 constexpr std::array<ByteClass, 256> byteClasses = [] {
     std::array<ByteClass, 256> classes {};
     for (int c = 0; c < 256; ++c) {
@@ -55,8 +57,27 @@ constexpr std::array<ByteClass, 256> byteClasses = [] {
             classes[static_cast<std::size_t>(c)] = ByteClass::NameStart;
         else if (isDigit(byte))
             classes[static_cast<std::size_t>(c)] = ByteClass::Digit;
+        else if (std::string_view(",{}()[];?~").find(byte) != std::string_view::npos)
+            classes[static_cast<std::size_t>(c)] = ByteClass::LonePunctuator;
     }
     return classes;
+}();
+// The bytes that go on a preprocessing number whatever came before them.
+constexpr std::array<bool, 256> numberContinuations = [] {
+    std::array<bool, 256> continuations {};
+    for (int c = 0; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        continuations[static_cast<std::size_t>(c)] =
+            isLetter(byte) || isDigit(byte) || byte == '_' || byte == '.' || byte == '\'';
+    }
+    return continuations;
+}();
+constexpr std::array<std::uint8_t, 256> hexDigitValues = [] {
+    std::array<std::uint8_t, 256> values {};
+    for (int c = 0; c < 256; ++c)
+        values[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>(std::min(digitValue(static_cast<char>(c)), 16));
+    return values;
 }();
 constexpr ByteClass classOf(char c)
 {
@@ -235,7 +256,7 @@ void CTokenizer::finish()
     m_finished = true;
 }
 
-bool CTokenizer::next(CToken &token)
+bool CTokenizer::nextOfAnyState(CToken &token)
 {
     for (;;) {
         if (m_at >= m_buffer.size()) {
@@ -543,6 +564,11 @@ bool CTokenizer::between(CToken &token)
         ++m_at;
         return name(token);
     }
+    if (byteClass == ByteClass::LonePunctuator) {
+        fill(token, Kind::Punctuator, at, at + 1);
+        m_at = at + 1;
+        return true;
+    }
     if (byteClass == ByteClass::Digit) {
         if (plainInteger(token, at))
             return true;
@@ -578,10 +604,10 @@ bool CTokenizer::plainInteger(CToken &token, std::size_t at)
     if (text[at] == '0' && end < text.size() && (text[end] == 'x' || text[end] == 'X')) {
         const std::size_t digits = ++end;
         for (; end < text.size() && end - digits < mostHexDigits; ++end) {
-            const int digit = digitValue(text[end]);
+            const unsigned digit = hexDigitValues[static_cast<unsigned char>(text[end])];
             if (digit >= 16)
                 break;
-            value = value * 16 + static_cast<unsigned>(digit);
+            value = value * 16 + digit;
         }
         if (end == digits)
             return false;
@@ -593,7 +619,7 @@ bool CTokenizer::plainInteger(CToken &token, std::size_t at)
     if (end >= text.size())
         return false;
     const char after = text[end];
-    if (isLetter(after) || isDigit(after) || after == '_' || after == '.' || after == '\'' ||
+    if (numberContinuations[static_cast<unsigned char>(after)] ||
         ((after == '+' || after == '-') && isExponent(text[end - 1])))
         return false;
     fill(token, Kind::Number, at, end);

@@ -92,7 +92,13 @@ public:
     void finish();
     // The next token; false where the piece is used up, or the source ended
     // (ended()).
-    bool next(CToken &token);
+    bool next(CToken &token)
+    {
+        // Most tokens come between others, in the piece being read.
+        if (m_state == State::Between && m_at < m_buffer.size() && between(token))
+            return true;
+        return nextOfAnyState(token);
+    }
     bool ended() const { return m_ended; }
 
 private:
@@ -133,6 +139,7 @@ private:
 
     static constexpr std::size_t LongestRawDelimiter = 16;
 
+    bool nextOfAnyState(CToken &token);
     void leaveBuffer();
     bool isPlain(std::string_view raw) const;
     void prepare();
