@@ -494,33 +494,8 @@ bool CPreprocessor::next(CToken &token)
             if (m_problem)
                 return false;
         }
-        if (read.kind == Kind::Name && mayBeMacro(read.text)) {
-            const auto found = m_macros.find(read.text);
-            if (found != m_macros.end() && found->second.expands) {
-                Macro &macro = found->second;
-                if (macro.body.empty())
-                    continue; // a macro of nothing, as PROGMEM often is
-                if (const std::optional<long long> value = macroValue(macro)) {
-                    token.kind = Kind::Number;
-                    token.text = macro.name;
-                    token.textCut = false;
-                    token.integer = true;
-                    token.overflow = false;
-                    token.value = bits(*value);
-                    if (*value < 0) {
-                        m_afterSign = token;
-                        m_afterSign->value = 0 - bits(*value);
-                        m_afterSign->spaceBefore = false;
-                        m_afterSign->lineStart = false;
-                        token.kind = Kind::Punctuator;
-                        token.text = "-";
-                        token.value = 0;
-                        token.integer = false;
-                    }
-                    return true;
-                }
-            }
-        }
+        if (read.kind == Kind::Name && mayBeMacro(read.text) && !expanded(read))
+            continue;
         return true;
     }
     if (m_tokens.ended()) {
@@ -532,6 +507,37 @@ bool CPreprocessor::next(CToken &token)
         }
     }
     return false;
+}
+
+// The name in the code as its macro makes it; false for a macro of nothing,
+// as PROGMEM often is, which is passed over.
+bool CPreprocessor::expanded(CToken &token)
+{
+    const auto found = m_macros.find(token.text);
+    if (found == m_macros.end() || !found->second.expands)
+        return true;
+    Macro &macro = found->second;
+    if (macro.body.empty())
+        return false;
+    if (const std::optional<long long> value = macroValue(macro)) {
+        token.kind = Kind::Number;
+        token.text = macro.name;
+        token.textCut = false;
+        token.integer = true;
+        token.overflow = false;
+        token.value = bits(*value);
+        if (*value < 0) {
+            m_afterSign = token;
+            m_afterSign->value = 0 - bits(*value);
+            m_afterSign->spaceBefore = false;
+            m_afterSign->lineStart = false;
+            token.kind = Kind::Punctuator;
+            token.text = "-";
+            token.value = 0;
+            token.integer = false;
+        }
+    }
+    return true;
 }
 
 std::optional<long long> CPreprocessor::macroValue(Macro &macro)

@@ -150,6 +150,7 @@ private:
     void define();
     bool condition();
     static std::string_view wordOf(Directive directive);
+    bool expanded(CToken &token);
     std::optional<long long> macroValue(Macro &macro);
     void define(std::string_view name, std::vector<Kept> body, bool expands);
 
