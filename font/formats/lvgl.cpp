@@ -165,10 +165,10 @@ private:
     }
 
     // One value up to the "," or "}" that ends it: its first number, signed,
-    // and its first name past any cast and '&'.
-    Initializer readValue()
+    // and its first name past any cast and '&'. Read into a value of no
+    // number, name or list, so that a table's values can share one.
+    void readValue(Initializer &value)
     {
-        Initializer value;
         value.line = m_token.line;
         bool negative = false;
         int parens = 0;
@@ -201,7 +201,6 @@ private:
             }
             advance();
         }
-        return value;
     }
 
     // At its opening brace.
@@ -230,7 +229,12 @@ private:
             // A glyph's row has six fields: one allocation for them all.
             if (list.items.empty())
                 list.items.reserve(RowFields);
-            list.items.push_back(isPunct("{") ? readInitializer(depth + 1) : readValue());
+            if (isPunct("{")) {
+                list.items.push_back(readInitializer(depth + 1));
+            } else {
+                list.items.emplace_back();
+                readValue(list.items.back());
+            }
             list.designated = list.designated || !designator.empty();
             list.items.back().designator = std::move(designator);
             if (isPunct(","))
@@ -243,9 +247,13 @@ private:
     Numbers readNumbers()
     {
         Numbers list;
+        Initializer value;
         advance();
         while (!atEnd() && !isPunct("}")) {
-            const Initializer value = readValue();
+            value.number.reset();
+            value.name.clear();
+            value.malformed = false;
+            readValue(value);
             if (!list.bad && (!value.number || value.malformed))
                 list.bad = problemOf(Kind::NotInteger, value.line, 0, 0, value.name);
             list.values.push_back(value.number.value_or(0));

@@ -11,6 +11,13 @@ bool LvglBits::getEach(int bits, std::span<std::uint8_t> values)
     if (bits < 1 || bits > 8 ||
         m_bit + static_cast<std::size_t>(bits) * values.size() > m_bytes.size() * 8)
         return false;
+    if (bits == 1) {
+        for (std::uint8_t &value : values) {
+            value = static_cast<std::uint8_t>((m_bytes[m_bit / 8] >> (7 - m_bit % 8)) & 1u);
+            ++m_bit;
+        }
+        return true;
+    }
     for (std::uint8_t &value : values) {
         unsigned read = 0;
         for (int i = 0; i < bits; ++i, ++m_bit)
