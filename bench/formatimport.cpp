@@ -12,10 +12,12 @@
 // Then how each reader's time grows with its file: the same font in a file
 // 10 and 100 times as large, paired round by round with the file of 1 time,
 // the figure being the time per byte at 100 (or 10) times over that at 1
-// time. Each format grows the way its real files do:
-//   C sources (c, adafruit-gfx, u8g2, lvgl, glcd): a header's licence text,
-//     notes in line comments, #defines and other tables (a palette, a name
-//     list of strings) before the font, as a firmware's fonts header holds;
+// time, and at 100 times over that at 10 times, which the cost of the
+// font's glyphs does not blur. Each format grows the way its real files do:
+//   C sources (c, adafruit-gfx, u8g2, lvgl, and glcd, which C source reads
+//     by its header): a header's licence text, notes in line comments, a
+//     guarded #define and other tables (a palette, a name list of strings)
+//     before the font, as a firmware's fonts header holds;
 //   micropython: '#' comment lines before the module's code;
 //   embedded-graphics: '//' comment lines before the Rust source;
 //   bdf: COMMENT lines after STARTFONT, as converters write a font's notes;
@@ -56,11 +58,13 @@ constexpr double BatchNs = 20e6;
     std::exit(1);
 }
 
-// One format's file, and the one it names beside it.
+// One format's file, the one it names beside it, and the format that reads
+// it: its own, or for a format written only, the one its content tells.
 struct Written
 {
     std::string file;
     std::string companion;
+    const font::FontFormat *reader = nullptr;
 };
 
 font::ReadResult import(const font::FontFormat &format, const Written &written)
@@ -74,7 +78,7 @@ font::ReadResult import(const font::FontFormat &format, const Written &written)
             return companion;
         };
     }
-    const auto reader = format.newReader(options);
+    const auto reader = (written.reader ? *written.reader : format).newReader(options);
     const std::string_view file = written.file;
     for (std::size_t at = 0; at < file.size() && reader->needsMore(); at += Piece)
         reader->feed(file.substr(at, Piece));
@@ -118,7 +122,10 @@ Written write(const font::FontFormat &format, const font::GlyphTable &glyphs)
 {
     const font::WriteOptions options {
         "bench", format.extensions.empty() ? std::string_view("h") : format.extensions.front()};
-    Written written {format.write(glyphs, options), {}};
+    Written written {format.write(glyphs, options), {}, &format};
+    if (!format.reads())
+        written.reader =
+            &font::formatOfContent(std::string_view(written.file).substr(0, font::SniffLength));
     if (format.writeCompanions) {
         const std::vector<font::CompanionFile> companions = format.writeCompanions(glyphs, options);
         if (!companions.empty())
@@ -154,7 +161,7 @@ std::optional<font::GlyphTable> x11Font5x8(const QTemporaryDir &scratch)
 
 bool measured(const font::FontFormat &format, const std::vector<std::string> &only)
 {
-    return format.reads() && format.writes() &&
+    return format.writes() &&
         (only.empty() || std::ranges::find(only, std::string(format.name)) != only.end());
 }
 
@@ -168,7 +175,7 @@ bool isCSource(std::string_view name)
 // fixed, the other C source readers' is the same, as near as they come.
 const char *importGoal(std::string_view name)
 {
-    if (name == "c")
+    if (name == "c" || name == "glcd")
         return "goal: at most 1.2";
     if (isCSource(name) || name == "micropython" || name == "embedded-graphics")
         return "goal: near 1.2";
@@ -202,8 +209,9 @@ void compare(const char *fontName, const font::GlyphTable &glyphs, int rounds,
             const double bdfNs = batchNs(bdf, bdfFile, imports);
             ratios.push_back(batchNs(format, file, imports) / bdfNs);
         }
-        const std::string label =
-            std::string(format.name) + " (" + std::to_string(file.file.size()) + " bytes) ratio";
+        const std::string label = std::string(format.name) +
+            (format.reads() ? "" : " read as " + std::string(file.reader->name)) + " (" +
+            std::to_string(file.file.size()) + " bytes) ratio";
         printSpread(label.c_str(), ratios, "", importGoal(format.name));
     }
 }
@@ -311,7 +319,7 @@ void growth(const font::GlyphTable &glyphs, int rounds, const std::vector<std::s
         const Written one = write(format, glyphs);
         std::vector<Written> sizes;
         for (const int times : {1, 10, 100})
-            sizes.push_back({grown(format, one.file, times), one.companion});
+            sizes.push_back({grown(format, one.file, times), one.companion, one.reader});
         if (sizes.back().file.empty()) {
             std::printf("  %s: not measured (no way to grow its file)\n", format.name.data());
             continue;
@@ -327,6 +335,10 @@ void growth(const font::GlyphTable &glyphs, int rounds, const std::vector<std::s
             imports.push_back(batchFor(format, size));
         std::vector<std::vector<double>> perByte(sizes.size());
         std::vector<std::vector<double>> growths(sizes.size());
+        // A font's own file costs more a byte than a grown one, its glyphs
+        // being read; 100 times over 10 times shows a cost that grows faster
+        // than the bytes where that hides it.
+        std::vector<double> lateGrowths;
         for (int round = 0; round < rounds; ++round) {
             std::vector<double> ns(sizes.size());
             for (std::size_t i = 0; i < sizes.size(); ++i) {
@@ -335,14 +347,18 @@ void growth(const font::GlyphTable &glyphs, int rounds, const std::vector<std::s
                 perByte[i].push_back(ns[i]);
                 growths[i].push_back(ns[i] / ns[0]);
             }
+            lateGrowths.push_back(ns[2] / ns[1]);
         }
-        std::printf("  %s: %zu, %zu and %zu bytes\n", format.name.data(), sizes[0].file.size(),
+        std::printf("  %s%s%s: %zu, %zu and %zu bytes\n", format.name.data(),
+                    format.reads() ? "" : " read as ",
+                    format.reads() ? "" : one.reader->name.data(), sizes[0].file.size(),
                     sizes[1].file.size(), sizes[2].file.size());
         printSpread("ns a byte at 1 time", perByte[0], "", "");
         printSpread("ns a byte at 10 times", perByte[1], "", "");
         printSpread("ns a byte at 100 times", perByte[2], "", "");
         printSpread("growth a byte 10x/1x", growths[1], "", "goal: at most 1.25");
         printSpread("growth a byte 100x/1x", growths[2], "", "goal: at most 1.25");
+        printSpread("growth a byte 100x/10x", lateGrowths, "", "goal: at most 1.25");
     }
 }
 
