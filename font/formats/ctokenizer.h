@@ -45,7 +45,10 @@ struct CToken
 
     bool is(std::string_view punctuator) const
     {
-        return kind == Kind::Punctuator && text == punctuator;
+        // The first character tells most punctuators apart, without a call
+        // to compare the rest.
+        return kind == Kind::Punctuator && text.size() == punctuator.size() &&
+            (text.empty() || text.front() == punctuator.front()) && text == punctuator;
     }
     // An integer's value, or largest where it is more, so that a reader's
     // arithmetic on it cannot overflow.
