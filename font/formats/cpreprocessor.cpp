@@ -17,6 +17,8 @@ using Problem = ImportProblem::Kind;
 constexpr std::size_t MaxExpansionDepth = 64;
 constexpr int MaxExpressionDepth = 256;
 
+static_assert(CPreprocessor::MaxMacros <= 0xFFFF, "m_macroStarts counts in 16 bits");
+
 constexpr std::array<std::pair<std::string_view, int>, 18> binaryOperators {{
     {"||", 1},
     {"&&", 2},
@@ -492,33 +494,8 @@ bool CPreprocessor::next(CToken &token)
             if (m_problem)
                 return false;
         }
-        if (read.kind == Kind::Name && !m_macros.empty()) {
-            const auto found = m_macros.find(read.text);
-            if (found != m_macros.end() && found->second.expands) {
-                Macro &macro = found->second;
-                if (macro.body.empty())
-                    continue; // a macro of nothing, as PROGMEM often is
-                if (const std::optional<long long> value = macroValue(macro)) {
-                    token.kind = Kind::Number;
-                    token.text = macro.name;
-                    token.textCut = false;
-                    token.integer = true;
-                    token.overflow = false;
-                    token.value = bits(*value);
-                    if (*value < 0) {
-                        m_afterSign = token;
-                        m_afterSign->value = 0 - bits(*value);
-                        m_afterSign->spaceBefore = false;
-                        m_afterSign->lineStart = false;
-                        token.kind = Kind::Punctuator;
-                        token.text = "-";
-                        token.value = 0;
-                        token.integer = false;
-                    }
-                    return true;
-                }
-            }
-        }
+        if (read.kind == Kind::Name && mayBeMacro(read.text) && !expanded(read))
+            continue;
         return true;
     }
     if (m_tokens.ended()) {
@@ -530,6 +507,37 @@ bool CPreprocessor::next(CToken &token)
         }
     }
     return false;
+}
+
+// The name in the code as its macro makes it; false for a macro of nothing,
+// as PROGMEM often is, which is passed over.
+bool CPreprocessor::expanded(CToken &token)
+{
+    const auto found = m_macros.find(token.text);
+    if (found == m_macros.end() || !found->second.expands)
+        return true;
+    Macro &macro = found->second;
+    if (macro.body.empty())
+        return false;
+    if (const std::optional<long long> value = macroValue(macro)) {
+        token.kind = Kind::Number;
+        token.text = macro.name;
+        token.textCut = false;
+        token.integer = true;
+        token.overflow = false;
+        token.value = bits(*value);
+        if (*value < 0) {
+            m_afterSign = token;
+            m_afterSign->value = 0 - bits(*value);
+            m_afterSign->spaceBefore = false;
+            m_afterSign->lineStart = false;
+            token.kind = Kind::Punctuator;
+            token.text = "-";
+            token.value = 0;
+            token.integer = false;
+        }
+    }
+    return true;
 }
 
 std::optional<long long> CPreprocessor::macroValue(Macro &macro)
@@ -660,8 +668,12 @@ void CPreprocessor::endDirective()
             return;
         if (m_directiveTokens.empty() || m_directiveTokens.front().kind != Kind::Name)
             return fail(Problem::BadDirective, m_directiveLine, wordOf(m_directive));
-        if (m_macros.erase(m_directiveTokens.front().text) > 0)
+        if (const auto found = m_macros.find(m_directiveTokens.front().text);
+            found != m_macros.end()) {
+            --m_macroStarts[static_cast<unsigned char>(found->first.front())];
+            m_macros.erase(found);
             ++m_generation;
+        }
         return;
     case Directive::None:
     case Directive::Other:
@@ -775,6 +787,7 @@ void CPreprocessor::define(std::string_view name, std::vector<Kept> body, bool e
                         static_cast<long long>(m_macros.size()) + 1,
                         static_cast<long long>(MaxMacros));
         found = m_macros.emplace(std::string(name), Macro()).first;
+        ++m_macroStarts[static_cast<unsigned char>(name.front())];
         found->second.name = name;
     }
     found->second.body = std::move(body);

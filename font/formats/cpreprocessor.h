@@ -4,7 +4,9 @@
 #include "font/formats/readoptions.h"
 #include "font/formats/readresult.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -148,6 +150,7 @@ private:
     void define();
     bool condition();
     static std::string_view wordOf(Directive directive);
+    bool expanded(CToken &token);
     std::optional<long long> macroValue(Macro &macro);
     void define(std::string_view name, std::vector<Kept> body, bool expands);
 
@@ -158,6 +161,13 @@ private:
     bool m_tolerant = false;
     std::optional<ImportProblem> m_problem;
     std::unordered_map<std::string, Macro, NameHash, std::equal_to<>> m_macros;
+    // The macros by their first character: most names of the code are none,
+    // and this tells so without hashing them.
+    std::array<std::uint16_t, 256> m_macroStarts {};
+    bool mayBeMacro(std::string_view name) const
+    {
+        return !name.empty() && m_macroStarts[static_cast<unsigned char>(name.front())] != 0;
+    }
     unsigned long long m_generation = 1;
     std::vector<Conditional> m_conditionals;
 

@@ -22,10 +22,6 @@ constexpr bool isNameStart(char c)
 {
     return isLetter(c) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
 }
-constexpr bool isNameChar(char c)
-{
-    return isNameStart(c) || isDigit(c);
-}
 constexpr bool isExponent(char c)
 {
     return c == 'e' || c == 'E' || c == 'p' || c == 'P';
@@ -42,6 +38,55 @@ constexpr int digitValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return 99;
+}
+
+// What a byte may begin, looked up once for the bytes between tokens and in
+// names, which are most of a source.
+// A lone punctuator is one that begins no longer one, no comment and no
+// number: the commas and braces of a table.
+enum class ByteClass : std::uint8_t { Other, Blank, LineEnd, NameStart, Digit, LonePunctuator };
+constexpr std::array<ByteClass, 256> byteClasses = [] {
+    std::array<ByteClass, 256> classes {};
+    for (int c = 0; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        if (byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f')
+            classes[static_cast<std::size_t>(c)] = ByteClass::Blank;
+        else if (byte == '\n')
+            classes[static_cast<std::size_t>(c)] = ByteClass::LineEnd;
+        else if (isNameStart(byte))
+            classes[static_cast<std::size_t>(c)] = ByteClass::NameStart;
+        else if (isDigit(byte))
+            classes[static_cast<std::size_t>(c)] = ByteClass::Digit;
+        else if (std::string_view(",{}()[];?~").find(byte) != std::string_view::npos)
+            classes[static_cast<std::size_t>(c)] = ByteClass::LonePunctuator;
+    }
+    return classes;
+}();
+// The bytes that go on a preprocessing number whatever came before them.
+constexpr std::array<bool, 256> numberContinuations = [] {
+    std::array<bool, 256> continuations {};
+    for (int c = 0; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        continuations[static_cast<std::size_t>(c)] =
+            isLetter(byte) || isDigit(byte) || byte == '_' || byte == '.' || byte == '\'';
+    }
+    return continuations;
+}();
+constexpr std::array<std::uint8_t, 256> hexDigitValues = [] {
+    std::array<std::uint8_t, 256> values {};
+    for (int c = 0; c < 256; ++c)
+        values[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>(std::min(digitValue(static_cast<char>(c)), 16));
+    return values;
+}();
+constexpr ByteClass classOf(char c)
+{
+    return byteClasses[static_cast<unsigned char>(c)];
+}
+constexpr bool continuesName(char c)
+{
+    const ByteClass byteClass = classOf(c);
+    return byteClass == ByteClass::NameStart || byteClass == ByteClass::Digit;
 }
 
 // A raw string's delimiter holds no blank, control character, parenthesis or
@@ -61,7 +106,7 @@ constexpr std::array<bool, 256> longPunctuatorStarts = [] {
 }();
 
 // The length of the longest punctuator that the characters ahead begin with.
-std::size_t punctuatorLength(std::string_view ahead)
+inline std::size_t punctuatorLength(std::string_view ahead)
 {
     const char second = ahead.size() > 1 ? ahead[1] : '\0';
     const char third = ahead.size() > 2 ? ahead[2] : '\0';
@@ -211,7 +256,7 @@ void CTokenizer::finish()
     m_finished = true;
 }
 
-bool CTokenizer::next(CToken &token)
+bool CTokenizer::nextOfAnyState(CToken &token)
 {
     for (;;) {
         if (m_at >= m_buffer.size()) {
@@ -397,7 +442,7 @@ void CTokenizer::stage(std::string_view raw)
 
 // The line ends passed are counted where they are passed; the splices, which
 // lie anywhere, as a position past them is asked for.
-long long CTokenizer::lineAt(std::size_t position)
+inline long long CTokenizer::lineAt(std::size_t position)
 {
     while (m_nextSplice < m_splices.size() && m_splices[m_nextSplice] <= position) {
         ++m_line;
@@ -409,7 +454,7 @@ long long CTokenizer::lineAt(std::size_t position)
 // Whether the characters ahead, up to three, tell the token they begin: a
 // punctuator that none longer begins with, a comment or a number; at the
 // source's end, whatever they are.
-bool CTokenizer::decided(std::string_view ahead) const
+inline bool CTokenizer::decided(std::string_view ahead) const
 {
     static constexpr std::string_view undecided[] = {"<<", ">>", "->", "<=", ".."};
     if (m_lastStaged || ahead.size() >= 3)
@@ -440,7 +485,7 @@ void CTokenizer::keepText(std::string_view part)
     m_heldLength += part.size();
 }
 
-void CTokenizer::fill(CToken &token, Kind kind, std::size_t start, std::size_t end)
+inline void CTokenizer::fill(CToken &token, Kind kind, std::size_t start, std::size_t end)
 {
     token.kind = kind;
     token.line = lineAt(start);
@@ -487,16 +532,17 @@ bool CTokenizer::between(CToken &token)
     bool lineStart = m_lineStart;
     bool space = m_space;
     long long line = m_line;
+    ByteClass byteClass = ByteClass::Other;
     for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\n') {
+        byteClass = classOf(text[at]);
+        if (byteClass == ByteClass::LineEnd) {
             lineStart = true;
             ++line;
-        } else if (c != ' ' && c != '\t' && c != '\v' && c != '\f') {
+        } else if (byteClass != ByteClass::Blank) {
             break;
         }
-        space = true;
     }
+    space = space || at != m_at;
     m_at = at;
     m_lineStart = lineStart;
     m_space = space;
@@ -504,9 +550,9 @@ bool CTokenizer::between(CToken &token)
     if (at >= text.size())
         return false;
     const char c = text[at];
-    if (isNameStart(c)) {
+    if (byteClass == ByteClass::NameStart) {
         std::size_t end = at + 1;
-        while (end < text.size() && isNameChar(text[end]))
+        while (end < text.size() && continuesName(text[end]))
             ++end;
         // A name the piece holds whole, and no literal's prefix.
         if (end < text.size() && text[end] != '"' && text[end] != '\'') {
@@ -518,7 +564,14 @@ bool CTokenizer::between(CToken &token)
         ++m_at;
         return name(token);
     }
-    if (isDigit(c)) {
+    if (byteClass == ByteClass::LonePunctuator) {
+        fill(token, Kind::Punctuator, at, at + 1);
+        m_at = at + 1;
+        return true;
+    }
+    if (byteClass == ByteClass::Digit) {
+        if (plainInteger(token, at))
+            return true;
         startToken(State::Number);
         m_literal.start(c);
         m_lastChar = c;
@@ -534,6 +587,46 @@ bool CTokenizer::between(CToken &token)
         return quoted(token);
     }
     return punctuator(token);
+}
+
+// The values of a table are mostly short hex and decimal literals that the
+// piece holds whole: those are read here in one go, and the number's state
+// machine takes the rest (suffixes, separators, octal, one that the piece's
+// end may cut).
+bool CTokenizer::plainInteger(CToken &token, std::size_t at)
+{
+    const std::string_view text = m_buffer;
+    // 15 hex or 18 decimal digits cannot overflow 64 bits.
+    constexpr std::size_t mostHexDigits = 15;
+    constexpr std::size_t mostDecimalDigits = 18;
+    std::uint64_t value = 0;
+    std::size_t end = at + 1;
+    if (text[at] == '0' && end < text.size() && (text[end] == 'x' || text[end] == 'X')) {
+        const std::size_t digits = ++end;
+        for (; end < text.size() && end - digits < mostHexDigits; ++end) {
+            const unsigned digit = hexDigitValues[static_cast<unsigned char>(text[end])];
+            if (digit >= 16)
+                break;
+            value = value * 16 + digit;
+        }
+        if (end == digits)
+            return false;
+    } else if (text[at] != '0') {
+        value = static_cast<unsigned>(text[at] - '0');
+        for (; end < text.size() && end - at < mostDecimalDigits && isDigit(text[end]); ++end)
+            value = value * 10 + static_cast<unsigned>(text[end] - '0');
+    }
+    if (end >= text.size())
+        return false;
+    const char after = text[end];
+    if (numberContinuations[static_cast<unsigned char>(after)] ||
+        ((after == '+' || after == '-') && isExponent(text[end - 1])))
+        return false;
+    fill(token, Kind::Number, at, end);
+    token.integer = true;
+    token.value = value;
+    m_at = end;
+    return true;
 }
 
 bool CTokenizer::punctuator(CToken &token)
@@ -650,7 +743,7 @@ bool CTokenizer::quoteAfterNumber(CToken &token)
 bool CTokenizer::name(CToken &token)
 {
     const std::string_view text = m_buffer;
-    while (m_at < text.size() && isNameChar(text[m_at]))
+    while (m_at < text.size() && continuesName(text[m_at]))
         ++m_at;
     if (m_at >= text.size() && !m_lastStaged)
         return false;
@@ -847,7 +940,16 @@ void CTokenizer::blockComment()
         m_space = true;
         return;
     }
-    const std::size_t end = std::min(m_buffer.find("*/", m_at), m_buffer.size());
+    // A comment's lines often begin with '*': its '/' is the rarer byte to
+    // look for.
+    std::size_t end = m_buffer.size();
+    for (std::size_t slash = m_buffer.find('/', m_at); slash != std::string_view::npos;
+         slash = m_buffer.find('/', slash + 1)) {
+        if (slash > m_at && m_buffer[slash - 1] == '*') {
+            end = slash - 1;
+            break;
+        }
+    }
     m_line += std::count(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_at),
                          m_buffer.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     if (end == m_buffer.size()) {

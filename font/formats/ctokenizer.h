@@ -45,7 +45,10 @@ struct CToken
 
     bool is(std::string_view punctuator) const
     {
-        return kind == Kind::Punctuator && text == punctuator;
+        // The first character tells most punctuators apart, without a call
+        // to compare the rest.
+        return kind == Kind::Punctuator && text.size() == punctuator.size() &&
+            (text.empty() || text.front() == punctuator.front()) && text == punctuator;
     }
     // An integer's value, or largest where it is more, so that a reader's
     // arithmetic on it cannot overflow.
@@ -92,7 +95,13 @@ public:
     void finish();
     // The next token; false where the piece is used up, or the source ended
     // (ended()).
-    bool next(CToken &token);
+    bool next(CToken &token)
+    {
+        // Most tokens come between others, in the piece being read.
+        if (m_state == State::Between && m_at < m_buffer.size() && between(token))
+            return true;
+        return nextOfAnyState(token);
+    }
     bool ended() const { return m_ended; }
 
 private:
@@ -133,6 +142,7 @@ private:
 
     static constexpr std::size_t LongestRawDelimiter = 16;
 
+    bool nextOfAnyState(CToken &token);
     void leaveBuffer();
     bool isPlain(std::string_view raw) const;
     void prepare();
@@ -144,6 +154,7 @@ private:
     void fill(CToken &token, CToken::Kind kind, std::size_t start, std::size_t end);
     void finishToken(CToken &token, CToken::Kind kind, std::size_t end);
     bool between(CToken &token);
+    bool plainInteger(CToken &token, std::size_t at);
     bool punctuator(CToken &token);
     bool prefix(CToken &token);
     bool quoteAfterNumber(CToken &token);

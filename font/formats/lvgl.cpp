@@ -24,6 +24,8 @@ using Kind = ImportProblem::Kind;
 constexpr long long PastAnyField = 1LL << 40;
 // Braces within an LVGL initializer: a font's go two deep.
 constexpr int MaxNesting = 8;
+// The fields of the widest row of a font's lists, its glyph description's.
+constexpr std::size_t RowFields = 8;
 
 constexpr std::string_view GlyphType = "lv_font_fmt_txt_glyph_dsc_t";
 constexpr std::string_view CmapType = "lv_font_fmt_txt_cmap_t";
@@ -40,20 +42,19 @@ struct Initializer
     std::string name; // the first name outside a cast: an array, NULL, an enum
     bool malformed = false; // a literal that is no integer
     std::vector<Initializer> items;
-    std::vector<std::string> designators;
+    std::string designator; // of this item in its list, or none
+    bool designated = false; // a list of which an item has a designator
 
     // A list's item: the one of the designator, else the one at the place.
-    const Initializer *field(std::string_view designator, std::size_t place) const
+    const Initializer *field(std::string_view name, std::size_t place) const
     {
         if (!list)
             return nullptr;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (designators[i] == designator)
-                return &items[i];
+        for (const Initializer &item : items)
+            if (item.designator == name)
+                return &item;
         // Fields named right after the brace are all designated, as
         // lv_font_conv writes them; a place counts only in a list of none.
-        const bool designated = std::ranges::any_of(
-            designators, [](const std::string &name) { return !name.empty(); });
         return !designated && place < items.size() ? &items[place] : nullptr;
     }
 };
@@ -164,10 +165,10 @@ private:
     }
 
     // One value up to the "," or "}" that ends it: its first number, signed,
-    // and its first name past any cast and '&'.
-    Initializer readValue()
+    // and its first name past any cast and '&'. Read into a value of no
+    // number, name or list, so that a table's values can share one.
+    void readValue(Initializer &value)
     {
-        Initializer value;
         value.line = m_token.line;
         bool negative = false;
         int parens = 0;
@@ -200,7 +201,6 @@ private:
             }
             advance();
         }
-        return value;
     }
 
     // At its opening brace.
@@ -226,8 +226,17 @@ private:
                     advance();
             }
             ++m_rows;
-            list.items.push_back(isPunct("{") ? readInitializer(depth + 1) : readValue());
-            list.designators.push_back(std::move(designator));
+            // A glyph's row has six fields: one allocation for them all.
+            if (list.items.empty())
+                list.items.reserve(RowFields);
+            if (isPunct("{")) {
+                list.items.push_back(readInitializer(depth + 1));
+            } else {
+                list.items.emplace_back();
+                readValue(list.items.back());
+            }
+            list.designated = list.designated || !designator.empty();
+            list.items.back().designator = std::move(designator);
             if (isPunct(","))
                 advance();
         }
@@ -238,9 +247,13 @@ private:
     Numbers readNumbers()
     {
         Numbers list;
+        Initializer value;
         advance();
         while (!atEnd() && !isPunct("}")) {
-            const Initializer value = readValue();
+            value.number.reset();
+            value.name.clear();
+            value.malformed = false;
+            readValue(value);
             if (!list.bad && (!value.number || value.malformed))
                 list.bad = problemOf(Kind::NotInteger, value.line, 0, 0, value.name);
             list.values.push_back(value.number.value_or(0));
@@ -262,15 +275,16 @@ struct FieldReader
     const Initializer &list;
     std::optional<ImportProblem> problem;
 
-    long long integer(std::string_view field, std::size_t place, long long lowest, long long highest,
-                      std::optional<long long> otherwise = std::nullopt)
+    long long integer(std::string_view field, std::size_t place, long long lowest,
+                      long long highest, std::optional<long long> otherwise = std::nullopt)
     {
         if (problem)
             return 0;
         const Initializer *value = list.field(field, place);
         if (!value || value->list || value->malformed || !value->number) {
-            if (otherwise && (!value || (!value->list && !value->malformed && !value->number &&
-                                         value->name.empty())))
+            if (otherwise &&
+                (!value ||
+                 (!value->list && !value->malformed && !value->number && value->name.empty())))
                 return *otherwise;
             problem = problemOf(Kind::MissingPart, value ? value->line : list.line, 0, 0, field);
             return 0;
@@ -440,15 +454,14 @@ public:
                     (static_cast<long long>(glyph->width) * glyph->height * bpp + 7) / 8;
                 if (glyph->bitmapIndex >= size ||
                     (compression == LvglCompression::None && plainEnd > size))
-                    return refused(problemOf(Kind::BitmapPastEnd, glyph->line,
-                                             compression == LvglCompression::None
-                                                 ? plainEnd
-                                                 : glyph->bitmapIndex + 1,
-                                             size));
+                    return refused(problemOf(
+                        Kind::BitmapPastEnd, glyph->line,
+                        compression == LvglCompression::None ? plainEnd : glyph->bitmapIndex + 1,
+                        size));
                 LvglBits bits(std::span<const std::uint8_t>(bitmap).subspan(
                     static_cast<std::size_t>(glyph->bitmapIndex)));
-                auto pixels =
-                    lvglPixels(bits, glyph->width, glyph->height, static_cast<int>(bpp), compression);
+                auto pixels = lvglPixels(bits, glyph->width, glyph->height, static_cast<int>(bpp),
+                                         compression);
                 if (!pixels)
                     return refused(problemOf(Kind::CompressedPastEnd, glyph->line, code));
                 read.pixels = std::move(*pixels);
@@ -524,10 +537,11 @@ private:
             return std::nullopt;
         }
         map.type = *type;
-        const bool sparse = map.type == LvglMapType::SparseFull || map.type == LvglMapType::SparseTiny;
+        const bool sparse =
+            map.type == LvglMapType::SparseFull || map.type == LvglMapType::SparseTiny;
         if (sparse) {
-            const auto *codes = list(fields.arrayName("unicode_list", 3), map.listLength,
-                                     "list_length", row.line);
+            const auto *codes =
+                list(fields.arrayName("unicode_list", 3), map.listLength, "list_length", row.line);
             if (!codes)
                 return std::nullopt;
             map.codes = *codes;
@@ -583,10 +597,10 @@ bool claimsLvgl(std::string_view start)
         return false;
     // A font's bitmap array runs to many KiB before its types: the include
     // and attribute lv_font_conv writes before it tell it too.
-    for (const std::string_view word : {GlyphType, DescriptorType, FontType, CmapType,
-                                        std::string_view("LV_LVGL_H_INCLUDE_SIMPLE"),
-                                        std::string_view("LV_ATTRIBUTE_LARGE_CONST"),
-                                        std::string_view("lvgl.h\"")})
+    for (const std::string_view word :
+         {GlyphType, DescriptorType, FontType, CmapType,
+          std::string_view("LV_LVGL_H_INCLUDE_SIMPLE"),
+          std::string_view("LV_ATTRIBUTE_LARGE_CONST"), std::string_view("lvgl.h\"")})
         if (start.find(word) != std::string_view::npos)
             return true;
     return false;
@@ -648,10 +662,10 @@ std::string encodeLvgl(const GlyphTable &glyphs, std::string_view name)
     for (int code = FirstCode; code <= LastCode; ++code) {
         const LvglCellGlyph glyph = lvglCellGlyph(glyphs, code);
         descriptions += ",\n    {.bitmap_index = " + std::to_string(bytes) +
-            ", .adv_w = " + std::to_string(LvglAdvance) + ", .box_w = " +
-            std::to_string(glyph.width) + ", .box_h = " + std::to_string(glyph.height) +
-            ", .ofs_x = " + std::to_string(glyph.x) + ", .ofs_y = " + std::to_string(glyph.y) +
-            "}";
+            ", .adv_w = " + std::to_string(LvglAdvance) +
+            ", .box_w = " + std::to_string(glyph.width) +
+            ", .box_h = " + std::to_string(glyph.height) + ", .ofs_x = " + std::to_string(glyph.x) +
+            ", .ofs_y = " + std::to_string(glyph.y) + "}";
         if (glyph.dots.empty())
             continue;
         std::vector<unsigned> packed((glyph.dots.size() + 7) / 8, 0);

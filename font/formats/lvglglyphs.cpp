@@ -2,7 +2,30 @@
 
 #include "font/glyph.h"
 
+#include <algorithm>
+
 namespace font {
+
+bool LvglBits::getEach(int bits, std::span<std::uint8_t> values)
+{
+    if (bits < 1 || bits > 8 ||
+        m_bit + static_cast<std::size_t>(bits) * values.size() > m_bytes.size() * 8)
+        return false;
+    if (bits == 1) {
+        for (std::uint8_t &value : values) {
+            value = static_cast<std::uint8_t>((m_bytes[m_bit / 8] >> (7 - m_bit % 8)) & 1u);
+            ++m_bit;
+        }
+        return true;
+    }
+    for (std::uint8_t &value : values) {
+        unsigned read = 0;
+        for (int i = 0; i < bits; ++i, ++m_bit)
+            read = read << 1 | ((m_bytes[m_bit / 8] >> (7 - m_bit % 8)) & 1u);
+        value = static_cast<std::uint8_t>(read);
+    }
+    return true;
+}
 
 std::optional<std::uint32_t> LvglBits::get(int bits)
 {
@@ -134,12 +157,14 @@ private:
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> lvglPixels(LvglBits &bits, int width, int height,
-                                                    int bpp, LvglCompression compression)
+std::optional<std::vector<std::uint8_t>> lvglPixels(LvglBits &bits, int width, int height, int bpp,
+                                                    LvglCompression compression)
 {
     const auto w = static_cast<std::size_t>(width);
     std::vector<std::uint8_t> pixels(w * static_cast<std::size_t>(height));
     if (compression == LvglCompression::None) {
+        if (bits.getEach(bpp, pixels))
+            return pixels;
         for (std::uint8_t &pixel : pixels) {
             const auto value = bits.get(bpp);
             if (!value)
@@ -170,6 +195,7 @@ void LvglGlyphs::take(int code, const LvglGlyph &glyph)
     BaselineGlyph &kept = m_kept[index];
     kept.code = code;
     kept.rows.clear();
+    kept.rows.reserve(static_cast<std::size_t>(std::max(glyph.height, 0)));
     m_clipped[index] = false;
     const unsigned half = 1u << (m_bpp - 1);
     for (int row = 0; row < glyph.height; ++row) {

@@ -22,12 +22,14 @@ class LvglBits
 public:
     explicit LvglBits(std::span<const std::uint8_t> bytes, std::size_t bit = 0)
         : m_bytes(bytes), m_bit(bit)
-    {
-    }
+    { }
 
     // None past the end of the bytes.
     std::optional<std::uint32_t> get(int bits);
     std::optional<std::int32_t> getSigned(int bits);
+    // As many values of 1 to 8 bits as there are bytes, where the bits hold
+    // them all; else false, and nothing is read.
+    bool getEach(int bits, std::span<std::uint8_t> values);
     std::size_t bit() const { return m_bit; }
 
 private:
@@ -71,8 +73,8 @@ struct LvglCharacterMap
 
 // The box's pixels row by row, each its value of bpp bits, read from the
 // bits on; none where the bits end first.
-std::optional<std::vector<std::uint8_t>> lvglPixels(LvglBits &bits, int width, int height,
-                                                    int bpp, LvglCompression compression);
+std::optional<std::vector<std::uint8_t>> lvglPixels(LvglBits &bits, int width, int height, int bpp,
+                                                    LvglCompression compression);
 
 // A glyph as an LVGL font gives it: its box, the box's left column right of
 // the cursor and its bottom row above the baseline, and its pixels.

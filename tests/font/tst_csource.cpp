@@ -125,6 +125,29 @@ private slots:
             << QStringList {"1 number 08",   "1 number 1.5",    "1 number 1e+9",
                             "1 number 0x1G", "1 number 0x1e+1", "1 number .5",
                             "1 number 1'u",  "1 number 1lL",    "1 number 0x"};
+        QTest::newRow("integers at 64 bits, and the characters that end a number")
+            << std::string("0xFFFFFFFFFFFFFFF,0xFFFFFFFFFFFFFFFF,0x10000000000000000,"
+                           "999999999999999999,9999999999999999999,0x1E-1,0,0x,1\"a\" 2$")
+            << QStringList {"1 number 0xFFFFFFFFFFFFFFF=1152921504606846975",
+                            "1 punct ,",
+                            "1 number 0xFFFFFFFFFFFFFFFF=18446744073709551615",
+                            "1 punct ,",
+                            "1 number 0x10000000000000000=overflow",
+                            "1 punct ,",
+                            "1 number 999999999999999999=999999999999999999",
+                            "1 punct ,",
+                            "1 number 9999999999999999999=9999999999999999999",
+                            "1 punct ,",
+                            "1 number 0x1E-1",
+                            "1 punct ,",
+                            "1 number 0=0",
+                            "1 punct ,",
+                            "1 number 0x",
+                            "1 punct ,",
+                            "1 number 1=1",
+                            "1 string \"a\"",
+                            "1 number 2=2",
+                            "1 name $"};
         QTest::newRow("past 64 bits")
             << std::string("18446744073709551615 18446744073709551616")
             << QStringList {"1 number 18446744073709551615=18446744073709551615",
