@@ -66,7 +66,7 @@ release: deps
 
 # The programs and what they link, not the tests and benches: the first
 # window comes after under half of the whole build.
-PROGRAMS := pixelkiln pixelkiln-editor pixelkiln-lcd dotwren
+PROGRAMS := pixelkiln pixelkiln-commands pixelkiln-editor pixelkiln-lcd dotwren
 
 programs: deps
 	cmake --preset dev

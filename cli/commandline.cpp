@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+
 #include "cli/optionvalues.h"
 
 #include "cli/backlight.h"
@@ -14,8 +15,10 @@
 #include "cli/restore.h"
 #include "cli/send.h"
 #include "cli/show.h"
+#include "cli/words/commandwords.h"
 #include "lcdlink/port/portnames.h"
 #include "platform/arguments/textwrap.h"
+#include "platform/files/filewrite.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -107,19 +110,15 @@ CommandLine::CommandLine(Console &console, settings::SettingsFile settings, Port
 
 bool CommandLine::needsNoWindow(const QStringList &arguments)
 {
-    if (arguments.size() < 2)
-        return false;
-    static const QStringList helpAndVersion {QStringLiteral("-h"), QStringLiteral("--help"),
-                                             QStringLiteral("-v"), QStringLiteral("--version")};
-    if (find(commands(), arguments[1]) || helpAndVersion.contains(arguments[1]))
-        return true;
-    // --restore N alone opens the entry in the editor; anything else is
-    // the list, a write to FILE or a usage error.
-    if (arguments[1] == RestoreOption) {
-        const QStringList words = wordsBeforeOptions(arguments.mid(1));
-        return words.size() != 1 || !numberIn(words[0], 1, std::numeric_limits<int>::max());
-    }
-    return !editorWordsProblem(wordsBeforeOptions(arguments)).isEmpty();
+    // The launcher tells the two apart on the bytes it was given, before Qt
+    // is loaded; this is the same rule.
+    std::vector<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes.push_back(files::pathBytes(argument));
+    std::vector<const char *> words;
+    for (const QByteArray &word : bytes)
+        words.push_back(word.constData());
+    return words::needsNoWindow(words);
 }
 
 QStringList CommandLine::commandNames()

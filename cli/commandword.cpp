@@ -1,7 +1,7 @@
 #include "cli/commandword.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "cli/words/commandwords.h"
+#include "platform/files/filewrite.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,8 +42,7 @@ qsizetype editDistance(const QString &a, const QString &b)
 
 bool looksLikeCommandWord(const QString &word)
 {
-    static const QRegularExpression commandWord(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
-    return commandWord.match(word).hasMatch() && !QFileInfo::exists(word);
+    return words::looksLikeCommandWord(files::pathBytes(word).constData());
 }
 
 QString nearestName(const QString &word, const QStringList &names)

@@ -2162,10 +2162,6 @@ Seite 2</translation>
 <context>
     <name>startup</name>
     <message>
-        <source>it did not run</source>
-        <translation>es lief nicht</translation>
-    </message>
-    <message>
         <source>Could not start the editor %1: %2</source>
         <translation>Der Editor %1 konnte nicht gestartet werden: %2</translation>
     </message>

@@ -1,8 +1,11 @@
 #include "cli/commandline.h"
+#include "cli/words/commandwords.h"
 #include "lcdlink/port/portnames.h"
 #include "tests/support/commandrun.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,6 +57,7 @@ private slots:
 
     void commandsRunWithoutADisplay_data();
     void commandsRunWithoutADisplay();
+    void theLauncherKnowsEveryCommand();
     void commandsLoadNoWindowLibrary_data();
     void commandsLoadNoWindowLibrary();
     void windowsOpenInTheEditorsProgram_data();
@@ -81,12 +85,13 @@ void CommandLineTest::failuresSendNothing_data()
                                                   "$LINE",      "--pages",       "0",
                                                   "--no-prompt"}
                                   << 1 << "Could not load $DIR/none.fnt";
-    QTest::newRow("bad font")
-        << QStringList {"send", "$DIR/bad.fnt", "--port", "$LINE", "--pages", "0", "--no-prompt"}
-        << 1
-        << "$DIR/bad.fnt is not a font file that pixelkiln reads "
-           "(pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, LVGL, LVGL binary, MicroPython module, "
-           "embedded-graphics MonoFont, C source)";
+    QTest::newRow("bad font") << QStringList {"send", "$DIR/bad.fnt", "--port", "$LINE", "--pages",
+                                              "0",    "--no-prompt"}
+                              << 1
+                              << "$DIR/bad.fnt is not a font file that pixelkiln reads "
+                                 "(pixelkiln, BDF, PNG picture sheet, Adafruit GFX, u8g2, LVGL, "
+                                 "LVGL binary, MicroPython module, "
+                                 "embedded-graphics MonoFont, C source)";
     QTest::newRow("port cannot be opened")
         << QStringList {"send", "$FONT", "--port", "$DIR/ttyGone", "--pages", "0", "--no-prompt"}
         << 1 << "Could not open $DIR/ttyGone";
@@ -548,6 +553,16 @@ void CommandLineTest::commandsRunWithoutADisplay()
     QVERIFY(m_cli.line->take().isEmpty());
 }
 
+// The launcher tells the commands by their names before Qt is loaded: the
+// same names as the command table's.
+void CommandLineTest::theLauncherKnowsEveryCommand()
+{
+    QStringList names;
+    for (const std::string_view name : cli::words::CommandNames)
+        names << QString::fromLatin1(name.data(), qsizetype(name.size()));
+    QCOMPARE(CommandLine::commandNames(), names);
+}
+
 // A command loads neither the toolkit's window libraries nor any of its
 // plugins, at start or later, as the dynamic linker reports what it loads.
 void CommandLineTest::commandsLoadNoWindowLibrary_data()
@@ -596,31 +611,39 @@ void CommandLineTest::commandsLoadNoWindowLibrary()
 // Where a window is to open, pixelkiln gives its place to the editor's
 // program with the words as the user typed them: the toolkit's own options
 // reach the editor's toolkit, and the editor's answers are pixelkiln's.
-// Without the editor's program beside it, pixelkiln says so.
+// Copied alone into a folder, with or without its commands' module beside
+// it, pixelkiln says what it misses.
 void CommandLineTest::windowsOpenInTheEditorsProgram_data()
 {
-    QTest::addColumn<bool>("alone");
+    QTest::addColumn<bool>("alone"); // copied into a folder of its own
+    QTest::addColumn<QStringList>("copied"); // beside it there
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error");
     QTest::newRow("an entry the safety net lacks")
-        << false << QStringList {"--restore", "99999"} << 1 << "There is no entry 99999";
+        << false << QStringList {} << QStringList {"--restore", "99999"} << 1
+        << "There is no entry 99999";
     QTest::newRow("the toolkit's option, then a wrong one")
-        << false << QStringList {"-platform", "offscreen", "--no-such-option"} << 2
-        << "pixelkiln: Unknown option 'no-such-option'.";
+        << false << QStringList {} << QStringList {"-platform", "offscreen", "--no-such-option"}
+        << 2 << "pixelkiln: Unknown option 'no-such-option'.";
     QTest::newRow("no editor beside it")
-        << true << QStringList {} << 1 << "pixelkiln: Could not start the editor ";
+        << true << QStringList {"pixelkiln-commands.so"} << QStringList {} << 1
+        << "pixelkiln: Could not start the editor ";
+    QTest::newRow("no commands beside it") << true << QStringList {} << QStringList {"--version"}
+                                           << 1 << "pixelkiln: could not load the commands from ";
 }
 
 void CommandLineTest::windowsOpenInTheEditorsProgram()
 {
     QFETCH(bool, alone);
+    QFETCH(QStringList, copied);
     QString program = QStringLiteral(PIXELKILN_EXECUTABLE);
     QTemporaryDir scratch;
     if (alone) {
-        const QString copy = scratch.filePath(QStringLiteral("pixelkiln"));
-        QVERIFY(QFile::copy(program, copy));
-        program = copy;
+        const QDir built = QFileInfo(program).dir();
+        for (const QString &name : copied + QStringList {QStringLiteral("pixelkiln")})
+            QVERIFY(QFile::copy(built.filePath(name), scratch.filePath(name)));
+        program = scratch.filePath(QStringLiteral("pixelkiln"));
     }
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
