@@ -53,7 +53,10 @@ int replaceByEditor(char *argv[])
 int runCommands(int argc, char *argv[], int editorError)
 {
     const ProgramPath module = commandsModule();
-    void *handle = ::dlopen(module.text, RTLD_NOW | RTLD_LOCAL);
+    // Lazily bound, as a program's own libraries are: a command calls few of
+    // the functions the module could, and binding all of them first costs
+    // about a third of an empty Qt program's start.
+    void *handle = ::dlopen(module.text, RTLD_LAZY | RTLD_LOCAL);
     void *entry = handle != nullptr ? ::dlsym(handle, CommandsEntryName) : nullptr;
     if (entry == nullptr) {
         const char *reason = ::dlerror();
