@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 // pixelkiln's commands, which the launcher loads: Qt Core, the serial port,
 // FreeType and fontconfig, and no window library. Where the editor was to
