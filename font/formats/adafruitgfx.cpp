@@ -2,6 +2,7 @@
 #include "font/glyph.h"
 
 #include "font/formats/cheaderwriter.h"
+#include "font/formats/cinitializers.h"
 #include "font/formats/cpreprocessor.h"
 #include "font/formats/fontchoice.h"
 
@@ -23,10 +24,6 @@ constexpr int Advance = GlyphColumns;
 constexpr int YAdvance = GlyphRows;
 // The cell's row the cursor stands on: rows 0 to 6 lie above the baseline.
 constexpr int CursorRow = GlyphRows - 2;
-
-// Past any field's range: a literal too large for one reads as this, so that
-// no sum of them can overflow.
-constexpr long long PastAnyField = 1LL << 40;
 
 struct ByteList
 {
@@ -55,10 +52,10 @@ struct FontDefinition
 
 // The declarations with an initializer at file scope: byte arrays, GFXglyph
 // arrays and GFXfont initializers, in one pass.
-class Parser
+class Parser : CTokenCursor
 {
 public:
-    explicit Parser(CPreprocessor &tokens) : m_tokens(tokens) { advance(); }
+    using CTokenCursor::CTokenCursor;
 
     std::optional<ImportProblem> run()
     {
@@ -123,73 +120,12 @@ public:
     std::vector<GlyphList> glyphLists;
 
 private:
-    void advance()
-    {
-        if (!m_tokens.next(m_token))
-            m_token = CToken();
-    }
-    bool atEnd() const { return m_token.kind == CToken::Kind::End; }
-    bool isPunct(std::string_view text) const { return m_token.is(text); }
-
-    void skipList()
-    {
-        int depth = 0;
-        while (!atEnd()) {
-            if (isPunct("{")) {
-                ++depth;
-            } else if (isPunct("}") && --depth <= 0) {
-                advance();
-                return;
-            }
-            advance();
-        }
-    }
-
-    // One item up to the "," or "}" that ends it: its first number, signed,
-    // and its first name past any cast ((uint8_t *)fontBitmaps).
-    struct Item
-    {
-        std::optional<long long> number;
-        bool malformed = false; // a literal that is no integer
-        std::string name;
-        long long line = 0;
-    };
+    using Item = CValue;
 
     Item readItem()
     {
         Item item;
-        item.line = m_token.line;
-        bool negative = false;
-        int parens = 0;
-        bool inCast = false;
-        while (!atEnd()) {
-            if (parens == 0 && (isPunct(",") || isPunct("}")))
-                break;
-            if (isPunct("{")) {
-                skipList();
-                item.malformed = true;
-                continue;
-            }
-            if (isPunct("(")) {
-                ++parens;
-                inCast = true;
-            } else if (isPunct(")")) {
-                parens = std::max(parens - 1, 0);
-                inCast = false;
-            } else if (isPunct("-")) {
-                negative = !negative;
-            } else if (m_token.kind == CToken::Kind::Name && !inCast && item.name.empty()) {
-                item.name = m_token.text;
-            } else if (m_token.kind == CToken::Kind::Number && !item.number) {
-                if (m_token.integer) {
-                    const long long value = m_token.valueUpTo(PastAnyField);
-                    item.number = negative ? -value : value;
-                } else {
-                    item.malformed = true;
-                }
-            }
-            advance();
-        }
+        readValue(item);
         return item;
     }
 
@@ -283,8 +219,6 @@ private:
         return std::nullopt;
     }
 
-    CPreprocessor &m_tokens;
-    CToken m_token;
     long long m_totalRows = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
+#include "font/formats/cinitializers.h"
 #include "font/formats/cpreprocessor.h"
 #include "font/formats/fontchoice.h"
 #include "font/formats/lvglglyphs.h"
@@ -19,9 +20,6 @@ namespace {
 
 using Kind = ImportProblem::Kind;
 
-// Past any field's range: a literal too large for one reads as this, so that
-// no sum of them can overflow.
-constexpr long long PastAnyField = 1LL << 40;
 // Braces within an LVGL initializer: a font's go two deep.
 constexpr int MaxNesting = 8;
 // The fields of the widest row of a font's lists, its glyph description's.
@@ -34,13 +32,9 @@ constexpr std::string_view FontType = "lv_font_t";
 
 // One initializer of a struct's declaration: a value, or a brace list of
 // them, each with its designator (".bpp = 1") or none.
-struct Initializer
+struct Initializer : CValue
 {
-    long long line = 0;
     bool list = false;
-    std::optional<long long> number;
-    std::string name; // the first name outside a cast: an array, NULL, an enum
-    bool malformed = false; // a literal that is no integer
     std::vector<Initializer> items;
     std::string designator; // of this item in its list, or none
     bool designated = false; // a list of which an item has a designator
@@ -74,10 +68,10 @@ struct Declaration
 
 // The declarations with an initializer at file scope, in one pass: integer
 // arrays by their names, and the initializers of LVGL's font types.
-class Parser
+class Parser : CTokenCursor
 {
 public:
-    explicit Parser(CPreprocessor &tokens) : m_tokens(tokens) { advance(); }
+    using CTokenCursor::CTokenCursor;
 
     std::optional<ImportProblem> run()
     {
@@ -142,67 +136,6 @@ public:
     std::unordered_map<std::string, Numbers> numbers;
 
 private:
-    void advance()
-    {
-        if (!m_tokens.next(m_token))
-            m_token = CToken();
-    }
-    bool atEnd() const { return m_token.kind == CToken::Kind::End; }
-    bool isPunct(std::string_view text) const { return m_token.is(text); }
-
-    void skipList()
-    {
-        int depth = 0;
-        while (!atEnd()) {
-            if (isPunct("{")) {
-                ++depth;
-            } else if (isPunct("}") && --depth <= 0) {
-                advance();
-                return;
-            }
-            advance();
-        }
-    }
-
-    // One value up to the "," or "}" that ends it: its first number, signed,
-    // and its first name past any cast and '&'. Read into a value of no
-    // number, name or list, so that a table's values can share one.
-    void readValue(Initializer &value)
-    {
-        value.line = m_token.line;
-        bool negative = false;
-        int parens = 0;
-        bool inCast = false;
-        while (!atEnd()) {
-            if (parens == 0 && (isPunct(",") || isPunct("}")))
-                break;
-            if (isPunct("{")) {
-                skipList();
-                value.malformed = true;
-                continue;
-            }
-            if (isPunct("(")) {
-                ++parens;
-                inCast = true;
-            } else if (isPunct(")")) {
-                parens = std::max(parens - 1, 0);
-                inCast = false;
-            } else if (isPunct("-")) {
-                negative = !negative;
-            } else if (m_token.kind == CToken::Kind::Name && !inCast && value.name.empty()) {
-                value.name = m_token.text;
-            } else if (m_token.kind == CToken::Kind::Number && !value.number) {
-                if (m_token.integer) {
-                    const long long number = m_token.valueUpTo(PastAnyField);
-                    value.number = negative ? -number : number;
-                } else {
-                    value.malformed = true;
-                }
-            }
-            advance();
-        }
-    }
-
     // At its opening brace.
     Initializer readInitializer(int depth)
     {
@@ -264,8 +197,6 @@ private:
         return list;
     }
 
-    CPreprocessor &m_tokens;
-    CToken m_token;
     long long m_rows = 0;
 };
 
