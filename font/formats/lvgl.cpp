@@ -364,12 +364,7 @@ public:
         const auto compression = static_cast<LvglCompression>(format);
         LvglGlyphs placed(static_cast<int>(bpp));
         for (int code = FirstCode; code <= LastCode; ++code) {
-            long long id = 0;
-            for (const LvglCharacterMap &map : maps) {
-                id = map.glyphOf(code);
-                if (id != 0)
-                    break;
-            }
+            const long long id = lvglGlyphOf(maps, code);
             if (id == 0)
                 continue;
             if (id < 0 || id >= static_cast<long long>(rows.size()))

@@ -1,5 +1,6 @@
 #include "font/formats/lvglbinary.h"
 
+#include "font/formats/bitfields.h"
 #include "font/formats/lvglglyphs.h"
 
 #include <algorithm>
@@ -84,23 +85,6 @@ private:
     std::optional<ImportProblem> m_problem;
 };
 
-// The bits of a field of this width that hold every value from 0 to largest.
-int unsignedBits(int largest)
-{
-    int bits = 1;
-    while ((1 << bits) <= largest)
-        ++bits;
-    return bits;
-}
-
-int signedBits(int lowest, int highest)
-{
-    int bits = 1;
-    while (lowest < -(1 << (bits - 1)) || highest > (1 << (bits - 1)) - 1)
-        ++bits;
-    return bits;
-}
-
 // Bits from the highest of each byte down.
 class BitWriter
 {
@@ -148,7 +132,8 @@ bool claimsLvglBinary(std::string_view start)
 {
     if (start.size() < TableHeader || start.substr(4, 4) != "head")
         return false;
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t *>(start.data()), start.size());
+    const auto bytes =
+        std::span(reinterpret_cast<const std::uint8_t *>(start.data()), start.size());
     return little(bytes, 0, 4) >= HeadNeeded;
 }
 
@@ -167,9 +152,10 @@ ReadResult LvglBinaryReader::finish()
     Tables tables(bytes);
     const auto head = tables.next("head");
     if (!head)
-        return refused(*tables.problem(), file.size() < TableHeader || file.substr(4, 4) != "head"
-                                              ? ReadResult::Status::NotRecognised
-                                              : ReadResult::Status::Refused);
+        return refused(*tables.problem(),
+                       file.size() < TableHeader || file.substr(4, 4) != "head"
+                           ? ReadResult::Status::NotRecognised
+                           : ReadResult::Status::Refused);
     const auto h = head->bytes;
     if (h.size() < HeadNeeded)
         return refused(problemOf(Kind::FieldCount, 0, static_cast<long long>(h.size()),
@@ -220,8 +206,10 @@ ReadResult LvglBinaryReader::finish()
         if (type > 3)
             return refused(problemOf(Kind::UnknownSetting, 0, type, 0, "format"));
         map.type = static_cast<LvglMapType>(type);
-        const bool sparse = map.type == LvglMapType::SparseFull || map.type == LvglMapType::SparseTiny;
-        const bool full = map.type == LvglMapType::Format0Full || map.type == LvglMapType::SparseFull;
+        const bool sparse =
+            map.type == LvglMapType::SparseFull || map.type == LvglMapType::SparseTiny;
+        const bool full =
+            map.type == LvglMapType::Format0Full || map.type == LvglMapType::SparseFull;
         // Format 0 full: a byte a code; sparse: the codes in 2 bytes each,
         // then for full ones the offsets in 2 bytes each.
         const long long entries = sparse ? map.listLength : full ? map.rangeLength : 0;
@@ -235,8 +223,8 @@ ReadResult LvglBinaryReader::finish()
         const auto listAt = [&](long long first, int size) {
             std::vector<long long> values;
             for (long long k = 0; k < entries; ++k)
-                values.push_back(little(c, dataOffset + static_cast<std::size_t>(first + k * size),
-                                        size));
+                values.push_back(
+                    little(c, dataOffset + static_cast<std::size_t>(first + k * size), size));
             return values;
         };
         if (sparse) {
@@ -259,7 +247,8 @@ ReadResult LvglBinaryReader::finish()
                                  static_cast<long long>(TableHeader + 4), "loca"));
     const int offsetSize = locaFormat == 0 ? 2 : 4;
     const std::uint32_t glyphCount = little(l, 8, 4);
-    const std::size_t locaRoom = (l.size() - TableHeader - 4) / static_cast<std::size_t>(offsetSize);
+    const std::size_t locaRoom =
+        (l.size() - TableHeader - 4) / static_cast<std::size_t>(offsetSize);
     if (glyphCount > locaRoom)
         return refused(
             problemOf(Kind::FieldCount, 0, glyphCount, static_cast<long long>(locaRoom), "loca"));
@@ -272,12 +261,7 @@ ReadResult LvglBinaryReader::finish()
 
     LvglGlyphs placed(bpp);
     for (int code = FirstCode; code <= LastCode; ++code) {
-        long long id = 0;
-        for (const LvglCharacterMap &map : maps) {
-            id = map.glyphOf(code);
-            if (id != 0)
-                break;
-        }
+        const long long id = lvglGlyphOf(maps, code);
         if (id == 0)
             continue;
         if (id < 0 || id >= static_cast<long long>(glyphCount))
@@ -295,8 +279,8 @@ ReadResult LvglBinaryReader::finish()
         if (!advance || !x || !y || !width || !height)
             return refused(problemOf(Kind::BitmapPastEnd, 0, glyfSize + 1, glyfSize));
         if (*width > LvglMaxBoxSide || *height > LvglMaxBoxSide)
-            return refused(problemOf(Kind::TooLarge, 0, std::max(*width, *height), LvglMaxBoxSide,
-                                     "glyph"));
+            return refused(
+                problemOf(Kind::TooLarge, 0, std::max(*width, *height), LvglMaxBoxSide, "glyph"));
         LvglGlyph glyph {static_cast<int>(*width), static_cast<int>(*height), *x, *y, {}};
         const std::size_t start = bits.bit();
         auto pixels = lvglPixels(bits, glyph.width, glyph.height, bpp,

@@ -81,6 +81,15 @@ long long LvglCharacterMap::glyphOf(long long code) const
     return 0;
 }
 
+long long lvglGlyphOf(std::span<const LvglCharacterMap> maps, long long code)
+{
+    for (const LvglCharacterMap &map : maps) {
+        if (const long long id = map.glyphOf(code); id != 0)
+            return id;
+    }
+    return 0;
+}
+
 namespace {
 
 // LVGL's run-length code: a pixel as it is; one that repeats the pixel before

@@ -71,6 +71,9 @@ struct LvglCharacterMap
     long long glyphOf(long long code) const;
 };
 
+// The glyph id of the code in the first of the maps that has it, 0 for none.
+long long lvglGlyphOf(std::span<const LvglCharacterMap> maps, long long code);
+
 // The box's pixels row by row, each its value of bpp bits, read from the
 // bits on; none where the bits end first.
 std::optional<std::vector<std::uint8_t>> lvglPixels(LvglBits &bits, int width, int height, int bpp,

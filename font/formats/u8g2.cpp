@@ -2,6 +2,7 @@
 #include "font/glyph.h"
 
 #include "font/baselinesplit.h"
+#include "font/formats/bitfields.h"
 #include "font/formats/carrayreader.h"
 #include "font/formats/cheaderwriter.h"
 #include "font/formats/cpreprocessor.h"
@@ -78,22 +79,6 @@ private:
     std::size_t m_size;
     std::size_t m_bit = 0;
 };
-
-int unsignedBits(int largest)
-{
-    int bits = 1;
-    while ((1 << bits) <= largest)
-        ++bits;
-    return bits;
-}
-
-int signedBits(int lowest, int highest)
-{
-    int bits = 1;
-    while (lowest < -(1 << (bits - 1)) || highest > (1 << (bits - 1)) - 1)
-        ++bits;
-    return bits;
-}
 
 struct Box
 {
