@@ -1,5 +1,7 @@
 #include "font/formats/ctokenizer.h"
 
+#include "font/formats/digits.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -25,19 +27,6 @@ constexpr bool isNameStart(char c)
 constexpr bool isExponent(char c)
 {
     return c == 'e' || c == 'E' || c == 'p' || c == 'P';
-}
-
-// 0 to 15 for a hexadecimal digit; a digit of no base, past every base, for
-// anything else.
-constexpr int digitValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
 }
 
 // What a byte may begin, looked up once for the bytes between tokens and in

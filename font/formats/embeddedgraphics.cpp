@@ -1,12 +1,13 @@
 #include "font/formats/embeddedgraphics.h"
 
 #include "font/baselinesplit.h"
+#include "font/formats/digits.h"
 #include "font/formats/fontchoice.h"
 #include "identifiers/identifier.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -42,17 +43,6 @@ bool isNameStart(unsigned char c)
 bool isNameChar(unsigned char c)
 {
     return isNameStart(c) || (c >= '0' && c <= '9');
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Rust source as tokens: names, integer literals, string and character
@@ -160,14 +150,19 @@ private:
     char32_t sourceCharacter()
     {
         const auto first = static_cast<unsigned char>(m_text[m_at]);
-        int length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
+        int length = first < 0x80 ? 1
+            : first >= 0xF0       ? 4
+            : first >= 0xE0       ? 3
+            : first >= 0xC0       ? 2
+                                  : 0;
         if (length == 0 || m_at + static_cast<std::size_t>(length) > m_text.size()) {
             advance();
             return first;
         }
         char32_t value = length == 1 ? first : first & (0x7Fu >> length);
         for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(m_text[m_at + static_cast<std::size_t>(i)]);
+            const auto next =
+                static_cast<unsigned char>(m_text[m_at + static_cast<std::size_t>(i)]);
             if ((next & 0xC0) != 0x80) {
                 advance();
                 return first;
@@ -199,9 +194,9 @@ private:
         case '\'':
             return static_cast<char32_t>(c);
         case 'x': {
-            const int high = hexValue(peek(0));
-            const int low = hexValue(peek(1));
-            if (high < 0 || low < 0)
+            const int high = digitValue(peek(0));
+            const int low = digitValue(peek(1));
+            if (high >= 16 || low >= 16)
                 return std::nullopt;
             m_at += 2;
             return static_cast<char32_t>(high * 16 + low);
@@ -217,8 +212,8 @@ private:
                     ++m_at;
                     continue;
                 }
-                const int digit = hexValue(m_text[m_at++]);
-                if (digit < 0 || ++digits > 6)
+                const int digit = digitValue(m_text[m_at++]);
+                if (digit >= 16 || ++digits > 6)
                     return std::nullopt;
                 value = value * 16 + static_cast<char32_t>(digit);
             }
@@ -336,8 +331,8 @@ private:
                 ++m_at;
                 continue;
             }
-            const int digit = hexValue(c);
-            if (digit < 0 || digit >= base)
+            const int digit = digitValue(c);
+            if (digit >= base)
                 break;
             digits = true;
             value = std::min(value * base + digit, PastAnyField);
@@ -346,8 +341,9 @@ private:
         // A suffix (usize, u32) or a fraction: a float is no integer.
         if (m_at < m_text.size() && (m_text[m_at] == '.' && peek(1) >= '0' && peek(1) <= '9'))
             valid = false;
-        while (m_at < m_text.size() && (isNameChar(static_cast<unsigned char>(m_text[m_at])) ||
-                                        (!valid && m_text[m_at] == '.'))) {
+        while (m_at < m_text.size() &&
+               (isNameChar(static_cast<unsigned char>(m_text[m_at])) ||
+                (!valid && m_text[m_at] == '.'))) {
             if (m_text[m_at] == 'e' || m_text[m_at] == 'f' || m_text[m_at] == '.')
                 valid = valid && (m_text[m_at] != 'f');
             ++m_at;
@@ -470,7 +466,9 @@ RustFile parseFile(const std::vector<Token> &tokens)
 class Expression
 {
 public:
-    Expression(const std::vector<Token> &tokens, Span span) : m_tokens(tokens), m_at(span.begin), m_end(span.end) { }
+    Expression(const std::vector<Token> &tokens, Span span)
+        : m_tokens(tokens), m_at(span.begin), m_end(span.end)
+    { }
 
     std::optional<long long> value()
     {
@@ -688,8 +686,7 @@ class FontRead
 public:
     FontRead(const std::vector<Token> &tokens, const RustFile &file, const ReadOptions &options)
         : m_tokens(tokens), m_file(file), m_options(options)
-    {
-    }
+    { }
 
     ReadResult read(const RustFile::Font &font)
     {
@@ -725,8 +722,8 @@ public:
         if (!baseline || *baseline < 0)
             return missing("baseline", baselineField ? lineOf(*baselineField) : 0);
         if (*baseline >= *height)
-            return refused(problemOf(Kind::TooLarge, lineOf(*baselineField), *baseline,
-                                     *height - 1, "baseline"));
+            return refused(problemOf(Kind::TooLarge, lineOf(*baselineField), *baseline, *height - 1,
+                                     "baseline"));
         // Spacing only puts blank columns between glyphs, which the cell's
         // width has already; it must still be a number.
         if (const std::optional<Span> spacing = field("character_spacing")) {
@@ -788,8 +785,10 @@ public:
                                      static_cast<long long>(EmbeddedGraphicsMaxImage), *rawName));
         case ReadOptions::Companion::Status::Unreadable:
         case ReadOptions::Companion::Status::NoFolder: {
-            ImportProblem problem = problemOf(Kind::RawUnreadable, lineOf(*imageField), 0, 0, *rawName);
-            problem.detail = raw.status == ReadOptions::Companion::Status::NoFolder ? std::string() : raw.reason;
+            ImportProblem problem =
+                problemOf(Kind::RawUnreadable, lineOf(*imageField), 0, 0, *rawName);
+            problem.detail =
+                raw.status == ReadOptions::Companion::Status::NoFolder ? std::string() : raw.reason;
             return refused(std::move(problem));
         }
         }
@@ -800,7 +799,8 @@ public:
         const long long glyphsAcross = *imageWidth / *width;
         const long long glyphs = rawSize / bytesPerRow / *height * glyphsAcross;
         if (mapping->glyphs > glyphs)
-            return refused(problemOf(Kind::MappingPastImage, lineOf(*mappingField), mapping->glyphs, glyphs));
+            return refused(
+                problemOf(Kind::MappingPastImage, lineOf(*mappingField), mapping->glyphs, glyphs));
         if (mapping->replacement >= glyphs)
             return refused(problemOf(Kind::MappingPastImage, lineOf(*mappingField),
                                      mapping->replacement, glyphs, "replacement"));
@@ -848,7 +848,8 @@ public:
     }
 
 private:
-    std::optional<Mapping> mappingOf(Span span, std::optional<ImportProblem> &problem, int depth = 0)
+    std::optional<Mapping> mappingOf(Span span, std::optional<ImportProblem> &problem,
+                                     int depth = 0)
     {
         const long long line = m_tokens[span.begin].line;
         problem = problemOf(Kind::MissingField, line, 0, 0, "glyph_mapping");
@@ -929,8 +930,7 @@ bool claimsEmbeddedGraphics(std::string_view start)
         start.find("ImageRaw") != std::string_view::npos;
 }
 
-std::array<char32_t, GlyphCount>
-glyphCharacters(const std::array<char32_t, GlyphCount> *characters)
+std::array<char32_t, GlyphCount> glyphCharacters(const std::array<char32_t, GlyphCount> *characters)
 {
     std::array<char32_t, GlyphCount> names {};
     const auto taken = [&names](char32_t c) { return std::ranges::find(names, c) != names.end(); };
@@ -966,7 +966,8 @@ std::string rustConstName(std::string_view name)
         const char c = name[i];
         const bool capital = c >= 'A' && c <= 'Z';
         if (capital && i > 0 &&
-            ((name[i - 1] >= 'a' && name[i - 1] <= 'z') || (name[i - 1] >= '0' && name[i - 1] <= '9')))
+            ((name[i - 1] >= 'a' && name[i - 1] <= 'z') ||
+             (name[i - 1] >= '0' && name[i - 1] <= '9')))
             words += '_';
         words += c;
     }
@@ -984,7 +985,8 @@ std::string rustConstName(std::string_view name)
 ReadResult EmbeddedGraphicsReader::finish()
 {
     if (m_file.tooLarge())
-        return refused(problemOf(Kind::TooLarge, 0, static_cast<long long>(EmbeddedGraphicsMaxFile) + 1,
+        return refused(problemOf(Kind::TooLarge, 0,
+                                 static_cast<long long>(EmbeddedGraphicsMaxFile) + 1,
                                  static_cast<long long>(EmbeddedGraphicsMaxFile)));
     RustTokens lexer(m_file.bytes());
     if (auto problem = lexer.run(); problem)
@@ -1065,15 +1067,16 @@ std::string encodeEmbeddedGraphics(std::string_view name, std::string_view rawNa
     source += "pub const " + constName + ": MonoFont = MonoFont {\n";
     source += "    image: ImageRaw::new(include_bytes!(" + quotedName(rawName) + "), " +
         std::to_string(EmbeddedGraphicsImageWidth) + "),\n";
-    source += "    glyph_mapping: &StrGlyphMapping::new(\"" + mapping + "\", " + replacement + "),\n";
+    source +=
+        "    glyph_mapping: &StrGlyphMapping::new(\"" + mapping + "\", " + replacement + "),\n";
     source += "    character_size: Size::new(" + std::to_string(GlyphColumns) + ", " +
         std::to_string(GlyphRows) + "),\n";
     source += "    character_spacing: 0,\n";
     source += "    baseline: " + std::to_string(EmbeddedGraphicsBaseline) + ",\n";
     source += "    underline: DecorationDimensions::new(" +
         std::to_string(EmbeddedGraphicsBaseline + 2) + ", 1),\n";
-    source += "    strikethrough: DecorationDimensions::new(" + std::to_string(GlyphRows / 2) +
-        ", 1),\n";
+    source +=
+        "    strikethrough: DecorationDimensions::new(" + std::to_string(GlyphRows / 2) + ", 1),\n";
     source += "};\n";
     return source;
 }

@@ -1,6 +1,7 @@
 #include "font/formats/micropython.h"
 
 #include "font/baselinesplit.h"
+#include "font/formats/digits.h"
 #include "font/formats/readresult.h"
 
 #include <algorithm>
@@ -41,24 +42,12 @@ struct Module
 };
 
 constexpr std::string_view AssignedNames[] = {"_font", "_index", "_sparse"};
-constexpr std::string_view FunctionNames[] = {"height",   "baseline", "hmap",
-                                              "reverse",  "min_ch",   "max_ch",
-                                              "max_width", "monospaced"};
+constexpr std::string_view FunctionNames[] = {"height", "baseline", "hmap",      "reverse",
+                                              "min_ch", "max_ch",   "max_width", "monospaced"};
 
 bool isNameCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Reads the module's top level: a def of a known name whose body starts
@@ -115,7 +104,8 @@ private:
             std::size_t at = name.size();
             while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
                 ++at;
-            if (at < line.size() && line[at] == '=' && (at + 1 >= line.size() || line[at + 1] != '='))
+            if (at < line.size() && line[at] == '=' &&
+                (at + 1 >= line.size() || line[at + 1] != '='))
                 return name;
         }
         return {};
@@ -185,8 +175,8 @@ private:
             return std::nullopt;
         long long value = 0;
         for (const char c : text) {
-            const int digit = hexDigit(c);
-            if (digit < 0 || digit >= base)
+            const int digit = digitValue(c);
+            if (digit >= base)
                 return std::nullopt;
             value = value * base + digit;
         }
@@ -274,17 +264,31 @@ private:
             case '"':
                 bytes.push_back(static_cast<std::uint8_t>(e));
                 break;
-            case 'a': bytes.push_back(7); break;
-            case 'b': bytes.push_back(8); break;
-            case 'f': bytes.push_back(12); break;
-            case 'n': bytes.push_back(10); break;
-            case 'r': bytes.push_back(13); break;
-            case 't': bytes.push_back(9); break;
-            case 'v': bytes.push_back(11); break;
+            case 'a':
+                bytes.push_back(7);
+                break;
+            case 'b':
+                bytes.push_back(8);
+                break;
+            case 'f':
+                bytes.push_back(12);
+                break;
+            case 'n':
+                bytes.push_back(10);
+                break;
+            case 'r':
+                bytes.push_back(13);
+                break;
+            case 't':
+                bytes.push_back(9);
+                break;
+            case 'v':
+                bytes.push_back(11);
+                break;
             case 'x': {
-                const int high = m_at < m_text.size() ? hexDigit(m_text[m_at]) : -1;
-                const int low = m_at + 1 < m_text.size() ? hexDigit(m_text[m_at + 1]) : -1;
-                if (high < 0 || low < 0)
+                const int high = m_at < m_text.size() ? digitValue(m_text[m_at]) : NotADigit;
+                const int low = m_at + 1 < m_text.size() ? digitValue(m_text[m_at + 1]) : NotADigit;
+                if (high >= 16 || low >= 16)
                     return badEscape(escapeAt, std::min<std::size_t>(m_at + 2, m_text.size()));
                 bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
                 m_at += 2;
@@ -338,8 +342,9 @@ std::uint8_t reversed(std::uint8_t byte)
 // The code a character stands for: codes to 127 are the characters of their
 // numbers, the others those of the characters given, else of U+0080 to
 // U+00BF.
-std::optional<int> codeOfCharacter(long long character,
-                                   const std::optional<std::array<char32_t, GlyphCount>> &characters)
+std::optional<int>
+codeOfCharacter(long long character,
+                const std::optional<std::array<char32_t, GlyphCount>> &characters)
 {
     if (character >= FirstCode && character <= LastOwnCode)
         return static_cast<int>(character);
@@ -412,8 +417,8 @@ ReadResult MicroPythonReader::finish()
     if (!height)
         return badValue("height");
     if (*height < 1 || *height > MicroPythonMaxSide)
-        return refused(problemOf(Kind::TooLarge, lineOf("height"), *height, MicroPythonMaxSide,
-                                 "height()"));
+        return refused(
+            problemOf(Kind::TooLarge, lineOf("height"), *height, MicroPythonMaxSide, "height()"));
     const std::optional<long long> baseline =
         module.functions.contains("baseline") ? number("baseline") : height;
     if (!baseline)
@@ -433,10 +438,9 @@ ReadResult MicroPythonReader::finish()
     if (const auto sparse = module.assigned.find("_sparse"); sparse != module.assigned.end()) {
         const Bytes &list = sparse->second.bytes;
         if (list.size() % 4 != 0)
-            return refused(problemOf(Kind::ArrayTruncated, sparse->second.line,
-                                     static_cast<long long>(list.size()),
-                                     static_cast<long long>(list.size() + 4 - list.size() % 4),
-                                     "_sparse"));
+            return refused(problemOf(
+                Kind::ArrayTruncated, sparse->second.line, static_cast<long long>(list.size()),
+                static_cast<long long>(list.size() + 4 - list.size() % 4), "_sparse"));
         offsets.push_back(0);
         for (std::size_t at = 0; at < list.size(); at += 4) {
             entries.emplace_back(littleEndian16(list, at), littleEndian16(list, at + 2));
@@ -548,8 +552,8 @@ std::array<std::uint8_t, GlyphRows> rowBytesOf(const GlyphTable &glyphs, int cod
     for (int row = 0; row < GlyphRows; ++row)
         for (int column = 0; column < GlyphColumns; ++column)
             if (glyphs.GetDot(code, row * GlyphColumns + column) != 0)
-                rows[static_cast<std::size_t>(row)] =
-                    static_cast<std::uint8_t>(rows[static_cast<std::size_t>(row)] | (0x80u >> column));
+                rows[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(
+                    rows[static_cast<std::size_t>(row)] | (0x80u >> column));
     return rows;
 }
 
@@ -668,12 +672,15 @@ std::string encodeMicroPython(const GlyphTable &glyphs,
         module += "'\n)\n\n";
         module += "_mvfont = memoryview(_font)\n_mvi = memoryview(_index)\n\n";
         module += "def _offset(ordch):\n"
-                  "    if ordch >= " + std::to_string(first) + " and ordch <= " +
-            std::to_string(last) + ":\n"
-                  "        at = 2 * (ordch - " + std::to_string(first) + " + 1)\n"
-                  "    else:\n"
-                  "        at = 0\n"
-                  "    return _mvi[at] | (_mvi[at + 1] << 8)\n\n";
+                  "    if ordch >= " +
+            std::to_string(first) + " and ordch <= " + std::to_string(last) +
+            ":\n"
+            "        at = 2 * (ordch - " +
+            std::to_string(first) +
+            " + 1)\n"
+            "    else:\n"
+            "        at = 0\n"
+            "    return _mvi[at] | (_mvi[at + 1] << 8)\n\n";
     }
     module += "def get_ch(ch):\n"
               "    offset = _offset(ord(ch))\n"
