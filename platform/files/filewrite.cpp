@@ -151,6 +151,18 @@ PathKind pathKind(const QString &path)
 #ifdef Q_OS_UNIX
 namespace {
 
+// The permissions of the file that replaces target: those of the file there,
+// or for a new one what the umask leaves of read and write for all.
+mode_t modeForReplacement(const QByteArray &target)
+{
+    struct stat status;
+    if (::stat(target.constData(), &status) == 0)
+        return status.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // What QSaveFile does, for a name Qt cannot reach: a new file beside the old
 // one, written whole and synced, then renamed over it.
 FileWrite writeFileByBytes(const QString &path, const QByteArray &bytes)
@@ -172,15 +184,7 @@ FileWrite writeFileByBytes(const QString &path, const QByteArray &bytes)
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return fail(errno);
-    struct stat status;
-    mode_t mode = 0;
-    if (::stat(target.constData(), &status) == 0) {
-        mode = status.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    const mode_t mode = modeForReplacement(target);
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written,
@@ -287,15 +291,7 @@ int writeTemporary(PendingFile &file, const QByteArray &bytes)
         file.temporary.clear();
         return errno;
     }
-    struct stat status;
-    mode_t mode = 0;
-    if (::stat(file.target.constData(), &status) == 0) {
-        mode = status.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    const mode_t mode = modeForReplacement(file.target);
     qsizetype written = 0;
     int error = 0;
     while (written < bytes.size() && error == 0) {
@@ -436,7 +432,8 @@ QStringList pictureExtensions()
          {picture::PictureFormat::Png, picture::PictureFormat::Bmp, picture::PictureFormat::Ppm,
           picture::PictureFormat::Pbm}) {
         const std::string_view extension = picture::extensionOf(format);
-        extensions << QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
+        extensions << QString::fromLatin1(extension.data(),
+                                          static_cast<qsizetype>(extension.size()));
     }
     return extensions;
 }
@@ -455,7 +452,8 @@ FileWrite writePicture(const QString &path, const picture::Picture &image)
 {
     const QString format = pictureFormatOf(path).value_or(QStringLiteral("png"));
     const std::optional<QByteArray> bytes = encoded(
-        image, picture::formatOfExtension(format.toStdString()).value_or(picture::PictureFormat::Png));
+        image,
+        picture::formatOfExtension(format.toStdString()).value_or(picture::PictureFormat::Png));
     if (!bytes) {
         FileWrite write;
         write.reason = QCoreApplication::translate("files::FileWrite",
