@@ -17,9 +17,6 @@
 
 #include "bench/rounds.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,8 +24,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -43,25 +38,11 @@ struct Sample
 // it to a file would see it but for the writing.
 Sample run(const std::vector<std::string> &command)
 {
-    std::vector<char *> arguments;
-    for (const std::string &argument : command)
-        arguments.push_back(const_cast<char *>(argument.c_str()));
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     Sample sample;
     const double cpuBefore = bench::childrenCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, arguments.front(), &actions, nullptr, arguments.data(), environ) == 0) {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            sample.status = WEXITSTATUS(status);
-    }
+    sample.status = bench::runToEnd(command);
     const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&actions);
     sample.ms = std::chrono::duration<double, std::milli>(end - start).count();
     sample.cpuMs = (bench::childrenCpuSeconds() - cpuBefore) * 1000.0;
     return sample;

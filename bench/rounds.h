@@ -5,7 +5,10 @@
 // both sides of a round alike; printed as the median of the rounds' ratios
 // with their minimum and maximum.
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+extern char **environ;
 
 namespace bench {
 
@@ -49,6 +54,32 @@ inline void printSpread(const char *label, const std::vector<double> &values, co
 inline void printAgainstGoal(const char *label, const std::vector<double> &values, const char *goal)
 {
     printSpread(label, values, "", goal);
+}
+
+// Runs the command (its program looked up on the PATH) to its end, reading
+// nothing and its output thrown away, its errors too unless shown; its exit
+// status, or -1 where it did not start or did not exit.
+inline int runToEnd(const std::vector<std::string> &command, bool showErrors = true)
+{
+    std::vector<char *> arguments;
+    for (const std::string &argument : command)
+        arguments.push_back(const_cast<char *>(argument.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (!showErrors)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int exitStatus = -1;
+    if (posix_spawnp(&pid, arguments.front(), &actions, nullptr, arguments.data(), environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            exitStatus = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return exitStatus;
 }
 
 // The processor time, user and system, of the children waited for so far.
